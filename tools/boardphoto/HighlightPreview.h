@@ -10,7 +10,7 @@
 namespace boardphoto {
 
 // The fraction of a highlight ellipse the jumpers of its area stay within.
-constexpr float JumperZone = 0.75f;
+constexpr float JumperZone = 0.72f;
 
 TRgbImage HighlightPreview(const TRgbImage& Photo, const TBoardLayout& Layout);
 

@@ -8,7 +8,9 @@
 #include "BoardPainter.h"
 #include "HighlightPreview.h"
 #include "JpegWriter.h"
+#include "PhotoFormat.h"
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -17,11 +19,6 @@
 #include <string>
 
 namespace {
-
-// Chosen so the photograph comes out at about 100 KB, the size the settings
-// program was designed around.
-constexpr int PhotoQuality = 85;
-constexpr int PreviewQuality = 92;
 
 void WriteFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes)
 {
@@ -51,9 +48,9 @@ int main(int Argc, char** Argv)
         const TBoardLayout& Layout = KtVarneLayout();
         TRgbImage Photo = PaintBoard(Layout);
         if (Overlay)
-            WriteFile(Argv[2], EncodeJpeg(HighlightPreview(Photo, Layout), {PreviewQuality, EJpegScan::jsBaseline}));
+            WriteFile(Argv[2], EncodeJpeg(HighlightPreview(Photo, Layout), PreviewJpeg));
         else
-            WriteFile(Argv[1], EncodeJpeg(Photo, {PhotoQuality, EJpegScan::jsProgressive}));
+            WriteFile(Argv[1], EncodeJpeg(Photo, PhotoJpeg));
     } catch (const std::exception& Error) {
         std::cerr << "boardphoto: " << Error.what() << '\n';
         return 1;
