@@ -1,0 +1,327 @@
+// Controls.h: the control hierarchy. TControl has a place on its parent; TGraphicControl paints
+// on its parent's back buffer and owns no native window; TWinControl owns one native window
+// and its child controls; TCustomControl adds a canvas and Paint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
+#include "platform/Messages.h"
+
+class TWinControl;
+struct TNativeWindow;
+class TNativeBridge;
+
+enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+using TAnchors = std::uint8_t;
+constexpr TAnchors DefaultAnchors = akLeft | akTop;
+
+enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+using TShiftState = std::uint8_t;
+using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = TEvent<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+// Control style flags: what the control does on its own.
+enum TControlStyleFlag : std::uint16_t {
+    csReplicatable = 1 << 0,  // may be painted into another surface
+    csSetCaption = 1 << 1,    // a designer copies the component's name into the caption
+    csOpaque = 1 << 2,        // covers everything beneath it
+    csCaptureMouse = 1 << 3,
+    csClickEvents = 1 << 4,
+};
+using TControlStyle = std::uint16_t;
+
+// Bounds a control's size may not leave; 0 means unlimited.
+class TSizeConstraints : public TPersistent {
+    CLASS_NAME(TSizeConstraints)
+public:
+    const TPropertyTable& PublishedProperties() const override;
+    int MinWidth() const { return FMinWidth; }
+    int MinHeight() const { return FMinHeight; }
+    int MaxWidth() const { return FMaxWidth; }
+    int MaxHeight() const { return FMaxHeight; }
+    void SetMinWidth(int Value);
+    void SetMinHeight(int Value);
+    void SetMaxWidth(int Value);
+    void SetMaxHeight(int Value);
+    int ConstrainWidth(int Width) const;
+    int ConstrainHeight(int Height) const;
+
+    TNotifyEvent OnChange;
+
+private:
+    void Changed() { OnChange(this); }
+    int FMinWidth{0};
+    int FMinHeight{0};
+    int FMaxWidth{0};
+    int FMaxHeight{0};
+};
+
+class TControl : public TComponent {
+    CLASS_NAME(TControl)
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+    const TPropertyTable& PublishedProperties() const override;
+    void SetParentComponent(TComponent* Value) override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* Value);
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(int Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(int Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(int Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    // Places the control; the size is held within Constraints. Anchors measure from here.
+    virtual void SetBounds(int Left, int Top, int Width, int Height);
+    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+    virtual TPoint ClientToScreen(TPoint Point) const;
+    TPoint ScreenToClient(TPoint Point) const;
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool Value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible here and in every parent up to a shown window.
+    bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool Value);
+
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign Value) { FAlign = Value; }
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value);
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value);
+    TFont* Font() const { return FFont.get(); }
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool Value);
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value);
+    const std::string& Hint() const { return FHint; }
+    void SetHint(const std::string& Value) { FHint = Value; }
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool Value) { FShowHint = Value; }
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+
+    TControlStyle ControlStyle() const { return FControlStyle; }
+    void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
+
+    // Delivers a message synchronously to WndProc and returns its result.
+    std::intptr_t Perform(unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam);
+    virtual void WndProc(TMessage& Message);
+
+    // Schedules a repaint of the control's area.
+    virtual void Invalidate();
+    // Paints pending areas now.
+    virtual void Update();
+    void Repaint();
+    // Moves the control to the end of its parent's child order, above its siblings.
+    void BringToFront();
+    void SendToBack();
+
+    // The platform's click notification; raises OnClick.
+    virtual void Click();
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+protected:
+    friend class TWinControl;
+    friend class TNativeBridge;
+
+    // Asked for the size the control wants when AutoSize is on; may change the proposal.
+    virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
+    void AdjustSize();
+    virtual void Resize();
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void TextChanged();
+    virtual void VisibleChanged();
+    virtual void BoundsChanged();
+    void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    void MouseMove(TShiftState Shift, int X, int Y);
+    // Records the bounds and the parent's client size that anchors keep distances from.
+    void RememberAnchorOrigin();
+    // Repositions the control by its anchors after its parent's client area changed.
+    void AnchorToParent();
+    void ParentFontChanged();
+    void ParentColorChanged();
+
+    int FLeft{0};
+    int FTop{0};
+    int FWidth{0};
+    int FHeight{0};
+
+private:
+    void FontObjectChanged(TObject* Sender);
+    void ConstraintsChanged(TObject* Sender);
+
+    TWinControl* FParent{nullptr};
+    bool FVisible{true};
+    bool FEnabled{true};
+    TAlign FAlign{alNone};
+    TAnchors FAnchors{DefaultAnchors};
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    bool FAutoSize{false};
+    TColor FColor{clBtnFace};
+    bool FParentColor{false};
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont{true};
+    bool FFontFromParent{false};
+    std::string FCaption;
+    std::string FHint;
+    bool FShowHint{false};
+    bool FParentShowHint{true};
+    TControlStyle FControlStyle{csClickEvents | csCaptureMouse};
+    TRect FAnchorBounds;
+    TPoint FAnchorParentSize;
+};
+
+// A control without a native window: its parent paints it, in child order, onto its back
+// buffer through Canvas, whose origin is the control's position and whose clip its bounds.
+class TGraphicControl : public TControl {
+    CLASS_NAME(TGraphicControl)
+public:
+    explicit TGraphicControl(TComponent* AOwner);
+    ~TGraphicControl() override;
+    TCanvas* Canvas() { return &FCanvas; }
+
+protected:
+    friend class TWinControl;
+    virtual void Paint() {}
+
+private:
+    TCanvas FCanvas;
+};
+
+// A control with its own native window, which it creates on first need and destroys itself.
+// It destroys the child controls still parented to it before its window goes.
+class TWinControl : public TControl {
+    CLASS_NAME(TWinControl)
+public:
+    explicit TWinControl(TComponent* AOwner);
+    ~TWinControl() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    int ControlCount() const { return int(FControls.size()); }
+    TControl* Controls(int Index) const { return FControls.at(std::size_t(Index)); }
+    int IndexOfControl(const TControl* Control) const;
+    // Reorders a child; the last child paints on top and is found first under the pointer.
+    void SetChildOrder(TControl* Control, int Index);
+
+    bool HandleAllocated() const { return FNative != nullptr; }
+    void HandleNeeded();
+    // The native window; its type is known only inside the platform layer.
+    TNativeWindow* Native() const { return FNative.get(); }
+
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+    void SetParent(TWinControl* Value) override;
+    void SetVisible(bool Value) override;
+    void SetEnabled(bool Value) override;
+    int ClientWidth() const override;
+    int ClientHeight() const override;
+    void SetClientWidth(int Value);
+    void SetClientHeight(int Value);
+    TPoint ClientToScreen(TPoint Point) const override;
+    void Invalidate() override;
+    void Update() override;
+
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool Value);
+    int TabOrder() const { return FTabOrder; }
+    void SetTabOrder(int Value) { FTabOrder = Value; }
+    bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    // The deepest windowless child under a point of the client area, or nullptr.
+    TControl* ControlAtPos(TPoint Point) const;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+protected:
+    friend class TControl;
+    friend class TNativeBridge;
+
+    // Builds the native window; derived classes in the platform make their own kind.
+    virtual std::unique_ptr<TNativeWindow> CreateNative();
+    // Pushes every stored property to a newly made native window.
+    virtual void InitNative();
+    // Whether this control paints a back buffer (panels, custom controls, form clients).
+    virtual bool HasCanvas() const { return false; }
+    // Renders the back buffer: Color, then PaintWindow's own drawing, then windowless children.
+    void RenderBuffer();
+    virtual void PaintContents() {}
+    virtual void DoEnter();
+    virtual void DoExit();
+    void FontChanged() override;
+    void ColorChanged() override;
+    void TextChanged() override;
+    void BoundsChanged() override;
+    // Called when the native window reports a new client size (the user resized a window).
+    void ClientResized();
+    void TrackPointer(const TPoint* ClientPoint);
+    void PointerPressed(TPoint ClientPoint, TMouseButton Button);
+    void PointerReleased(TPoint ClientPoint, TMouseButton Button);
+
+    TBitmap* Buffer() { return &FBuffer; }
+
+private:
+    void InsertControl(TControl* Control);
+    void RemoveControl(TControl* Control);
+    void DestroyNative();
+
+    std::vector<TControl*> FControls;
+    std::unique_ptr<TNativeWindow> FNative;
+    TBitmap FBuffer;
+    bool FTabStop{false};
+    int FTabOrder{-1};
+    TControl* FPointerOver{nullptr};
+    TControl* FPressed{nullptr};
+};
+
+// Queues a message for a windowed control; it is delivered by the event loop, and dropped if
+// the control's window is gone by then.
+void PostMessage(TWinControl* Target, unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam);
+
+// A windowed control with a canvas and a Paint of its own.
+class TCustomControl : public TWinControl {
+    CLASS_NAME(TCustomControl)
+public:
+    explicit TCustomControl(TComponent* AOwner);
+    TCanvas* Canvas() { return &FCanvas; }
+
+protected:
+    bool HasCanvas() const override { return true; }
+    void PaintContents() override;
+    virtual void Paint() {}
+
+private:
+    TCanvas FCanvas;
+};

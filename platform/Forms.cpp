@@ -1,0 +1,561 @@
+// Forms.cpp: the form's native window with its menu bar, the application object and the screen.
+#include "platform/Forms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include <cstdlib>
+
+#include "platform/Menus.h"
+#include "platform/NativeWindow_p.h"
+#include "platform/Properties.h"
+#include "platform/QtBridge_p.h"
+
+namespace {
+
+TApplication TheApplication;
+TScreen TheScreen;
+
+const TEnumNames BorderStyleNames = {{"bsNone", bsNone},           {"bsSingle", bsSingle},
+                                     {"bsSizeable", bsSizeable},   {"bsDialog", bsDialog},
+                                     {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+const TEnumNames FormStyleNames = {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}};
+const TEnumNames WindowStateNames = {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
+const TEnumNames PositionNames = {{"poDesigned", poDesigned},
+                                  {"poDefault", poDefault},
+                                  {"poDefaultPosOnly", poDefaultPosOnly},
+                                  {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                  {"poScreenCenter", poScreenCenter}};
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+TScreen* const Screen = &TheScreen;
+
+// The top-level window of a form: a menu bar above the client widget, which shows the back
+// buffer and holds the child controls.
+class TFormWindow : public TBridged<QWidget> {
+public:
+    TFormWindow(TCustomForm* Form) : TBridged<QWidget>(Form), FForm(Form)
+    {
+        MenuBar = new QMenuBar(this);
+        MenuBar->setNativeMenuBar(false);
+        MenuBar->hide();
+        Client = new TBridged<QWidget>(Form, this);
+    }
+
+    void LayoutChildren()
+    {
+        int MenuHeight = MenuBar->isVisibleTo(this) ? MenuBar->sizeHint().height() : 0;
+        MenuBar->setGeometry(0, 0, width(), MenuHeight);
+        Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+    }
+
+    QMenuBar* MenuBar;
+    QWidget* Client;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        LayoutChildren();
+        TBridged<QWidget>::resizeEvent(Event);
+    }
+    void moveEvent(QMoveEvent* Event) override
+    {
+        QWidget::moveEvent(Event);
+        TNativeBridge::Moved(FForm);
+    }
+    void closeEvent(QCloseEvent* Event) override
+    {
+        // The form decides what closing means (usually hiding); the toolkit never destroys it.
+        Event->ignore();
+        Guarded([this] { FForm->Close(); });
+    }
+
+private:
+    TCustomForm* FForm;
+};
+
+namespace {
+TFormWindow* FormWindow(TNativeWindow* Native)
+{
+    return static_cast<TFormWindow*>(Native->Window.get());
+}
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
+{
+    TheScreen.FForms.push_back(this);
+    TControl::SetVisible(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    HandleNeeded();
+}
+
+TCustomForm::~TCustomForm()
+{
+    MarkDestroying();
+    OnDestroy(this);
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler({});
+    if (Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
+    std::erase(TheScreen.FForms, this);
+}
+
+const TPropertyTable& TCustomForm::PublishedProperties() const
+{
+    static const TPropertyTable Table("TCustomForm", &TWinControl::PublishedProperties(), {
+        Property("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll, true),
+        Property("Caption", &TControl::Caption, &TControl::SetCaption, std::string()),
+        EnumProperty("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, bsSizeable,
+                     BorderStyleNames),
+        Property("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight, 0),
+        Property("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth, 0),
+        EnumProperty("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle, fsNormal, FormStyleNames),
+        ReferenceProperty("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu),
+        Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch, 96),
+        EnumProperty("Position", &TCustomForm::Position, &TCustomForm::SetPosition, poDesigned, PositionNames),
+        Property("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight, 13),
+        Property("Visible", &TControl::Visible, &TControl::SetVisible, false),
+        EnumProperty("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, wsNormal,
+                     WindowStateNames),
+        EventProperty("OnActivate", &TCustomForm::OnActivate),
+        EventProperty("OnClose", &TCustomForm::OnClose),
+        EventProperty("OnCreate", &TCustomForm::OnCreate),
+        EventProperty("OnDeactivate", &TCustomForm::OnDeactivate),
+        EventProperty("OnDestroy", &TCustomForm::OnDestroy),
+        EventProperty("OnHide", &TCustomForm::OnHide),
+        EventProperty("OnShow", &TCustomForm::OnShow),
+    });
+    return Table;
+}
+
+std::unique_ptr<TNativeWindow> TCustomForm::CreateNative()
+{
+    auto Native = std::make_unique<TNativeWindow>();
+    auto Window = std::make_unique<TFormWindow>(this);
+    Native->Client = Window->Client;
+    Native->Window = std::move(Window);
+    return Native;
+}
+
+void TCustomForm::InitNative()
+{
+    QWidget* Window = Native()->Window.get();
+    Native()->Client->setAttribute(Qt::WA_OpaquePaintEvent);
+    Native()->Client->setFocusPolicy(Qt::ClickFocus);
+    Window->setWindowTitle(ToQString(Caption()));
+    Window->setFont(ToQFont(*Font()));
+    ApplyWindowFlags();
+    BoundsChanged();
+}
+
+void TCustomForm::ApplyWindowFlags()
+{
+    QWidget* Window = Native()->Window.get();
+    Qt::WindowFlags Flags = Qt::Window;
+    switch (FBorderStyle) {
+    case bsNone: Flags |= Qt::FramelessWindowHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        Flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        break;
+    case bsDialog: Flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    default: break;
+    }
+    if (FFormStyle == fsStayOnTop)
+        Flags |= Qt::WindowStaysOnTopHint;
+    bool WasVisible = Window->isVisible();
+    Window->setWindowFlags(Flags);
+    if (WasVisible)
+        Window->show();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value)
+{
+    if (Value == FFormStyle)
+        return;
+    FFormStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState Value)
+{
+    if (Value == FWindowState)
+        return;
+    FWindowState = Value;
+    if (Visible())
+        SetVisible(true);
+}
+
+void TCustomForm::SetVisible(bool Value)
+{
+    const bool Changed = Value != Visible();
+    TControl::SetVisible(Value);
+    QWidget* Window = Native()->Window.get();
+    if (!Value) {
+        Window->hide();
+        if (Changed)
+            OnHide(this);
+        return;
+    }
+    if (FMenuRebuildPending)
+        RebuildMenuBar();
+    if (FPosition == poScreenCenter && Changed)
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+    switch (FWindowState) {
+    case wsMaximized: Window->showMaximized(); break;
+    case wsMinimized: Window->showMinimized(); break;
+    case wsNormal: Window->showNormal(); break;
+    }
+    Window->raise();
+    if (Changed)
+        OnShow(this);
+}
+
+void TCustomForm::SetBounds(int Left, int Top, int Width, int Height)
+{
+    TControl::SetBounds(Left, Top, Width, Height);
+}
+
+void TCustomForm::BoundsChanged()
+{
+    if (Native() == nullptr)
+        return;
+    // Left and Top place the frame; Width and Height include it, as the window's outer size.
+    QWidget* Window = Native()->Window.get();
+    QRect Frame = Window->frameGeometry(), Inner = Window->geometry();
+    int FrameWidth = Frame.width() - Inner.width(), FrameHeight = Frame.height() - Inner.height();
+    Window->move(FLeft, FTop);
+    Window->resize(std::max(1, FWidth - FrameWidth), std::max(1, FHeight - FrameHeight));
+    FormWindow(Native())->LayoutChildren();
+    ClientResized();
+}
+
+TPoint TCustomForm::ClientToScreen(TPoint Point) const
+{
+    return TWinControl::ClientToScreen(Point);
+}
+
+void TCustomForm::TextChanged()
+{
+    Native()->Window->setWindowTitle(ToQString(Caption()));
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value)
+{
+    if (Value == FMenu)
+        return;
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler({});
+    FMenu = Value;
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler(TNotifyEvent(this, &TCustomForm::MenuChanged));
+    RebuildMenuBar();
+}
+
+void TCustomForm::MenuChanged(TObject*)
+{
+    if (FMenu != nullptr && FMenu->HasState(csDestroying)) {
+        FMenu = nullptr;
+        RebuildMenuBar();
+        return;
+    }
+    // The change may come from inside a menu command; rebuilding the bar then would delete the
+    // action being triggered, so it waits for the event loop.
+    if (FMenuRebuildPending)
+        return;
+    FMenuRebuildPending = true;
+    QTimer::singleShot(0, Native()->Window.get(), [this] {
+        if (FMenuRebuildPending)
+            Guarded([this] { RebuildMenuBar(); });
+    });
+}
+
+namespace {
+
+bool InTree(const TMenuItem* Root, const TMenuItem* Item)
+{
+    if (Root == Item)
+        return true;
+    for (int Index = 0; Index < Root->Count(); ++Index)
+        if (InTree(Root->Items(Index), Item))
+            return true;
+    return false;
+}
+
+void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
+{
+    for (int Index = 0; Index < Parent->Count(); ++Index) {
+        TMenuItem* Item = Parent->Items(Index);
+        if (!Item->Visible())
+            continue;
+        QString Caption = ToQString(Item->Caption());
+        if (Item->Caption() == "-") {
+            if (auto* Menu = qobject_cast<QMenu*>(Target))
+                Menu->addSeparator();
+            continue;
+        }
+        QAction* Action = nullptr;
+        if (Item->Count() > 0) {
+            auto* SubMenu = new QMenu(Caption, Target);
+            AddMenuItems(SubMenu, Form, Item);
+            Action = SubMenu->menuAction();
+        } else {
+            Action = new QAction(Caption, Target);
+            Action->setCheckable(Item->Checked());
+            Action->setChecked(Item->Checked());
+            // An item destroyed since the bar was built leaves the tree; its stale action does nothing.
+            QObject::connect(Action, &QAction::triggered, Action, [Form, Item] {
+                Guarded([Form, Item] {
+                    if (Form->Menu() != nullptr && InTree(Form->Menu()->Items(), Item))
+                        Item->Click();
+                });
+            });
+        }
+        Action->setEnabled(Item->Enabled());
+        Action->setObjectName(ToQString(Item->Name()));
+        Target->addAction(Action);
+    }
+}
+
+}  // namespace
+
+void TCustomForm::RebuildMenuBar()
+{
+    FMenuRebuildPending = false;
+    auto* Window = FormWindow(Native());
+    QMenuBar* Bar = Window->MenuBar;
+    for (QAction* Action : Bar->actions()) {
+        Bar->removeAction(Action);
+        Action->deleteLater();
+    }
+    for (QObject* Child : Bar->children())
+        if (qobject_cast<QMenu*>(Child))
+            Child->deleteLater();
+    bool HasItems = FMenu != nullptr && FMenu->Items()->Count() > 0;
+    if (HasItems)
+        AddMenuItems(Bar, this, FMenu->Items());
+    Bar->setVisible(HasItems);
+    int OldClientHeight = ClientHeight();
+    Window->LayoutChildren();
+    if (ClientHeight() != OldClientHeight)
+        ClientResized();
+}
+
+void TCustomForm::Close()
+{
+    TCloseAction Action = caHide;
+    OnClose(this, Action);
+    switch (Action) {
+    case caNone: return;
+    case caMinimize: Native()->Window->showMinimized(); return;
+    case caHide:
+    case caFree: break;
+    }
+    Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else if (Action == caFree)
+        QTimer::singleShot(0, [this] { delete this; });
+}
+
+bool TCustomForm::Active() const
+{
+    return Native()->Window->isActiveWindow();
+}
+
+void TCustomForm::FocusControl(TWinControl* Control)
+{
+    if (!Visible())
+        throw Exception("Cannot focus a disabled or invisible window");
+    Native()->Window->activateWindow();
+    if (Control != nullptr)
+        Control->SetFocus();
+}
+
+void TCustomForm::DoCreate()
+{
+    OnCreate(this);
+}
+
+TCustomForm* GetParentForm(const TControl* Control)
+{
+    while (Control != nullptr && Control->Parent() != nullptr)
+        Control = Control->Parent();
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
+}
+
+struct TApplication::TQt {
+    int ArgumentCount{1};
+    char ProgramName[16] = "Settings";
+    char* Arguments[2] = {ProgramName, nullptr};
+    std::unique_ptr<QApplication> App;
+};
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    MarkDestroying();
+    DestroyComponents();
+    // Finalize ran before; a toolkit still alive here is left to the operating system,
+    // since tearing it down after its own statics are gone crashes.
+    if (FQt)
+        (void)FQt.release();
+}
+
+bool TApplication::Initialized() const
+{
+    return QApplication::instance() != nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (Initialized())
+        return;
+#if defined(__linux__)
+    // Without a display the toolkit aborts; say what is missing instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
+#endif
+    FQt = std::make_unique<TQt>();
+    FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QPalette Palette = QApplication::palette();
+    Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
+    QApplication::setPalette(Palette);
+    TFont DefaultFont;
+    QApplication::setFont(ToQFont(DefaultFont));
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
+                     [this] { Guarded([this] { Idle(); }); });
+}
+
+void TApplication::Run()
+{
+    if (FMainForm != nullptr && !FTerminated) {
+        FMainForm->Show();
+        if (!FTerminated)
+            QApplication::exec();
+    }
+    Finalize();
+}
+
+void TApplication::Finalize()
+{
+    DestroyComponents();
+    FMainForm = nullptr;
+    if (FQt) {
+        FQt->App.reset();
+        FQt.reset();
+    }
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Quitting at once from inside a paint would close the windows before the frame is shown.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TApplication::ProcessMessages()
+{
+    QApplication::processEvents();
+}
+
+void TApplication::Idle()
+{
+    if (!OnIdle.Assigned() || FIdlePending)
+        return;
+    bool Done = true;
+    OnIdle(this, Done);
+    if (!Done) {
+        // Asked to be called again: wake the loop so that it idles once more.
+        FIdlePending = true;
+        QTimer::singleShot(0, [this] { FIdlePending = false; });
+    }
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    TMessageBoxRequest Request{Text, Caption, Flags};
+    if (FResponder)
+        return FResponder(Request);
+    QMessageBox Box;
+    Box.setWindowTitle(ToQString(Caption));
+    Box.setText(ToQString(Text));
+    switch (Flags & 0xF0) {
+    case MB_ICONERROR: Box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: Box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: Box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: Box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct TChoice {
+        QMessageBox::StandardButton Button;
+        int Result;
+    };
+    std::vector<TChoice> Choices;
+    switch (Flags & 0xF) {
+    case MB_OKCANCEL: Choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: Choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: Choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: Choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const TChoice& Choice : Choices)
+        Box.addButton(Choice.Button);
+    // The program's boxes stand above its stay-on-top popups.
+    Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Box.exec();
+    for (const TChoice& Choice : Choices)
+        if (Box.clickedButton() == Box.button(Choice.Button))
+            return Choice.Result;
+    return Choices.size() > 1 ? IDCANCEL : IDOK;
+}
+
+void TApplication::HandleException(const std::exception& Error)
+{
+    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+int TScreen::Width() const
+{
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int TScreen::Height() const
+{
+    return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+TPoint TScreen::CursorPos() const
+{
+    QPoint Position = QCursor::pos();
+    return {Position.x(), Position.y()};
+}
+
+TCustomForm* TScreen::ActiveForm() const
+{
+    return dynamic_cast<TCustomForm*>(ControlOfWidget(QApplication::activeWindow()));
+}

@@ -1,0 +1,58 @@
+// TestDriver.h: drives the program the way a person would, through the toolkit's own event
+// delivery: pointer moves, presses and releases, typed characters; pumps pending events, runs
+// idle handling, answers message boxes, and grabs windows into bitmaps.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Forms.h"
+
+class TTestDriver {
+public:
+    // Starts the application headless if needed and answers every message box itself.
+    TTestDriver();
+    ~TTestDriver();
+    TTestDriver(const TTestDriver&) = delete;
+    TTestDriver& operator=(const TTestDriver&) = delete;
+
+    // Handles every pending event, including deferred deletions and zero timers.
+    void Pump();
+    // Raises the application's idle handling once, as an empty queue does.
+    void RunIdle();
+
+    void MovePointer(TPoint Screen);
+    // Moves the pointer to a point of a control's client area.
+    void MovePointerTo(const TControl* Control, TPoint Client);
+    void PointAtCentre(const TControl* Control);
+    void Press(TPoint Screen);
+    void Release(TPoint Screen);
+    // Moves there, presses and releases the left button.
+    void Click(TPoint Screen);
+    void ClickControl(const TControl* Control);
+    // Types characters into the focused widget.
+    void Type(const std::string& Text);
+    void PressKey(int QtKey);
+
+    // The window's image as it is on screen now: frame-less, menu bar included for forms.
+    std::unique_ptr<TBitmap> Grab(TWinControl* Control);
+    // The same, written as PNG (for screenshots and failure reports).
+    bool SaveGrab(TWinControl* Control, const std::string& FileName);
+
+    // The captions of the form's native menu bar, after pending rebuilds.
+    std::vector<std::string> MenuBarCaptions(TCustomForm* Form);
+
+    // Message boxes shown since the driver started, and the button the next ones answer with
+    // (IDOK for one-button boxes whatever is set).
+    const std::vector<TMessageBoxRequest>& MessageBoxes() const { return FBoxes; }
+    void AnswerMessageBoxesWith(int Button) { FAnswer = Button; }
+    void ClearMessageBoxes() { FBoxes.clear(); }
+
+private:
+    std::vector<TMessageBoxRequest> FBoxes;
+    int FAnswer{IDOK};
+};
+
+// Sets up the headless platform for a test program; call first thing in main.
+void InitializeTestApplication(int& argc, char** argv);

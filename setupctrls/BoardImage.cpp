@@ -1,0 +1,196 @@
+// BoardImage.cpp: drawing, centring, auto-sizing and the guided tour of the board picture.
+#include "setupctrls/BoardImage.h"
+
+#include <cmath>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/Properties.h"
+#include "setupctrls/BoardHighlight.h"
+
+TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>())
+{
+    SetControlStyle(ControlStyle() | csReplicatable);
+    FPicture->OnChange = TNotifyEvent(this, &TBoardImage::PictureChanged);
+    SetBounds(Left(), Top(), 105, 105);
+    SetAutoSize(true);
+}
+
+TBoardImage::~TBoardImage()
+{
+    FPicture->OnChange.Clear();
+}
+
+const TPropertyTable& TBoardImage::PublishedProperties() const
+{
+    static const TPropertyTable Table("TBoardImage", &TWinControl::PublishedProperties(), {
+        ReferenceProperty("First", &TBoardImage::First, &TBoardImage::SetFirst),
+        ReferenceProperty("Menu", &TBoardImage::Menu, &TBoardImage::SetMenu),
+        Property("CenterOnForm", &TBoardImage::CenterOnForm, &TBoardImage::SetCenterOnForm, true),
+        Property("Scale", &TBoardImage::Scale, &TBoardImage::SetScale, true),
+        Property("AutoSize", &TControl::AutoSize, &TControl::SetAutoSize, true),
+        Property("Center", &TBoardImage::Center, &TBoardImage::SetCenter, false),
+        ResourceProperty("Picture", &TBoardImage::Picture),
+        Property("Stretch", &TBoardImage::Stretch, &TBoardImage::SetStretch, false),
+        Property("Transparent", &TBoardImage::Transparent, &TBoardImage::SetTransparent, false),
+    });
+    return Table;
+}
+
+void TBoardImage::SetScale(bool Value)
+{
+    if (Value == FScale)
+        return;
+    FScale = Value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetCenter(bool Value)
+{
+    if (Value == FCenter)
+        return;
+    FCenter = Value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetStretch(bool Value)
+{
+    if (Value == FStretch)
+        return;
+    FStretch = Value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetTransparent(bool Value)
+{
+    if (Value == FTransparent)
+        return;
+    FTransparent = Value;
+    PictureChanged(this);
+}
+
+void TBoardImage::SetPicture(const TPicture* Value)
+{
+    FPicture->Assign(Value);
+}
+
+TRect TBoardImage::PictureRect() const
+{
+    const int PictureWidth = FPicture->Width(), PictureHeight = FPicture->Height();
+    if (FStretch)
+        return {0, 0, ClientWidth(), ClientHeight()};
+    if (FCenter)
+        return Bounds((Width() - PictureWidth) / 2, (Height() - PictureHeight) / 2, PictureWidth, PictureHeight);
+    return {0, 0, PictureWidth, PictureHeight};
+}
+
+void TBoardImage::Paint()
+{
+    if (!FPositionKept) {
+        FDesignLeft = Left();
+        FDesignTop = Top();
+        FPositionKept = true;
+    }
+    // The parent's outer size, frame and menu bar included for a form: the picture sits where
+    // it looks centred on the whole window.
+    if (FCenterOnForm && !Designing() && Parent() != nullptr) {
+        SetLeft((Parent()->Width() - Width()) / 2);
+        SetTop((Parent()->Height() - Height()) / 2);
+    }
+    if (Designing()) {
+        if (FScale)
+            SetHeight(int(std::nearbyint(Width() * FAspect)));
+        Canvas()->Pen()->SetStyle(psDash);
+        Canvas()->Brush()->SetStyle(bsClear);
+        Canvas()->Rectangle(0, 0, Width(), Height());
+    }
+    const bool WasPainting = FPainting;
+    FPainting = true;
+    try {
+        Canvas()->StretchDraw(PictureRect(), FPicture->Graphic());
+    } catch (...) {
+        FPainting = WasPainting;
+        throw;
+    }
+    FPainting = WasPainting;
+}
+
+bool TBoardImage::CanAutoSize(int& NewWidth, int& NewHeight)
+{
+    const bool EmptyPicture = FPicture->Width() <= 0 || FPicture->Height() <= 0;
+    if (!Designing() || !EmptyPicture) {
+        if (Align() == alNone || Align() == alLeft || Align() == alRight)
+            NewWidth = FPicture->Width();
+        if (Align() == alNone || Align() == alTop || Align() == alBottom)
+            NewHeight = FPicture->Height();
+    }
+    return true;
+}
+
+std::uintptr_t TBoardImage::GetPalette() const
+{
+    return FPicture->Graphic() ? FPicture->Graphic()->Palette() : 0;
+}
+
+void TBoardImage::PictureChanged(TObject*)
+{
+    const int PictureWidth = FPicture->Width(), PictureHeight = FPicture->Height();
+    const bool HasSize = PictureWidth > 0 && PictureHeight > 0;
+    if (HasSize) {
+        const double Ratio = double(PictureHeight) / double(PictureWidth);
+        FAspect = std::isfinite(Ratio) ? Ratio : 1.0;
+    }
+    if (AutoSize() && HasSize)
+        SetBounds(Left(), Top(), PictureWidth, PictureHeight);
+    if (TGraphic* Graphic = FPicture->Graphic()) {
+        const std::string_view Kind = Graphic->ClassName();
+        if (Kind != "TMetafile" && Kind != "TIcon")
+            Graphic->SetTransparent(FTransparent);
+        const bool Covers = FStretch || (Graphic->Width() >= Width() && Graphic->Height() >= Height());
+        if (!Graphic->Transparent() && Covers)
+            SetControlStyle(ControlStyle() | csOpaque);
+        else
+            SetControlStyle(ControlStyle() & ~csOpaque);
+        if (CheckPaletteChange() && FPainting)
+            Update();
+    } else {
+        SetControlStyle(ControlStyle() & ~csOpaque);
+    }
+    if (!FPainting)
+        Invalidate();
+}
+
+bool TBoardImage::CheckPaletteChange()
+{
+    TGraphic* Graphic = FPicture->Graphic();
+    if (!Visible() || HasState(csLoading) || Graphic == nullptr || !Graphic->PaletteModified())
+        return false;
+    if (Graphic->Palette() == 0) {
+        Graphic->SetPaletteModified(false);
+        return false;
+    }
+    TCustomForm* Form = GetParentForm(this);
+    if (Form == nullptr || !Form->Active() || !Form->HandleAllocated())
+        return false;
+    if (FPainting)
+        Form->Perform(WM_QUERYNEWPALETTE, 0, 0);
+    else
+        PostMessage(Form, WM_QUERYNEWPALETTE, 0, 0);
+    Graphic->SetPaletteModified(false);
+    return true;
+}
+
+void TBoardImage::WndProc(TMessage& Message)
+{
+    if (Message.Msg != WM_STARTTOUR) {
+        TCustomPanel::WndProc(Message);
+        return;
+    }
+    if (FFirst == nullptr)
+        return;
+    // Enter, click, leave: the same steps a person's pointer takes, which opens and pins the
+    // first circle's popup.
+    FFirst->Perform(CM_MOUSEENTER, Message.WParam, Message.LParam);
+    FFirst->Click();
+    FFirst->Perform(CM_MOUSELEAVE, Message.WParam, Message.LParam);
+}

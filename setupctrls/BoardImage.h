@@ -1,0 +1,77 @@
+// BoardImage.h: the board photograph, a windowed panel that draws a picture instead of a face.
+// It keeps itself centred on its parent, remembers where it stood before, names the menu its
+// highlight circles extend, and starts the guided tour at its First circle.
+#pragma once
+
+#include <memory>
+
+#include "platform/ExtCtrls.h"
+
+class TBoardHighlight;
+class TMainMenu;
+
+// The program's own message that starts the guided tour at a board picture; both parameters 0.
+constexpr unsigned WM_STARTTOUR = 1186;
+
+// Draws Picture into PictureRect: stretched over the client area, centred, or at the origin,
+// never keeping the picture's proportions. At its first paint it records Left and Top in
+// DesignLeft and DesignTop; at every run-time paint with CenterOnForm it centres itself on its
+// parent's outer size. Its owner destroys it; First and Menu are references no one watches.
+class TBoardImage : public TCustomPanel {
+    CLASS_NAME(TBoardImage)
+public:
+    explicit TBoardImage(TComponent* AOwner);
+    ~TBoardImage() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    TBoardHighlight* First() const { return FFirst; }
+    void SetFirst(TBoardHighlight* Value) { FFirst = Value; }
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value) { FMenu = Value; }
+    bool CenterOnForm() const { return FCenterOnForm; }
+    void SetCenterOnForm(bool Value) { FCenterOnForm = Value; }
+    bool Scale() const { return FScale; }
+    void SetScale(bool Value);
+    bool Center() const { return FCenter; }
+    void SetCenter(bool Value);
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool Value);
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    TPicture* Picture() const { return FPicture.get(); }
+    // Copies the given picture into the control's own.
+    void SetPicture(const TPicture* Value);
+
+    // Where the picture is drawn, in client coordinates.
+    TRect PictureRect() const;
+    double Aspect() const { return FAspect; }
+    bool PositionKept() const { return FPositionKept; }
+    int DesignLeft() const { return FDesignLeft; }
+    int DesignTop() const { return FDesignTop; }
+
+    // The palette handle of the picture's graphic, 0 without one.
+    std::uintptr_t GetPalette() const;
+
+    void WndProc(TMessage& Message) override;
+
+protected:
+    void Paint() override;
+    bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    void PictureChanged(TObject* Sender);
+    bool CheckPaletteChange();
+
+private:
+    std::unique_ptr<TPicture> FPicture;
+    bool FStretch{false};
+    bool FCenter{false};
+    bool FTransparent{false};
+    bool FPainting{false};
+    double FAspect{1.0};
+    bool FScale{true};
+    TMainMenu* FMenu{nullptr};
+    bool FCenterOnForm{true};
+    bool FPositionKept{false};
+    TBoardHighlight* FFirst{nullptr};
+    int FDesignLeft{0};
+    int FDesignTop{0};
+};

@@ -1,0 +1,12 @@
+// Register.cpp: the setup controls a stored layout may name.
+#include "setupctrls/Register.h"
+
+#include "platform/Layout.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
+
+void RegisterSetupControls()
+{
+    RegisterComponentClass<TBoardImage>();
+    RegisterComponentClass<TBoardHighlight>();
+}
