@@ -88,6 +88,13 @@ private:
 };
 
 namespace {
+// The headless platform has no stacking order and warns on every raise.
+void RaiseWindow(QWidget* Window)
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        Window->raise();
+}
+
 TFormWindow* FormWindow(TNativeWindow* Native)
 {
     return static_cast<TFormWindow*>(Native->Window.get());
@@ -228,7 +235,7 @@ void TCustomForm::SetVisible(bool Value)
     case wsMinimized: Window->showMinimized(); break;
     case wsNormal: Window->showNormal(); break;
     }
-    Window->raise();
+    RaiseWindow(Window);
     if (Changed)
         OnShow(this);
 }

@@ -228,7 +228,8 @@ private:
         std::string Name = ExpectIdentifier("a component name after 'object'");
         Expect(':', "after the component name");
         std::string ClassName = ExpectIdentifier("a class name");
-        TComponent* Component = Parent == nullptr ? BindRoot(Name, ClassName) : Create(Name, ClassName, Parent);
+        TComponent* Component =
+            Parent == nullptr ? BindRoot(Line, Name, ClassName) : Create(Line, Name, ClassName, Parent);
         for (;;) {
             if (FToken.Kind == TToken::TKind::End)
                 FTokens.Fail(Line, "object " + Name + " has no 'end'");
@@ -243,38 +244,38 @@ private:
         }
     }
 
-    TComponent* BindRoot(const std::string& Name, const std::string& ClassName)
+    TComponent* BindRoot(int Line, const std::string& Name, const std::string& ClassName)
     {
         if (ClassName != FRoot->ClassName())
-            Fail("the layout is for " + ClassName + ", not for " + std::string(FRoot->ClassName()));
-        SetName(FRoot, Name);
+            FTokens.Fail(Line, "the layout is for " + ClassName + ", not for " + std::string(FRoot->ClassName()));
+        SetName(Line, FRoot, Name);
         FRoot->SetLoading(true);
         FLoaded.push_back(FRoot);
         return FRoot;
     }
 
-    TComponent* Create(const std::string& Name, const std::string& ClassName, TComponent* Parent)
+    TComponent* Create(int Line, const std::string& Name, const std::string& ClassName, TComponent* Parent)
     {
         RegisterPlatformClasses();
         auto It = Registry().find(ClassName);
         if (It == Registry().end())
-            Fail("unknown class '" + ClassName + "'");
+            FTokens.Fail(Line, "unknown class '" + ClassName + "'");
         if (FRoot->FindComponent(Name) != nullptr)
-            Fail("a component named " + Name + " already exists");
+            FTokens.Fail(Line, "a component named " + Name + " already exists");
         TComponent* Component = It->second(FRoot);
         Component->SetLoading(true);
         FLoaded.push_back(Component);
-        SetName(Component, Name);
+        SetName(Line, Component, Name);
         Component->SetParentComponent(Parent);
         return Component;
     }
 
-    void SetName(TComponent* Component, const std::string& Name)
+    void SetName(int Line, TComponent* Component, const std::string& Name)
     {
         try {
             Component->SetName(Name);
         } catch (const EComponentError& Error) {
-            Fail(Error.Message());
+            FTokens.Fail(Line, Error.Message());
         }
     }
 

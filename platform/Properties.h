@@ -103,11 +103,11 @@ TPropInfo Property(std::string Name, Getter (T::*Get)() const, void (T::*Set)(Se
 
 template <class T, class Enum, class Setter>
 TPropInfo EnumProperty(std::string Name, Enum (T::*Get)() const, void (T::*Set)(Setter), Enum DefaultValue,
-                       const TEnumNames& Names)
+                       TEnumNames Names)
 {
     TPropInfo Info;
     Info.Name = std::move(Name);
-    Info.Write = [Set, &Names](TPersistent* Object, const TLayoutValue& V, TReadContext&) {
+    Info.Write = [Set, Names = std::move(Names)](TPersistent* Object, const TLayoutValue& V, TReadContext&) {
         (static_cast<T*>(Object)->*Set)(static_cast<Enum>(ReadEnum(V, Names)));
     };
     Info.IsDefault = [Get, DefaultValue](const TPersistent* Object) {
@@ -118,11 +118,11 @@ TPropInfo EnumProperty(std::string Name, Enum (T::*Get)() const, void (T::*Set)(
 
 template <class T, class SetType, class Setter>
 TPropInfo SetProperty(std::string Name, SetType (T::*Get)() const, void (T::*Set)(Setter), SetType DefaultValue,
-                      const TEnumNames& Names)
+                      TEnumNames Names)
 {
     TPropInfo Info;
     Info.Name = std::move(Name);
-    Info.Write = [Set, &Names](TPersistent* Object, const TLayoutValue& V, TReadContext&) {
+    Info.Write = [Set, Names = std::move(Names)](TPersistent* Object, const TLayoutValue& V, TReadContext&) {
         (static_cast<T*>(Object)->*Set)(static_cast<SetType>(ReadSet(V, Names)));
     };
     Info.IsDefault = [Get, DefaultValue](const TPersistent* Object) {

@@ -23,7 +23,7 @@ struct TShapeCase {
     std::vector<TPixelCase> Pixels;
 };
 
-// Pen red, brush blue, background white, on a 12 x 12 bitmap.
+// Pen red, brush blue, background white, on a 16 x 16 bitmap.
 const TShapeCase ShapeCases[] = {
     {"rectangle, solid pen and brush", TShape::Rectangle, {2, 2, 8, 6}, psSolid, bsSolid,
      {{"top left is pen", {2, 2}, clRed},
@@ -70,7 +70,7 @@ TEST(Canvas, ShapesFollowTheHalfOpenBoxRules)
 {
     for (const TShapeCase& Case : ShapeCases) {
         SCOPED_TRACE(Case.Name);
-        TBitmap Bitmap(12, 12, clWhite);
+        TBitmap Bitmap(16, 16, clWhite);
         TCanvas* Canvas = Bitmap.Canvas();
         Canvas->Pen()->SetColor(clRed);
         Canvas->Pen()->SetStyle(Case.Pen);

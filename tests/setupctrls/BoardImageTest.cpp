@@ -49,7 +49,11 @@ protected:
     }
     void TearDown() override { delete Form; }
 
-    void Paint() { Host->Update(), Image->Update(); }
+    void Paint()
+    {
+        Driver.Pump();
+        Image->Repaint();
+    }
 
     TTestDriver Driver;
     TForm* Form{nullptr};
