@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -137,6 +138,12 @@ std::unique_ptr<TBitmap> TTestDriver::Grab(TWinControl* Control)
 bool TTestDriver::SaveGrab(TWinControl* Control, const std::string& FileName)
 {
     return Grab(Control)->SaveToPngFile(FileName);
+}
+
+bool SaveScreenToPng(const std::string& FileName)
+{
+    QScreen* Primary = QGuiApplication::primaryScreen();
+    return Primary != nullptr && Primary->grabWindow(0).save(ToQString(FileName), "PNG");
 }
 
 std::vector<std::string> TTestDriver::MenuBarCaptions(TCustomForm* Form)

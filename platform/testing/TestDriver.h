@@ -54,5 +54,8 @@ private:
     int FAnswer{IDOK};
 };
 
+// Saves the whole primary screen (all windows, frames included) as PNG.
+bool SaveScreenToPng(const std::string& FileName);
+
 // Sets up the headless platform for a test program; call first thing in main.
 void InitializeTestApplication(int& argc, char** argv);
