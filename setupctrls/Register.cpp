@@ -4,9 +4,13 @@
 #include "platform/Layout.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/RadioPanel.h"
+#include "setupctrls/TwoJumper.h"
 
 void RegisterSetupControls()
 {
     RegisterComponentClass<TBoardImage>();
     RegisterComponentClass<TBoardHighlight>();
+    RegisterComponentClass<TTwoJumper>();
+    RegisterComponentClass<TRadioPanel>();
 }

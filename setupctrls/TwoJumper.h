@@ -1,0 +1,62 @@
+// TwoJumper.h: a drawn two-pin jumper block, a windowless control.
+// It paints on its parent's back buffer and owns no native widget.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+// The direction a jumper is drawn in. otUp and otDown lay the two pins side by side
+// (horizontal), otLeft and otRight one above the other (vertical).
+enum TOrientationType : std::uint8_t { otUp, otDown, otLeft, otRight };
+
+// A jumper the user installs or removes with a click. A click flips Closed, lets a radio
+// panel (an exact TRadioPanel parent with RadioEnabled) settle its siblings, then raises
+// OnClick, which thus always reads the final value; setting Closed from code never raises
+// OnClick. On an exact TRadioPanel it takes the panel's Color as background, elsewhere
+// clBtnFace. Defaults: 34 x 18, otUp, open, base clGray, pins clYellow, cap clMaroon,
+// bsSingle. Its owner destroys it; its parent only decides where it paints.
+class TTwoJumper : public TGraphicControl {
+    CLASS_NAME(TTwoJumper)
+public:
+    explicit TTwoJumper(TComponent* AOwner);
+    ~TTwoJumper() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    bool Closed() const { return FClosed; }
+    void SetClosed(bool Value);
+    TColor BaseColor() const { return FBaseColor; }
+    void SetBaseColor(TColor Value);
+    TColor PinColor() const { return FPinColor; }
+    void SetPinColor(TColor Value);
+    TColor JumperColor() const { return FJumperColor; }
+    void SetJumperColor(TColor Value);
+    TOrientationType Orientation() const { return FOrientation; }
+    // A change between the horizontal and the vertical pair also marks a width/height
+    // exchange for the next paint, which makes it only on a jumper painted before.
+    void SetOrientation(TOrientationType Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+
+protected:
+    void Paint() override;
+    void Click() override;
+
+private:
+    TColor Background() const;
+    void DrawHorizontal();
+    void TurnIntoShowBitmap();
+
+    TOrientationType FOrientation{otUp};
+    bool FClosed{false};
+    // Both drawings live as long as the control and are only resized at each paint.
+    TBitmap FShowBitmap;
+    TBitmap FWorkBitmap;
+    bool FSwapPending{false};
+    bool FPaintedOnce{false};
+    TColor FBaseColor{clGray};
+    TColor FJumperColor{clMaroon};
+    TColor FPinColor{clYellow};
+    TBorderStyle FBorderStyle{bsSingle};
+};
