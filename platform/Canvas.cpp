@@ -253,6 +253,40 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
     Painter.drawText(Box, Qt::AlignLeft | Qt::AlignTop, ToQString(Text));
 }
 
+namespace {
+int QtTextFlags(unsigned Flags)
+{
+    int Result = (Flags & tfCenter) ? Qt::AlignHCenter : (Flags & tfRight) ? Qt::AlignRight : Qt::AlignLeft;
+    Result |= (Flags & tfVerticalCenter) ? Qt::AlignVCenter : (Flags & tfBottom) ? Qt::AlignBottom : Qt::AlignTop;
+    if (Flags & tfWordWrap)
+        Result |= Qt::TextWordWrap;
+    return Result;
+}
+}  // namespace
+
+void TCanvas::TextRect(const TRect& Box, const std::string& Text, unsigned Flags)
+{
+    if (FSurface == nullptr)
+        return;
+    QImage Image = ImageView(*FSurface);
+    QPainter Painter(&Image);
+    Painter.setClipRect(ToQRect(FClip.Intersect(Box.Offset(FOrigin.X, FOrigin.Y))));
+    Painter.translate(FOrigin.X, FOrigin.Y);
+    Painter.setFont(ToQFont(FFont));
+    if (FBrush.Style() != bsClear)
+        Painter.fillRect(ToQRect(Box), ToQColor(FBrush.Color()));
+    Painter.setPen(ToQColor(FFont.Color()));
+    Painter.drawText(ToQRect(Box), QtTextFlags(Flags), ToQString(Text));
+}
+
+TPoint TCanvas::TextExtent(const std::string& Text, int WrapWidth)
+{
+    QFontMetrics Metrics(ToQFont(FFont));
+    QRect Bounds = WrapWidth > 0 ? Metrics.boundingRect(QRect(0, 0, WrapWidth, 100000), Qt::TextWordWrap, ToQString(Text))
+                                 : Metrics.boundingRect(QRect(0, 0, 100000, 100000), 0, ToQString(Text));
+    return {Bounds.width(), std::max(Bounds.height(), Metrics.height())};
+}
+
 int TCanvas::TextWidth(const std::string& Text)
 {
     return QFontMetrics(ToQFont(FFont)).horizontalAdvance(ToQString(Text));

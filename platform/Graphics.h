@@ -15,6 +15,16 @@
 class TCanvas;
 class TBitmap;
 
+enum TTextFlags : unsigned {
+    tfLeft = 0,
+    tfCenter = 1,
+    tfRight = 2,
+    tfTop = 0,
+    tfVerticalCenter = 4,
+    tfBottom = 8,
+    tfWordWrap = 16,
+};
+
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psClear };
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
@@ -209,6 +219,10 @@ public:
     void BlockCopy(int X, int Y, const TBitmap& Source, const TRect& SourceRect);
 
     void TextOut(int X, int Y, const std::string& Text);
+    // Draws text inside a box, placed by TTextFlags and clipped to the box.
+    void TextRect(const TRect& Box, const std::string& Text, unsigned Flags);
+    // Width and height of the text; with WrapWidth above 0, of the text wrapped to that width.
+    TPoint TextExtent(const std::string& Text, int WrapWidth = 0);
     int TextWidth(const std::string& Text);
     int TextHeight(const std::string& Text);
 

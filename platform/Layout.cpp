@@ -5,7 +5,9 @@
 #include <map>
 #include <vector>
 
+#include "platform/ComCtrls.h"
 #include "platform/Controls.h"
+#include "platform/StdCtrls.h"
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
 #include "platform/Menus.h"
@@ -28,6 +30,13 @@ void RegisterPlatformClasses()
         return;
     Done = true;
     RegisterComponentClass<TPanel>();
+    RegisterComponentClass<TLabel>();
+    RegisterComponentClass<TEdit>();
+    RegisterComponentClass<TComboBox>();
+    RegisterComponentClass<TCheckBox>();
+    RegisterComponentClass<TButton>();
+    RegisterComponentClass<TMemo>();
+    RegisterComponentClass<TStatusBar>();
     RegisterComponentClass<TMainMenu>();
     RegisterComponentClass<TMenuItem>();
 }
