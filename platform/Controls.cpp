@@ -382,6 +382,12 @@ void TControl::WndProc(TMessage& Message)
     case WM_LBUTTONDOWN: MouseDown(mbLeft, 0, X, Y); break;
     case WM_LBUTTONUP: MouseUp(mbLeft, 0, X, Y); break;
     case WM_MOUSEMOVE: MouseMove(0, X, Y); break;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+        // A pointer passing over a child also passes over its parent: tell it, naming the child.
+        if (FParent != nullptr)
+            FParent->Perform(Message.Msg, 0, reinterpret_cast<std::intptr_t>(this));
+        break;
     default: break;
     }
 }
@@ -445,6 +451,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 TWinControl::~TWinControl()
 {
     MarkDestroying();
+    ForgetFocus(this);
     while (!FControls.empty())
         delete FControls.back();
     DestroyNative();
@@ -878,12 +885,25 @@ void TNativeBridge::MouseRelease(TWinControl* Control, QMouseEvent* Event)
     Guarded([&] { Control->PointerReleased(EventPoint(Event), EventButton(Event)); });
 }
 
-void TNativeBridge::PointerLeft(TWinControl* Control)
+// The client area's leave ends the tracking of windowless children; the outer window's leave
+// tells the control itself. For most controls both are one widget.
+void TNativeBridge::PointerLeft(TWinControl* Control, QWidget* Widget)
 {
-    Guarded([&] { Control->TrackPointer(nullptr); });
+    Guarded([&] {
+        if (Widget == Control->FNative->Client)
+            Control->TrackPointer(nullptr);
+        if (Widget == Control->FNative->Window.get())
+            Control->Perform(CM_MOUSELEAVE, 0, 0);
+    });
 }
 
-void TNativeBridge::PointerEntered(TWinControl*) {}
+void TNativeBridge::PointerEntered(TWinControl* Control, QWidget* Widget)
+{
+    Guarded([&] {
+        if (Widget == Control->FNative->Window.get())
+            Control->Perform(CM_MOUSEENTER, 0, 0);
+    });
+}
 
 void TNativeBridge::Resized(TWinControl* Control)
 {

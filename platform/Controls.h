@@ -306,6 +306,9 @@ private:
     TControl* FPressed{nullptr};
 };
 
+// Tells every form that a control is going, so none keeps it as its active control.
+void ForgetFocus(TWinControl* Control);
+
 // Queues a message for a windowed control; it is delivered by the event loop, and dropped if
 // the control's window is gone by then.
 void PostMessage(TWinControl* Target, unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam);

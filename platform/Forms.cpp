@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include <cstdlib>
 
 #include "platform/Menus.h"
+#include "platform/StdCtrls.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/Properties.h"
 #include "platform/QtBridge_p.h"
@@ -82,6 +84,39 @@ protected:
         Event->ignore();
         Guarded([this] { FForm->Close(); });
     }
+    void changeEvent(QEvent* Event) override
+    {
+        QWidget::changeEvent(Event);
+        if (Event->type() == QEvent::ActivationChange)
+            Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
+    }
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        // Keys no control took: Enter clicks the default button, Esc the cancel button.
+        const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        const bool Escape = Event->key() == Qt::Key_Escape;
+        TButton* Target = Enter || Escape ? FindButton(FForm, Enter) : nullptr;
+        if (Target == nullptr) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        Guarded([Target] { Target->Click(); });
+    }
+
+    static TButton* FindButton(TWinControl* Parent, bool Default)
+    {
+        for (int Index = 0; Index < Parent->ControlCount(); ++Index) {
+            TControl* Control = Parent->Controls(Index);
+            if (!Control->Visible() || !Control->Enabled())
+                continue;
+            if (auto* Button = dynamic_cast<TButton*>(Control); Button && (Default ? Button->Default() : Button->Cancel()))
+                return Button;
+            if (auto* Container = dynamic_cast<TWinControl*>(Control))
+                if (TButton* Found = FindButton(Container, Default))
+                    return Found;
+        }
+        return nullptr;
+    }
 
 private:
     TCustomForm* FForm;
@@ -100,6 +135,66 @@ TFormWindow* FormWindow(TNativeWindow* Native)
     return static_cast<TFormWindow*>(Native->Window.get());
 }
 }  // namespace
+
+// Turns the toolkit's focus changes into OnEnter and OnExit for the controls whose subtree the
+// focus enters or leaves within one form, and OnActivate and OnDeactivate for the forms when it
+// moves from one form to another. A form keeps its active control while another window has
+// the focus, so coming back to the same control raises nothing.
+class TFocusTracker {
+public:
+    static void FocusMoved(QWidget* Now)
+    {
+        TWinControl* Control = Now ? ControlOfWidget(Now) : nullptr;
+        TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
+        if (Form == nullptr)
+            return;
+        TWinControl* Focused = Control == Form ? nullptr : Control;
+        TWinControl* Previous = Form->FActiveControl;
+        if (Previous != nullptr && GetParentForm(Previous) != Form)
+            Previous = nullptr;
+        Form->FActiveControl = Focused;
+        if (FFocusForm != Form) {
+            TCustomForm* Left = FFocusForm;
+            FFocusForm = Form;
+            if (Left != nullptr)
+                Left->OnDeactivate(Left);
+            Form->OnActivate(Form);
+        }
+        const std::vector<TWinControl*> Old = Chain(Previous, Form), New = Chain(Focused, Form);
+        for (TWinControl* Exited : Old)
+            if (std::find(New.begin(), New.end(), Exited) == New.end())
+                TNativeBridge::Exited(Exited);
+        for (auto It = New.rbegin(); It != New.rend(); ++It)
+            if (std::find(Old.begin(), Old.end(), *It) == Old.end())
+                TNativeBridge::Entered(*It);
+    }
+
+    static void Forget(TWinControl* Control)
+    {
+        if (FFocusForm == Control)
+            FFocusForm = nullptr;
+        for (int Index = 0; Index < Screen->FormCount(); ++Index)
+            if (Screen->Forms(Index)->FActiveControl == Control)
+                Screen->Forms(Index)->FActiveControl = nullptr;
+    }
+
+private:
+    // The control and its parents below the form, innermost first.
+    static std::vector<TWinControl*> Chain(TWinControl* Control, TCustomForm* Form)
+    {
+        std::vector<TWinControl*> Result;
+        for (; Control != nullptr && Control != Form; Control = Control->Parent())
+            Result.push_back(Control);
+        return Result;
+    }
+
+    static inline TCustomForm* FFocusForm{nullptr};
+};
+
+void ForgetFocus(TWinControl* Control)
+{
+    TFocusTracker::Forget(Control);
+}
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
 {
@@ -387,9 +482,15 @@ void TCustomForm::Close()
         QTimer::singleShot(0, [this] { delete this; });
 }
 
-bool TCustomForm::Active() const
+void TCustomForm::WndProc(TMessage& Message)
 {
-    return Native()->Window->isActiveWindow();
+    if (Message.Msg != WM_ACTIVATE) {
+        TWinControl::WndProc(Message);
+        return;
+    }
+    FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
+    if (FActive && FActiveControl != nullptr && FActiveControl->CanFocus() && !FActiveControl->Focused())
+        FActiveControl->SetFocus();
 }
 
 void TCustomForm::FocusControl(TWinControl* Control)
@@ -457,6 +558,8 @@ void TApplication::Initialize()
     QApplication::setFont(ToQFont(DefaultFont));
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
                      [this] { Guarded([this] { Idle(); }); });
+    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
+                     [](QWidget*, QWidget* Now) { Guarded([Now] { TFocusTracker::FocusMoved(Now); }); });
 }
 
 void TApplication::Run()
@@ -564,5 +667,8 @@ TPoint TScreen::CursorPos() const
 
 TCustomForm* TScreen::ActiveForm() const
 {
-    return dynamic_cast<TCustomForm*>(ControlOfWidget(QApplication::activeWindow()));
+    for (TCustomForm* Form : FForms)
+        if (Form->Active())
+            return Form;
+    return nullptr;
 }

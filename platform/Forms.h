@@ -53,13 +53,18 @@ public:
 
     // Closes the form: OnClose may change the action, which is to hide by default.
     void Close();
-    // Whether the form's window is the active window of the desktop.
-    bool Active() const;
+    // Whether the form counts itself as the active form: set by its own WM_ACTIVATE handling.
+    bool Active() const { return FActive; }
+    // The control of this form that last had the keyboard focus, or nullptr.
+    TWinControl* ActiveControl() const { return FActiveControl; }
     // Gives the keyboard focus to a control of this form, activating the window first.
     void FocusControl(TWinControl* Control);
 
     // Runs OnCreate; the layout reader calls it once every component is loaded.
     void DoCreate();
+    // WM_ACTIVATE: the form takes note that it is active and gives the focus back to its
+    // last focused control.
+    void WndProc(TMessage& Message) override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -81,6 +86,7 @@ protected:
 
 private:
     friend class TFormWindow;
+    friend class TFocusTracker;
     void MenuChanged(TObject* Sender);
     void ApplyWindowFlags();
     void LayoutFrame();
@@ -93,6 +99,8 @@ private:
     int FTextHeight{13};
     TMainMenu* FMenu{nullptr};
     bool FMenuRebuildPending{false};
+    bool FActive{false};
+    TWinControl* FActiveControl{nullptr};
 };
 
 class TForm : public TCustomForm {

@@ -45,8 +45,8 @@ public:
     static void MouseMove(TWinControl* Control, QMouseEvent* Event);
     static void MousePress(TWinControl* Control, QMouseEvent* Event);
     static void MouseRelease(TWinControl* Control, QMouseEvent* Event);
-    static void PointerLeft(TWinControl* Control);
-    static void PointerEntered(TWinControl* Control);
+    static void PointerLeft(TWinControl* Control, QWidget* Widget);
+    static void PointerEntered(TWinControl* Control, QWidget* Widget);
     static void Resized(TWinControl* Control);
     static void Moved(TWinControl* Control);
     static bool HasCanvas(const TWinControl* Control) { return Control->HasCanvas(); }
@@ -96,12 +96,12 @@ protected:
     void enterEvent(QEnterEvent* Event) override
     {
         Base::enterEvent(Event);
-        TNativeBridge::PointerEntered(FControl);
+        TNativeBridge::PointerEntered(FControl, this);
     }
     void leaveEvent(QEvent* Event) override
     {
         Base::leaveEvent(Event);
-        TNativeBridge::PointerLeft(FControl);
+        TNativeBridge::PointerLeft(FControl, this);
     }
     void resizeEvent(QResizeEvent* Event) override
     {
