@@ -1,21 +1,100 @@
 // template.h: the main window of the KT-VARNE settings program. Its components and their
-// stored values come from the embedded layout template.layout; this class adds the handlers.
+// stored values come from the embedded layout template.layout; this class adds the handlers
+// that keep each settings area's jumpers in step with its ordinary controls.
 #pragma once
+
+#include <array>
 
 #include "platform/Forms.h"
 #include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/RadioPanel.h"
+#include "setupctrls/TwoJumper.h"
 
 class TMainForm : public TForm {
     CLASS_NAME(TMainForm)
 public:
     // Builds the window from its stored layout; OnCreate has run when this returns.
     explicit TMainForm(TComponent* AOwner);
+    ~TMainForm() override;
 
     std::vector<TMethodEntry> PublishedMethods() override;
     std::vector<TFieldEntry> PublishedFields() override;
 
     TBoardImage* BoardImage1{nullptr};
+    TBoardHighlight* BaseHighlight{nullptr};
+    TBoardHighlight* IRQHighlight{nullptr};
+    TBoardHighlight* FilterHighlight{nullptr};
+    TBoardHighlight* UpgradeHighlight0{nullptr};
+    TBoardHighlight* UpgradeHighlight1{nullptr};
+    TRadioPanel* FilterPanel{nullptr};
+    TTwoJumper* FJ0{nullptr};
+    TTwoJumper* FJ1{nullptr};
+    TTwoJumper* FJ2{nullptr};
+    TTwoJumper* FJ3{nullptr};
+    TTwoJumper* FJ4{nullptr};
+    TTwoJumper* FJ5{nullptr};
+    TTwoJumper* FJ6{nullptr};
+    TTwoJumper* FJ7{nullptr};
+    TTwoJumper* FJ8{nullptr};
+    TTwoJumper* FJ9{nullptr};
+    TTwoJumper* FJ10{nullptr};
+    TTwoJumper* FJ11{nullptr};
+    TTwoJumper* FJ12{nullptr};
+    TTwoJumper* FJ13{nullptr};
+    TTwoJumper* FJ14{nullptr};
+    TTwoJumper* FJ15{nullptr};
+    TLabel* Label6{nullptr};
+    TLabel* Label13{nullptr};
+    TLabel* Label8{nullptr};
+    TLabel* Label9{nullptr};
+    TCheckBox* FilterCheck0{nullptr};
+    TCheckBox* FilterCheck1{nullptr};
+    TCheckBox* FilterCheck2{nullptr};
+    TCheckBox* FilterCheck3{nullptr};
+    TCheckBox* FilterCheck4{nullptr};
+    TCheckBox* FilterCheck5{nullptr};
+    TCheckBox* FilterCheck6{nullptr};
+    TCheckBox* FilterCheck7{nullptr};
+    TCheckBox* FilterCheck8{nullptr};
+    TCheckBox* FilterCheck9{nullptr};
+    TCheckBox* FilterCheck10{nullptr};
+    TCheckBox* FilterCheck11{nullptr};
+    TCheckBox* FilterCheck12{nullptr};
+    TCheckBox* FilterCheck13{nullptr};
+    TCheckBox* FilterCheck14{nullptr};
+    TCheckBox* FilterCheck15{nullptr};
+    TRadioPanel* BasePanel{nullptr};
+    TLabel* Label10{nullptr};
+    TEdit* BaseEdit{nullptr};
+    TRadioPanel* IRQPanel{nullptr};
+    TLabel* Label36{nullptr};
+    TLabel* Label35{nullptr};
+    TLabel* Label34{nullptr};
+    TLabel* Label33{nullptr};
+    TLabel* Label32{nullptr};
+    TLabel* Label37{nullptr};
+    TLabel* Label5{nullptr};
+    TLabel* Label4{nullptr};
+    TLabel* Label3{nullptr};
+    TLabel* Label2{nullptr};
+    TLabel* Label1{nullptr};
+    TTwoJumper* IRQ0{nullptr};
+    TTwoJumper* IRQ1{nullptr};
+    TTwoJumper* IRQ2{nullptr};
+    TTwoJumper* IRQ3{nullptr};
+    TTwoJumper* IRQ4{nullptr};
+    TTwoJumper* IRQ5{nullptr};
+    TTwoJumper* IRQ6{nullptr};
+    TTwoJumper* IRQ7{nullptr};
+    TTwoJumper* IRQ8{nullptr};
+    TTwoJumper* IRQ9{nullptr};
+    TTwoJumper* IRQ10{nullptr};
+    TComboBox* IRQBox{nullptr};
+    TRadioPanel* UpgradePanel{nullptr};
+    TLabel* Label7{nullptr};
     TMainMenu* MainMenu1{nullptr};
     TMenuItem* File1{nullptr};
     TMenuItem* Exit2{nullptr};
@@ -24,6 +103,30 @@ public:
     TMenuItem* TechnicalSupport1{nullptr};
 
     void Exit2Click(TObject* Sender);
+
+    // Base-address panel.
+    void BasePanelEnter(TObject* Sender);
+    void BaseEditKeyPress(TObject* Sender, char& Key);
+    void BaseEditChange(TObject* Sender);
+    void BaseJumperClick(TObject* Sender);
+
+    // Interrupt panel.
+    void IRQPanelEnter(TObject* Sender);
+    void IRQJumperClick(TObject* Sender);
+    void IRQBoxChange(TObject* Sender);
+
+    // Filter panel.
+    void FilterPanelEnter(TObject* Sender);
+    void FilterCheckClick(TObject* Sender);
+    void TwoJumperClick(TObject* Sender);
 };
 
 extern TMainForm* MainForm;
+
+// The tables the panels' entry handlers fill; the click handlers find a control by its Tag.
+// Empty until the panel is first entered, and emptied again when the window goes.
+extern std::array<TTwoJumper*, 8> BaseJumpers;    // entry i: the jumper of address bit i + 2
+extern std::array<TLabel*, 8> BaseLabels;         // the numbers beside them
+extern std::array<TTwoJumper*, 11> IRQJumpers;    // entry k: IRQk, tag k + 1
+extern std::array<TTwoJumper*, 16> FilterJumpers;  // entry k: FJk
+extern std::array<TCheckBox*, 16> FilterChecks;    // entry k: FilterCheckk

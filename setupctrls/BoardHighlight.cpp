@@ -1,7 +1,360 @@
-// BoardHighlight.cpp: shading, pointer handling and linking of the highlight circles.
+// BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
 #include "setupctrls/BoardHighlight.h"
+
+#include <cmath>
+
+#include "platform/Properties.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
+#include "setupctrls/RadioPanel.h"
+
+namespace {
+
+const TEnumNames HighlightTypeNames = {
+    {"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}};
+
+struct TKind {
+    TColor Ring;
+    float Rest;
+    float Lit;
+    float Active;
+};
+
+// Ring colour and the strengths of the rest, lit and active looks of each kind.
+constexpr TKind Kinds[] = {
+    {0xFF0000, 0.25f, 0.5f, 1.0f},  // htOptions: blue
+    {0x00FFFF, 0.5f, 0.75f, 1.0f},  // htSettings: yellow
+    {0x0000FF, 0.5f, 0.75f, 1.0f},  // htCalibration: red
+};
+
+bool IsLetterOrUnderscore(char C)
+{
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
+}
+
+bool IsIdentifierChar(char C)
+{
+    return IsLetterOrUnderscore(C) || (C >= '0' && C <= '9');
+}
+
+bool IsExactly(const TObject* Object, std::string_view ClassName)
+{
+    return Object != nullptr && Object->ClassName() == ClassName;
+}
+
+}  // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
 {
     SetBounds(Left(), Top(), 65, 65);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight() = default;
+
+const TPropertyTable& TBoardHighlight::PublishedProperties() const
+{
+    static const TPropertyTable Table("TBoardHighlight", &TControl::PublishedProperties(), {
+        Property("CreatePopup", &TBoardHighlight::CreatePopup, &TBoardHighlight::SetCreatePopup, true),
+        EnumProperty("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType, htSettings,
+                     HighlightTypeNames),
+        ReferenceProperty("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel),
+        Property("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle, std::string()),
+    });
+    return Table;
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType Value)
+{
+    if (Value == FHighlightType)
+        return;
+    FHighlightType = Value;
+    const TKind& Kind = Kinds[Value];
+    FRingColor = Kind.Ring;
+    FRestStrength = Kind.Rest;
+    FLitStrength = Kind.Lit;
+    FActiveStrength = Kind.Active;
+    // The looks stay as rendered at the first paint: only the stored colour changes.
+    Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const std::string& Value)
+{
+    if (Value == FTitle)
+        return;
+    FTitle = Value;
+    FPlainTitle = StripAccelerators(Value);
+    FIdentTitle = MakeIdentifier(Value);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
+{
+    if (Value == FRadioPanel)
+        return;
+    if (Value == nullptr) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    if (Parent() != nullptr) {
+        for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
+            auto* Other = dynamic_cast<TBoardHighlight*>(Parent()->Controls(Index));
+            if (Other == nullptr || Other == this || !IsExactly(Other, "TBoardHighlight") || Other->FRadioPanel != Value)
+                continue;
+            if (Other->FTitle != FTitle || Other->FHighlightType != FHighlightType) {
+                // A panel belongs to one group only.
+                if (Parent()->Designing())
+                    Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".",
+                                            Application->Title(), MB_OK | MB_ICONERROR);
+                return;
+            }
+        }
+    }
+    FRadioPanel = Value;
+    if (!Designing() || HasState(csLoading))
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles()) {
+        if (Linked == this || Linked->FRadioPanel == Value)
+            continue;
+        int Answer = Application->MessageBox(
+            Name() + "'s RadioPanel property changed. Synchronize linked component " + Linked->Name() + "?",
+            Application->Title(), MB_YESNO | MB_ICONQUESTION);
+        if (Answer == IDYES)
+            Linked->FRadioPanel = Value;
+    }
+}
+
+bool TBoardHighlight::OnBoardPicture() const
+{
+    return IsExactly(Parent(), "TBoardImage");
+}
+
+std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
+{
+    if (!OnBoardPicture())
+        return {const_cast<TBoardHighlight*>(this)};
+    std::vector<TBoardHighlight*> Linked;
+    for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
+        auto* Sibling = dynamic_cast<TBoardHighlight*>(Parent()->Controls(Index));
+        if (IsExactly(Sibling, "TBoardHighlight") && Sibling->FTitle == FTitle &&
+            Sibling->FHighlightType == FHighlightType)
+            Linked.push_back(Sibling);
+    }
+    return Linked;
+}
+
+std::string TBoardHighlight::StripAccelerators(std::string_view Title)
+{
+    std::string Plain;
+    for (char C : Title)
+        if (C != '&')
+            Plain += C;
+    return Plain;
+}
+
+std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
+{
+    if (Title.empty() || IsValidIdent(Title))
+        return std::string(Title);
+    std::size_t First = 0;
+    while (First < Title.size() && !IsLetterOrUnderscore(Title[First]))
+        ++First;
+    std::string Identifier;
+    for (std::size_t Index = First; Index < Title.size(); ++Index)
+        if (Index == First || IsIdentifierChar(Title[Index]))
+            Identifier += Title[Index];
+    return Identifier;
+}
+
+void TBoardHighlight::ShadeRing(TBitmap& Bitmap, bool Glow, TColor Ring, float Strength)
+{
+    const int W = Bitmap.Width(), H = Bitmap.Height();
+    // The shading steps divide by W - 1 and H - 1; a circle thinner than two pixels has no
+    // ellipse to shade and keeps the photograph as it is.
+    if (W < 2 || H < 2)
+        return;
+    const float StepX = 2.0f / float(W - 1), StepY = 2.0f / float(H - 1);
+    const float RingChannel[3] = {float(GetBValue(Ring)), float(GetGValue(Ring)), float(GetRValue(Ring))};
+    for (int Row = 0; Row < H; ++Row) {
+        std::uint32_t* Line = Bitmap.ScanLine(Row);
+        const float Y = float(Row) * StepY - 1.0f;
+        for (int Column = 0; Column < W; ++Column) {
+            const float X = float(Column) * StepX - 1.0f;
+            const float Q = X * X + Y * Y;
+            if (Q >= 1.0f)
+                continue;
+            std::uint32_t Base = Line[Column];
+            float Weight;
+            if (Q < 0.5929f) {
+                Weight = 0.16f;
+            } else {
+                const float Distance = std::sqrt(Q);
+                Weight = 1.0f - 8.0f * std::fabs(Distance - 0.875f);
+                if (Glow) {
+                    Weight *= 2.0f;
+                    if (Weight > 1.0f) {
+                        Base = 0xFFFFFFFFu;
+                        Weight = 2.0f - Weight;
+                    }
+                }
+            }
+            const float Mix = Weight * Strength;
+            std::uint32_t Shaded = 0xFF000000u;
+            for (int Channel = 0; Channel < 3; ++Channel) {
+                const float BaseChannel = float((Base >> (8 * Channel)) & 0xFF);
+                const float Value = std::nearbyint((1.0f - Mix) * BaseChannel + Mix * RingChannel[Channel]);
+                Shaded |= std::uint32_t(Value) << (8 * Channel);
+            }
+            Line[Column] = Shaded;
+        }
+    }
+}
+
+void TBoardHighlight::RenderLooks()
+{
+    struct TLook {
+        TBitmap& Bitmap;
+        bool Glow;
+        float Strength;
+    };
+    const TLook Looks[] = {
+        {FRestLook, false, FRestStrength},
+        {FActiveLook, true, FActiveStrength},
+        {FLitLook, false, FLitStrength},
+    };
+    const TRect Area{0, 0, Width(), Height()};
+    for (const TLook& Look : Looks) {
+        Look.Bitmap.SetSize(Width(), Height());
+        Look.Bitmap.Canvas()->CopyRect(Area, *Canvas(), Area);
+        ShadeRing(Look.Bitmap, Look.Glow, FRingColor, Look.Strength);
+    }
+}
+
+void TBoardHighlight::Prepare()
+{
+    RenderLooks();
+    if (auto* Board = dynamic_cast<TBoardImage*>(Parent()); Board != nullptr && OnBoardPicture()) {
+        FBoardMenu = Board->Menu();
+        BuildMenuEntries();
+    } else {
+        FBoardMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::Paint()
+{
+    // In a designer the photograph beneath may change at any time; at run time the looks are
+    // shaded once, from the photograph as the first paint finds it.
+    if (Designing()) {
+        RenderLooks();
+    } else if (!FPrepared) {
+        Prepare();
+        FPrepared = true;
+    }
+    const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
+    Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});
+}
+
+void TBoardHighlight::WndProc(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_MOUSEENTER: PointerEntered(Message.WParam); return;
+    case CM_MOUSELEAVE: PointerLeft(Message.WParam); return;
+    default: TGraphicControl::WndProc(Message);
+    }
+}
+
+// WParam is 0 for a pointer event and 1 for a notification relayed from a linked circle,
+// which is never relayed again.
+void TBoardHighlight::PointerEntered(std::uintptr_t Relayed)
+{
+    if (FLit)
+        return;
+    FLit = true;
+    Invalidate();
+    if (FCreatePopup)
+        ShowPopup();
+    if (Relayed == 1)
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Perform(CM_MOUSEENTER, 1, 0);
+}
+
+void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
+{
+    if (!FLit)
+        return;
+    if (FPopup != nullptr && !FPinned) {
+        // Left and top edges belong to the window, right and bottom edges do not.
+        if (FPopup->BoundsRect().Contains(Screen->CursorPos())) {
+            FPopup->SetCloseOnLeave(true);
+            Pin();
+        } else {
+            FPopup->Close();
+        }
+    } else if (FPopup == nullptr && !FCreatePopup) {
+        // Nothing would ever close a popup for this circle, so it unlights as the pointer goes.
+        Unlight();
+    }
+    if (Relayed == 1)
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Perform(CM_MOUSELEAVE, 1, 0);
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    Pin();
+}
+
+void TBoardHighlight::Pin()
+{
+    if (FPopup != nullptr) {
+        FPinned = true;
+        SetMenuChecked(true);
+    }
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->PinOwnPopup();
+}
+
+void TBoardHighlight::PinOwnPopup()
+{
+    if (FPopup == nullptr)
+        return;
+    FPinned = true;
+    SetMenuChecked(true);
+    // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the
+    // click that pins it means the user wants it back.
+    if (!FPopup->Visible())
+        FPopup->Show();
+    FPopup->FocusControl(nullptr);
+}
+
+void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
+{
+    FPopupActive = Active;
+    BringToFront();
+    Invalidate();
+    if (!Relay || !OnBoardPicture())
+        return;
+    // Bringing a circle to the front moves it to the end of the child order, so after handling
+    // one the walk stays where it is and the remaining count shrinks.
+    TWinControl* Board = Parent();
+    int Remaining = Board->ControlCount();
+    for (int Index = 0; Index < Remaining;) {
+        auto* Sibling = dynamic_cast<TBoardHighlight*>(Board->Controls(Index));
+        if (Sibling != nullptr && Sibling != this && IsExactly(Sibling, "TBoardHighlight") &&
+            Sibling->FTitle == FTitle && Sibling->FHighlightType == FHighlightType) {
+            Sibling->SetPopupActive(Active, false);
+            --Remaining;
+        } else {
+            ++Index;
+        }
+    }
+}
+
+void TBoardHighlight::Unlight()
+{
+    FLit = false;
+    Invalidate();
 }

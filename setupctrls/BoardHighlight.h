@@ -1,10 +1,118 @@
 // BoardHighlight.h: a highlight circle over one configurable area of the board photograph.
+// A windowless control on a board picture: it shades an elliptical ring over the photograph
+// in the colour of its kind, lights when the pointer enters it, opens its popup, and pins the
+// popup when clicked. Circles with equal Title and HighlightType on one board picture form a
+// linked group that lights, opens, pins and closes together.
 #pragma once
 
-#include "platform/Controls.h"
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "platform/Controls.h"
+#include "platform/Forms.h"
+
+class TRadioPanel;
+class TPopupForm;
+class TMainMenu;
+class TMenuItem;
+
+enum THighlightType : std::uint8_t { htOptions, htSettings, htCalibration };
+
+// Owns its three looks and its popup (built on first need, destroyed with the circle). The
+// panel and the menu are references no one watches.
 class TBoardHighlight : public TGraphicControl {
     CLASS_NAME(TBoardHighlight)
 public:
     explicit TBoardHighlight(TComponent* AOwner);
+    ~TBoardHighlight() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    bool CreatePopup() const { return FCreatePopup; }
+    void SetCreatePopup(bool Value) { FCreatePopup = Value; }
+    THighlightType HighlightType() const { return FHighlightType; }
+    void SetHighlightType(THighlightType Value);
+    TRadioPanel* RadioPanel() const { return FRadioPanel; }
+    // Refuses a panel that a circle of another group already shows (with a box in design mode).
+    void SetRadioPanel(TRadioPanel* Value);
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value);
+
+    const std::string& PlainTitle() const { return FPlainTitle; }
+    const std::string& IdentTitle() const { return FIdentTitle; }
+    TColor RingColor() const { return FRingColor; }
+    float RestStrength() const { return FRestStrength; }
+    float LitStrength() const { return FLitStrength; }
+    float ActiveStrength() const { return FActiveStrength; }
+    const TBitmap& RestLook() const { return FRestLook; }
+    const TBitmap& LitLook() const { return FLitLook; }
+    const TBitmap& ActiveLook() const { return FActiveLook; }
+    bool Lit() const { return FLit; }
+    bool PopupActive() const { return FPopupActive; }
+    bool Pinned() const { return FPinned; }
+    bool Prepared() const { return FPrepared; }
+    TPopupForm* Popup() const { return FPopup; }
+    TMainMenu* BoardMenu() const { return FBoardMenu; }
+
+    // The circles of this one's group, this one included, in the parent's child order; only
+    // this one when the parent is not a board picture.
+    std::vector<TBoardHighlight*> LinkedCircles() const;
+
+    // Raises OnClick, then pins the group's popup.
+    void Click() override;
+    void Pin();
+    // Pins, checks and focuses this circle's own popup, if it has one.
+    void PinOwnPopup();
+    void SetPopupActive(bool Active, bool Relay);
+    void Unlight();
+
+    // Shows the group's popup, building it on first need.
+    void ShowPopup();
+    void PopupClose(TObject* Sender, TCloseAction& Action);
+    void DoneClick(TObject* Sender);
+    void PreviousClick(TObject* Sender);
+    void NextClick(TObject* Sender);
+    // Adds this circle's entry to its kind's menu in the board's main menu.
+    void BuildMenuEntries();
+    void SetMenuChecked(bool Checked);
+
+    void WndProc(TMessage& Message) override;
+
+    // Removes every ampersand: "Manual &Filter Selection" gives "Manual Filter Selection".
+    static std::string StripAccelerators(std::string_view Title);
+    // Reduces a title to an identifier: "&Base Address" gives "BaseAddress".
+    static std::string MakeIdentifier(std::string_view Title);
+    // Shades the ellipse inscribed in Bitmap over what it already holds, in single precision.
+    static void ShadeRing(TBitmap& Bitmap, bool Glow, TColor Ring, float Strength);
+
+protected:
+    void Paint() override;
+
+private:
+    void Prepare();
+    void RenderLooks();
+    void PointerEntered(std::uintptr_t Relayed);
+    void PointerLeft(std::uintptr_t Relayed);
+    bool OnBoardPicture() const;
+
+    TColor FRingColor{clYellow};
+    float FRestStrength{0.5f};
+    float FLitStrength{0.75f};
+    float FActiveStrength{1.0f};
+    TBitmap FRestLook;
+    TBitmap FLitLook;
+    TBitmap FActiveLook;
+    bool FLit{false};
+    bool FPopupActive{false};
+    bool FPinned{false};
+    bool FPrepared{false};
+    TPopupForm* FPopup{nullptr};
+    std::string FTitle;
+    std::string FPlainTitle;
+    std::string FIdentTitle;
+    TMainMenu* FBoardMenu{nullptr};
+    bool FCreatePopup{true};
+    THighlightType FHighlightType{htOptions};
+    TRadioPanel* FRadioPanel{nullptr};
 };

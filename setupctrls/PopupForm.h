@@ -1,0 +1,33 @@
+// PopupForm.h: the small always-on-top tool window in which a highlight circle explains one
+// area of the board: its explanation panel, the panel's text, Previous, Next and Done, and a
+// status bar. Built in code by the circle (see TBoardHighlight::ShowPopup), owned by it, and
+// afterwards only hidden and shown.
+#pragma once
+
+#include "platform/ComCtrls.h"
+#include "platform/Forms.h"
+#include "platform/StdCtrls.h"
+
+class TBoardHighlight;
+
+class TPopupForm : public TForm {
+    CLASS_NAME(TPopupForm)
+public:
+    explicit TPopupForm(TComponent* AOwner);
+
+    TBoardHighlight* Highlight() const { return FHighlight; }
+    void SetHighlight(TBoardHighlight* Value) { FHighlight = Value; }
+    // Transient hold: the popup closes when the pointer leaves it.
+    bool CloseOnLeave() const { return FCloseOnLeave; }
+    void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
+
+    // WM_ACTIVATE updates the circles' look and stops there, so the popup never counts itself
+    // as the active form. CM_MOUSELEAVE closes a held popup once the pointer is outside it.
+    void WndProc(TMessage& Message) override;
+
+    TStatusBar* PopupStatus{nullptr};
+
+private:
+    TBoardHighlight* FHighlight{nullptr};
+    bool FCloseOnLeave{false};
+};
