@@ -154,6 +154,9 @@ protected:
     friend class TWinControl;
     friend class TNativeBridge;
 
+    // Sets AutoSize without sizing now, for constructors: a new control keeps its default size
+    // until it is given a text or a picture.
+    void InitAutoSize(bool Value) { FAutoSize = Value; }
     // Asked for the size the control wants when AutoSize is on; may change the proposal.
     virtual bool CanAutoSize(int& NewWidth, int& NewHeight);
     void AdjustSize();

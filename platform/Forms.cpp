@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
@@ -514,6 +515,19 @@ TCustomForm* GetParentForm(const TControl* Control)
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
 }
 
+// The toolkit's portable look, with the tighter spacing of the classic desktop that stored
+// layouts were made for: a check box's caption starts four pixels after its box.
+class TDesktopStyle : public QProxyStyle {
+public:
+    TDesktopStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Metric == PM_CheckBoxLabelSpacing || Metric == PM_RadioButtonLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+};
+
 struct TApplication::TQt {
     int ArgumentCount{1};
     char ProgramName[16] = "Settings";
@@ -549,7 +563,7 @@ void TApplication::Initialize()
 #endif
     FQt = std::make_unique<TQt>();
     FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    QApplication::setStyle(new TDesktopStyle);
     QPalette Palette = QApplication::palette();
     Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     Palette.setColor(QPalette::Button, ToQColor(clBtnFace));

@@ -136,6 +136,10 @@ QFont ToQFont(const TFont& Font)
     // A negative height is the em height; a positive one is the cell height, which includes
     // the internal leading of about a fifth.
     int Pixels = Font.Height() < 0 ? Font.PixelHeight() : Font.PixelHeight() * 4 / 5;
+    // The classic dialog face is a narrow bitmap font; at its usual 11 pixels its text is as wide
+    // as a 10-pixel vector face's, and layouts made for it leave no more room than that.
+    if (Font.Name() == "MS Sans Serif" && Pixels == 11)
+        Pixels = 10;
     Result.setPixelSize(std::max(1, Pixels));
     Result.setBold((Font.Style() & fsBold) != 0);
     Result.setItalic((Font.Style() & fsItalic) != 0);

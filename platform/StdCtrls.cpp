@@ -54,7 +54,7 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner)
     SetControlStyle(ControlStyle() | csReplicatable);
     SetBounds(0, 0, 65, 17);
     SetParentColor(true);
-    SetAutoSize(true);
+    InitAutoSize(true);
 }
 
 const TPropertyTable& TLabel::PublishedProperties() const
