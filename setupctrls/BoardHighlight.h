@@ -76,6 +76,9 @@ public:
     // Adds this circle's entry to its kind's menu in the board's main menu.
     void BuildMenuEntries();
     void SetMenuChecked(bool Checked);
+    // Click action of the circle's menu entry: opens and pins the group's popup, or closes it
+    // when the entry is checked. Previous and Next call it with a circle as Sender.
+    void MenuClick(TObject* Sender);
 
     void WndProc(TMessage& Message) override;
 
@@ -95,6 +98,11 @@ private:
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     bool OnBoardPicture() const;
+    // The entry captioned with this circle's title in its kind's menu, and where it stands.
+    TMenuItem* FindMenuEntry(int* Index = nullptr) const;
+    void AddMenuEntry(TMenuItem* KindMenu);
+    // Closes this popup and opens the entry Step places away, in a cycle, pinned.
+    void WalkMenu(int Step);
 
     TColor FRingColor{clYellow};
     float FRestStrength{0.5f};

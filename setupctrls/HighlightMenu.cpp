@@ -1,11 +1,150 @@
 // HighlightMenu.cpp: the circles' entries in the board's main menu and the walk of the
-// Previous and Next buttons from popup to popup.
+// Previous and Next buttons from popup to popup. Each kind has one menu, placed before the
+// kinds that follow it and before "&Help"; it holds one entry per group, in the order the
+// circles were first painted.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Menus.h"
 #include "setupctrls/BoardHighlight.h"
+#include "setupctrls/PopupForm.h"
 
-void TBoardHighlight::BuildMenuEntries() {}
+namespace {
 
-void TBoardHighlight::SetMenuChecked(bool) {}
+struct TKindMenu {
+    const char* Caption;
+    const char* Name;
+    std::vector<std::string> PlacedBefore;
+};
 
-void TBoardHighlight::PreviousClick(TObject*) {}
+const std::array<TKindMenu, 3> KindMenus = {{
+    {"&Options", "Options", {"&Help"}},                                // htOptions
+    {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},  // htSettings
+    {"&Calibration", "Calibration", {"&Options", "&Help"}},            // htCalibration
+}};
 
-void TBoardHighlight::NextClick(TObject*) {}
+}  // namespace
+
+void TBoardHighlight::BuildMenuEntries()
+{
+    if (FBoardMenu == nullptr)
+        return;
+    const TKindMenu& Kind = KindMenus[FHighlightType];
+    TMenuItem* Bar = FBoardMenu->Items();
+    for (int Index = 0; Index < Bar->Count(); ++Index) {
+        TMenuItem* KindMenu = Bar->Items(Index);
+        if (KindMenu->Caption() != Kind.Caption)
+            continue;
+        for (int Entry = 0; Entry < KindMenu->Count(); ++Entry)
+            if (KindMenu->Items(Entry)->Caption() == FTitle)
+                return;
+        if (!FTitle.empty())
+            AddMenuEntry(KindMenu);
+        return;
+    }
+    TComponent* Owner = FBoardMenu->Owner() != nullptr ? FBoardMenu->Owner() : FBoardMenu;
+    auto* KindMenu = new TMenuItem(Owner);
+    KindMenu->SetName(Owner->UniqueName(Kind.Name));
+    KindMenu->SetCaption(Kind.Caption);
+    int Place = Bar->Count();
+    for (int Index = 0; Index < Bar->Count() && Place == Bar->Count(); ++Index)
+        for (const std::string& Caption : Kind.PlacedBefore)
+            if (Bar->Items(Index)->Caption() == Caption) {
+                Place = Index;
+                break;
+            }
+    Bar->Insert(Place, KindMenu);
+    if (!FTitle.empty())
+        AddMenuEntry(KindMenu);
+}
+
+void TBoardHighlight::AddMenuEntry(TMenuItem* KindMenu)
+{
+    TComponent* Owner = FBoardMenu->Owner() != nullptr ? FBoardMenu->Owner() : FBoardMenu;
+    auto* Entry = new TMenuItem(Owner);
+    // A title without a letter or underscore has no identifier; a bare number is no name.
+    const std::string Base = FIdentTitle.empty() ? std::string(KindMenus[FHighlightType].Name) + "Item" : FIdentTitle;
+    Entry->SetName(Owner->UniqueName(Base));
+    Entry->SetCaption(FTitle);
+    Entry->OnClick = TNotifyEvent(this, &TBoardHighlight::MenuClick);
+    KindMenu->Add(Entry);
+}
+
+TMenuItem* TBoardHighlight::FindMenuEntry(int* Index) const
+{
+    if (FBoardMenu == nullptr)
+        return nullptr;
+    TMenuItem* Bar = FBoardMenu->Items();
+    for (int Top = 0; Top < Bar->Count(); ++Top) {
+        TMenuItem* KindMenu = Bar->Items(Top);
+        if (KindMenu->Caption() != KindMenus[FHighlightType].Caption)
+            continue;
+        for (int Entry = 0; Entry < KindMenu->Count(); ++Entry)
+            if (KindMenu->Items(Entry)->Caption() == FTitle) {
+                if (Index != nullptr)
+                    *Index = Entry;
+                return KindMenu->Items(Entry);
+            }
+    }
+    return nullptr;
+}
+
+void TBoardHighlight::SetMenuChecked(bool Checked)
+{
+    if (TMenuItem* Entry = FindMenuEntry())
+        Entry->SetChecked(Checked);
+}
+
+// From a menu entry: a checked entry closes the group's popup, any other choice opens and pins
+// it. From Previous or Next (a circle as Sender): always opens and pins.
+void TBoardHighlight::MenuClick(TObject* Sender)
+{
+    auto* Item = dynamic_cast<TMenuItem*>(Sender);
+    const bool CheckedEntry = Item != nullptr && Item->ClassName() == "TMenuItem" && Item->Checked();
+    if (!CheckedEntry) {
+        Perform(CM_MOUSEENTER, 0, 0);
+        Pin();
+        Perform(CM_MOUSELEAVE, 0, 0);
+        return;
+    }
+    if (FPopup != nullptr) {
+        FPopup->Close();
+        return;
+    }
+    // The entry was made by this circle, the popup by another of the group.
+    for (TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->FPopup != nullptr)
+            Linked->MenuClick(Sender);
+}
+
+void TBoardHighlight::WalkMenu(int Step)
+{
+    int Index = 0;
+    TMenuItem* Entry = FindMenuEntry(&Index);
+    if (Entry == nullptr)
+        return;
+    TMenuItem* KindMenu = Entry->Parent();
+    if (FPopup != nullptr)
+        FPopup->Close();
+    // Entries the application added without a click action are passed over.
+    const int Count = KindMenu->Count();
+    for (int Tried = 0; Tried < Count; ++Tried) {
+        Index = (Index + Step + Count) % Count;
+        TMenuItem* Target = KindMenu->Items(Index);
+        if (Target->OnClick.Assigned()) {
+            Target->OnClick(this);
+            return;
+        }
+    }
+}
+
+void TBoardHighlight::PreviousClick(TObject*)
+{
+    WalkMenu(-1);
+}
+
+void TBoardHighlight::NextClick(TObject*)
+{
+    WalkMenu(+1);
+}

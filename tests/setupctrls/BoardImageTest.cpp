@@ -149,26 +149,26 @@ TEST_F(BoardImageTest, SettersRunPictureChangedOnlyOnARealChange)
 {
     // With AutoSize on, PictureChanged resizes the control to the picture; that shows when it ran.
     Image->SetAutoSize(true);
-    using TSetter = void (TBoardImage::*)(bool);
+    using TSetter = void (*)(TBoardImage&, bool);
     struct TSetterCase {
         const char* Name;
         TSetter Set;
         bool Current;
     };
     const TSetterCase Cases[] = {
-        {"Stretch", &TBoardImage::SetStretch, false},
-        {"Center", &TBoardImage::SetCenter, false},
-        {"Scale", &TBoardImage::SetScale, true},
-        {"Transparent", &TBoardImage::SetTransparent, false},
+        {"Stretch", [](TBoardImage& I, bool V) { I.SetStretch(V); }, false},
+        {"Center", [](TBoardImage& I, bool V) { I.SetCenter(V); }, false},
+        {"Scale", [](TBoardImage& I, bool V) { I.SetScale(V); }, true},
+        {"Transparent", [](TBoardImage& I, bool V) { I.SetTransparent(V); }, false},
     };
     for (const TSetterCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Image->SetBounds(0, 0, 50, 50);
-        (Image->*Case.Set)(Case.Current);
+        Case.Set(*Image, Case.Current);
         EXPECT_EQ(Image->Width(), 50) << "equal value: nothing";
-        (Image->*Case.Set)(!Case.Current);
+        Case.Set(*Image, !Case.Current);
         EXPECT_EQ(Image->Width(), 600) << "new value: PictureChanged";
-        (Image->*Case.Set)(Case.Current);
+        Case.Set(*Image, Case.Current);
     }
 }
 
