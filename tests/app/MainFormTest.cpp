@@ -34,9 +34,9 @@ TEST_F(MainFormTest, OpensMaximisedWhiteAndTitledSetup)
     EXPECT_EQ(Shot->Pixel(Shot->Width() - 2, Shot->Height() - 2), clWhite);
 }
 
-TEST_F(MainFormTest, MenusAsStored)
+TEST_F(MainFormTest, MenusAsStoredWithTheSettingsMenuOfTheCircles)
 {
-    EXPECT_EQ(Driver.MenuBarCaptions(Form), (std::vector<std::string>{"&File", "&Help"}));
+    EXPECT_EQ(Driver.MenuBarCaptions(Form), (std::vector<std::string>{"&File", "&Settings", "&Help"}));
     ASSERT_EQ(Form->File1->Count(), 1);
     EXPECT_EQ(Form->File1->Items(0), Form->Exit2);
     EXPECT_EQ(Form->Exit2->Caption(), "&Exit");
