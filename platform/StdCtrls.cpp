@@ -333,16 +333,16 @@ public:
     // Typing reaches the control through the line edit, which exists only while editable.
     void WatchTyping()
     {
-        if (lineEdit() == nullptr)
+        if (lineEdit() == nullptr || lineEdit() == FWatched)
             return;
-        lineEdit()->setObjectName("ComboEdit");
-        connect(lineEdit(), &QLineEdit::textEdited, this,
-                [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); },
-                Qt::UniqueConnection);
+        FWatched = lineEdit();
+        connect(FWatched, &QLineEdit::textEdited, this,
+                [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });
     }
 
 private:
     TComboBox* FCombo;
+    QLineEdit* FWatched{nullptr};
 };
 }  // namespace
 
