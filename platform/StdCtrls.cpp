@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -342,7 +343,7 @@ public:
 
 private:
     TComboBox* FCombo;
-    QLineEdit* FWatched{nullptr};
+    QPointer<QLineEdit> FWatched;
 };
 }  // namespace
 
