@@ -346,7 +346,10 @@ void TCustomForm::BoundsChanged()
     if (Native() == nullptr)
         return;
     // Left and Top place the frame; Width and Height include it, as the window's outer size.
+    // The frame is known only once the platform window exists, so it is made before measuring;
+    // otherwise a window sized before its first showing would grow by its frame when shown.
     QWidget* Window = Native()->Window.get();
+    Window->winId();
     QRect Frame = Window->frameGeometry(), Inner = Window->geometry();
     int FrameWidth = Frame.width() - Inner.width(), FrameHeight = Frame.height() - Inner.height();
     Window->move(FLeft, FTop);
