@@ -39,9 +39,14 @@ TTestDriver::~TTestDriver()
 
 void TTestDriver::Pump()
 {
+    // On a real display the window system answers mapping, exposure and pointer warps
+    // asynchronously; give it a moment per pass. Headless, everything is already queued.
+    const bool RealDisplay = QGuiApplication::platformName() != "offscreen";
     for (int Pass = 0; Pass < 4; ++Pass) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents(QEventLoop::AllEvents);
+        if (RealDisplay)
+            QTest::qWait(15);
     }
 }
 
@@ -60,6 +65,8 @@ void TTestDriver::MovePointer(TPoint Screen)
 
 void TTestDriver::MovePointerTo(const TControl* Control, TPoint Client)
 {
+    // A window just shown may still be moving into place on a real display.
+    Pump();
     MovePointer(Control->ClientToScreen(Client));
 }
 
@@ -106,6 +113,7 @@ void TTestDriver::Click(TPoint Screen)
 
 void TTestDriver::ClickControl(const TControl* Control)
 {
+    Pump();
     Click(Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2}));
 }
 
