@@ -284,3 +284,28 @@ TEST_F(BoardImageTest, StartTourWithoutFirstDoesNothing)
     EXPECT_EQ(Image->Perform(WM_STARTTOUR, 0, 0), 0);
     EXPECT_TRUE(Driver.MessageBoxes().empty());
 }
+
+TEST_F(BoardImageTest, PaletteChangeIsHandledWithoutAPalette)
+{
+    // Graphics here are true colour: a modified-palette flag is cleared and no palette
+    // message goes to the form.
+    Image->Picture()->Graphic()->SetPaletteModified(true);
+    Image->SetStretch(!Image->Stretch());
+    EXPECT_FALSE(Image->Picture()->Graphic()->PaletteModified());
+}
+
+TEST_F(BoardImageTest, DesignModeDrawsADashedOutlineAndNeverCentres)
+{
+    Image->SetDesigning(true);
+    Image->SetStretch(false);
+    Image->Picture()->SetGraphic(std::make_unique<TBitmap>(10, 10, clWhite));
+    Image->SetBounds(222, 42, 400, 400);
+    Paint();
+    EXPECT_EQ(Image->Left(), 222);
+    auto Shot = Driver.Grab(Image);
+    int Dark = 0, Light = 0;
+    for (int X = 0; X < 200; ++X)
+        (Shot->Pixel(X, Shot->Height() - 1) == clBlack ? Dark : Light)++;
+    EXPECT_GT(Dark, 100) << "the outline runs along the edge";
+    EXPECT_GT(Light, 10) << "in dashes";
+}
