@@ -1,0 +1,321 @@
+// The base-address, interrupt and filter panels of the real program: each keeps its drawn
+// jumpers and its ordinary controls in step, both ways, once its popup has been opened.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/template.h"
+#include "platform/testing/TestDriver.h"
+#include "setupctrls/PopupForm.h"
+
+namespace {
+
+// 'x' for a closed jumper, '-' for an open one, in table order.
+template <class Table>
+std::string Pattern(const Table& Jumpers)
+{
+    std::string Result;
+    for (const TTwoJumper* Jumper : Jumpers)
+        Result += Jumper == nullptr ? '?' : Jumper->Closed() ? 'x' : '-';
+    return Result;
+}
+
+class PanelsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Driver.MovePointer({0, 0});
+        Form = new TMainForm(nullptr);
+        Form->Show();
+        Driver.Pump();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
+        delete Form;
+    }
+
+    // Points at the circle, which opens its popup, and clicks it so the popup stays.
+    void OpenAndPin(TBoardHighlight* Circle)
+    {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        ASSERT_NE(Circle->Popup(), nullptr);
+        ASSERT_TRUE(Circle->Popup()->Visible());
+    }
+
+    TTestDriver Driver;
+    TMainForm* Form{nullptr};
+};
+
+// Address bits 2 to 9, jumper 2 first.
+constexpr const char* Pattern304 = "-xxxxx--";
+
+struct TAddressCase {
+    const char* Name;
+    const char* Text;
+    const char* ExpectedText;
+    const char* ExpectedJumpers;
+};
+
+const TAddressCase AddressCases[] = {
+    {"bits 0 and 1 dropped", "3FF", "3FC", "--------"},
+    {"below 4 is 0", "1", "0", "xxxxxxxx"},
+    {"no lower limit", "FC", "FC", "------xx"},
+    {"bit 12 dropped", "1304", "304", Pattern304},
+    {"leading zero dropped", "0304", "304", Pattern304},
+    {"largest 32-bit value", "FFFFFFFF", "3FC", "--------"},
+    {"lower case accepted", "2a8", "2A8", "x-x-x-x-"},
+    {"empty: ignored", "", "", Pattern304},
+    {"nine digits: ignored", "123456789", "123456789", Pattern304},
+    {"space: ignored", "3 04", "3 04", Pattern304},
+    {"prefix: ignored", "$304", "$304", Pattern304},
+};
+
+}  // namespace
+
+TEST_F(PanelsTest, FirstOpeningBuildsTheAddressJumpersIn304Pattern)
+{
+    for (TTwoJumper* Jumper : BaseJumpers)
+        EXPECT_EQ(Jumper, nullptr);
+    Driver.PointAtCentre(Form->BaseHighlight);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304");
+    EXPECT_EQ(Pattern(BaseJumpers), Pattern304);
+    for (int Index = 0; Index < 8; ++Index) {
+        SCOPED_TRACE(Index);
+        EXPECT_EQ(BaseJumpers[Index]->Tag(), Index + 2);
+        EXPECT_EQ(BaseJumpers[Index]->Parent(), Form->BasePanel);
+        EXPECT_EQ(BaseJumpers[Index]->BoundsRect(), Bounds(96, 16 * (Index + 2) - 16, 34, 18));
+        EXPECT_EQ(BaseJumpers[Index]->Orientation(), otDown);
+        EXPECT_EQ(BaseLabels[Index]->Caption(), std::to_string(Index + 2));
+        EXPECT_EQ(BaseLabels[Index]->BoundsRect(), Bounds(132, 16 * (Index + 2) - 16, 65, 17));
+    }
+}
+
+TEST_F(PanelsTest, TypedAddressIsMaskedAndSetsTheJumpers)
+{
+    OpenAndPin(Form->BaseHighlight);
+    for (const TAddressCase& Case : AddressCases) {
+        SCOPED_TRACE(Case.Name);
+        Form->BaseEdit->SetText("304");
+        Form->BaseEdit->SetText(Case.Text);
+        EXPECT_EQ(Form->BaseEdit->Text(), Case.ExpectedText);
+        EXPECT_EQ(Pattern(BaseJumpers), Case.ExpectedJumpers);
+    }
+}
+
+TEST_F(PanelsTest, ReplacedTextRaisesExactlyOneNestedChange)
+{
+    OpenAndPin(Form->BaseHighlight);
+    int Calls = 0, Depth = 0, Deepest = 0;
+    Form->BaseEdit->OnChange = TNotifyEvent::FromCallable([&](TObject* Sender) {
+        ++Calls;
+        Deepest = std::max(Deepest, ++Depth);
+        Form->BaseEditChange(Sender);
+        --Depth;
+    });
+    struct TNestCase {
+        const char* Text;
+        int Calls;
+        int Deepest;
+    };
+    const TNestCase Cases[] = {{"1304", 2, 2}, {"204", 1, 1}, {"", 1, 1}, {"3ff", 2, 2}};
+    for (const TNestCase& Case : Cases) {
+        SCOPED_TRACE(Case.Text);
+        Calls = Deepest = 0;
+        Form->BaseEdit->SetText(Case.Text);
+        EXPECT_EQ(Calls, Case.Calls);
+        EXPECT_EQ(Deepest, Case.Deepest);
+    }
+}
+
+TEST_F(PanelsTest, KeyFilterPassesHexDigitsAndBackspaceOnly)
+{
+    struct TKeyCase {
+        char Typed;
+        char Arrives;
+    };
+    const TKeyCase Cases[] = {
+        {'0', '0'}, {'9', '9'}, {'A', 'A'}, {'F', 'F'}, {'a', 'A'}, {'f', 'F'}, {'\b', '\b'},
+        {'G', 0},   {'g', 0},   {' ', 0},   {'$', 0},   {'-', 0},   {'x', 0},   {'\r', 0},
+        {'\x03', 0}, {'\x16', 0}, {'\x18', 0}, {'\x1A', 0},
+    };
+    for (const TKeyCase& Case : Cases) {
+        SCOPED_TRACE(int(Case.Typed));
+        char Key = Case.Typed;
+        Form->BaseEditKeyPress(Form->BaseEdit, Key);
+        EXPECT_EQ(Key, Case.Arrives);
+    }
+}
+
+TEST_F(PanelsTest, TypingGoesThroughTheFilter)
+{
+    OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
+    Driver.Type("g $-");
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "discarded characters change nothing";
+    Form->BaseEdit->SelectAll();
+    Driver.Type("c");
+    EXPECT_EQ(Form->BaseEdit->Text(), "C") << "arrives in upper case";
+    Form->BaseEdit->SelectAll();
+    Driver.Type("\b");
+    EXPECT_EQ(Form->BaseEdit->Text(), "");
+    EXPECT_EQ(Pattern(BaseJumpers), "--xxxxxx") << "an empty text keeps the jumpers";
+    Driver.Type("1");
+    EXPECT_EQ(Form->BaseEdit->Text(), "0");
+    EXPECT_EQ(Pattern(BaseJumpers), "xxxxxxxx");
+}
+
+TEST_F(PanelsTest, JumperClicksRewriteTheAddressAndSelectIt)
+{
+    struct TClickCase {
+        const char* Name;
+        std::vector<int> Bits;
+        const char* Text;
+        int SelLength;
+    };
+    const TClickCase Cases[] = {
+        {"jumper 8 closes", {8}, "204", 3},
+        {"jumper 2 closes", {2}, "300", 3},
+        {"all closed", {2, 8, 9}, "0", 1},
+    };
+    OpenAndPin(Form->BaseHighlight);
+    for (const TClickCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Form->BaseEdit->SetText("304");
+        for (int Bit : Case.Bits)
+            Driver.ClickControl(BaseJumpers[Bit - 2]);
+        EXPECT_EQ(Form->BaseEdit->Text(), Case.Text);
+        EXPECT_EQ(Form->BaseEdit->SelStart(), 0);
+        EXPECT_EQ(Form->BaseEdit->SelLength(), Case.SelLength);
+        for (int Bit : Case.Bits)
+            EXPECT_TRUE(BaseJumpers[Bit - 2]->Closed());
+    }
+}
+
+TEST_F(PanelsTest, InterruptListAndJumpersAgree)
+{
+    OpenAndPin(Form->IRQHighlight);
+    EXPECT_EQ(Form->IRQBox->Text(), "None");
+    EXPECT_EQ(Pattern(IRQJumpers), "-----------");
+    for (int Index = 0; Index < 11; ++Index)
+        EXPECT_EQ(IRQJumpers[Index]->Tag(), Index + 1);
+    auto Choose = [this](int Index) {
+        Form->IRQBox->SetItemIndex(Index);
+        Form->IRQBoxChange(Form->IRQBox);
+    };
+    Choose(3);
+    EXPECT_EQ(Pattern(IRQJumpers), "--x--------") << "IRQ5 closes IRQ2 only";
+    Choose(11);
+    EXPECT_EQ(Pattern(IRQJumpers), "----------x") << "IRQ15";
+    Choose(0);
+    EXPECT_EQ(Pattern(IRQJumpers), "-----------") << "None";
+    Choose(3);
+    Driver.ClickControl(Form->IRQ7);
+    EXPECT_EQ(Pattern(IRQJumpers), "-------x---");
+    EXPECT_EQ(Form->IRQBox->Text(), "IRQ11");
+    Driver.ClickControl(Form->IRQ7);
+    EXPECT_EQ(Pattern(IRQJumpers), "-----------");
+    EXPECT_EQ(Form->IRQBox->Text(), "None");
+}
+
+TEST_F(PanelsTest, TypedInterruptNameSelectsItsJumper)
+{
+    OpenAndPin(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQBox);
+    Form->IRQBox->SetText("");
+    Driver.Type("irq5");
+    EXPECT_EQ(Form->IRQBox->ItemIndex(), 3);
+    EXPECT_EQ(Pattern(IRQJumpers), "--x--------");
+    Driver.Type("0");
+    EXPECT_EQ(Form->IRQBox->ItemIndex(), -1) << "IRQ50 names no item";
+    EXPECT_EQ(Pattern(IRQJumpers), "-----------");
+}
+
+TEST_F(PanelsTest, ReenteringTheInterruptPanelKeepsTheChoice)
+{
+    OpenAndPin(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQ4);
+    ASSERT_EQ(Form->IRQBox->ItemIndex(), 5);
+    Form->IRQPanelEnter(Form->IRQPanel);
+    EXPECT_EQ(Form->IRQBox->ItemIndex(), 5);
+    EXPECT_EQ(Pattern(IRQJumpers), "----x------");
+}
+
+TEST_F(PanelsTest, FilterBoxesAndJumpersPairByNumber)
+{
+    OpenAndPin(Form->FilterHighlight);
+    EXPECT_EQ(Pattern(FilterJumpers), "----------------");
+    for (int Channel = 0; Channel < 16; ++Channel) {
+        EXPECT_EQ(FilterJumpers[Channel]->Tag(), Channel);
+        EXPECT_EQ(FilterChecks[Channel]->Tag(), Channel) << "the stored tag of the second column is replaced";
+    }
+    Driver.ClickControl(Form->FilterCheck9);
+    EXPECT_TRUE(Form->FilterCheck9->Checked());
+    EXPECT_EQ(Pattern(FilterJumpers), "---------x------") << "FJ9, not FJ1";
+    Driver.ClickControl(Form->FJ9);
+    EXPECT_FALSE(Form->FilterCheck9->Checked());
+    EXPECT_EQ(Pattern(FilterJumpers), "----------------");
+}
+
+TEST_F(PanelsTest, FilterJumperClickRunsTheBoxHandlerOnce)
+{
+    OpenAndPin(Form->FilterHighlight);
+    int BoxClicks = 0;
+    Form->FilterCheck12->OnClick = TNotifyEvent::FromCallable([&](TObject* Sender) {
+        ++BoxClicks;
+        Form->FilterCheckClick(Sender);
+    });
+    Driver.ClickControl(Form->FJ12);
+    EXPECT_TRUE(Form->FJ12->Closed());
+    EXPECT_TRUE(Form->FilterCheck12->Checked());
+    EXPECT_EQ(BoxClicks, 1);
+    EXPECT_EQ(Pattern(FilterJumpers), "------------x---");
+}
+
+TEST_F(PanelsTest, RandomClicksAndChoicesKeepEveryPanelInStep)
+{
+    OpenAndPin(Form->BaseHighlight);
+    OpenAndPin(Form->IRQHighlight);
+    OpenAndPin(Form->FilterHighlight);
+    std::mt19937 Random(20240604);
+    auto Pick = [&Random](int Count) { return int(Random() % unsigned(Count)); };
+    for (int Step = 0; Step < 300; ++Step) {
+        SCOPED_TRACE(Step);
+        switch (Pick(6)) {
+        case 0: static_cast<TControl*>(BaseJumpers[Pick(8)])->Click(); break;
+        case 1: {
+            char Text[16];
+            std::snprintf(Text, sizeof Text, Pick(2) ? "%x" : "%X", unsigned(Random()) >> Pick(32));
+            Form->BaseEdit->SetText(Text);
+            break;
+        }
+        case 2:
+            Form->IRQBox->SetItemIndex(Pick(12));
+            Form->IRQBoxChange(Form->IRQBox);
+            break;
+        case 3: static_cast<TControl*>(IRQJumpers[Pick(11)])->Click(); break;
+        case 4: {
+            TCheckBox* Box = FilterChecks[Pick(16)];
+            Box->SetChecked(!Box->Checked());
+            break;
+        }
+        default: static_cast<TControl*>(FilterJumpers[Pick(16)])->Click(); break;
+        }
+        std::uint32_t Address = std::stoul(Form->BaseEdit->Text(), nullptr, 16);
+        char Canonical[16];
+        std::snprintf(Canonical, sizeof Canonical, "%X", Address);
+        ASSERT_EQ(Form->BaseEdit->Text(), Canonical);
+        for (int Bit = 2; Bit <= 9; ++Bit)
+            ASSERT_EQ(BaseJumpers[Bit - 2]->Closed(), ((Address >> Bit) & 1) == 0);
+        for (int Item = 1; Item <= 11; ++Item)
+            ASSERT_EQ(IRQJumpers[Item - 1]->Closed(), Item == Form->IRQBox->ItemIndex());
+        for (int Channel = 0; Channel < 16; ++Channel)
+            ASSERT_EQ(FilterJumpers[Channel]->Closed(), FilterChecks[Channel]->Checked());
+    }
+}

@@ -1,0 +1,224 @@
+// The circles of the real program and the states of their popups, driven by the pointer and
+// clicks as a person would: Closed, Open, Held and Pinned, and the moves between them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/template.h"
+#include "platform/testing/TestDriver.h"
+#include "setupctrls/PopupForm.h"
+
+namespace {
+
+class PopupStateTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Driver.MovePointer({0, 0});
+        Form = new TMainForm(nullptr);
+        Form->Show();
+        Driver.Pump();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
+        delete Form;
+    }
+
+    // The group's one popup, whichever circle built it, or nullptr.
+    static TPopupForm* PopupOf(TBoardHighlight* Circle)
+    {
+        for (TBoardHighlight* Linked : Circle->LinkedCircles())
+            if (Linked->Popup() != nullptr)
+                return Linked->Popup();
+        return nullptr;
+    }
+
+    // The state of the circle's group, read from the popup, its owner and the circles.
+    static std::string State(TBoardHighlight* Circle)
+    {
+        TPopupForm* Popup = PopupOf(Circle);
+        bool AllLit = true, NoneLit = true;
+        for (TBoardHighlight* Linked : Circle->LinkedCircles()) {
+            AllLit = AllLit && Linked->Lit();
+            NoneLit = NoneLit && !Linked->Lit();
+        }
+        if (Popup == nullptr || !Popup->Visible())
+            return NoneLit && (Popup == nullptr || !Popup->CloseOnLeave()) ? "Closed" : "Closed but lit";
+        if (!AllLit)
+            return "Showing but unlit";
+        const bool Pinned = Popup->Highlight()->Pinned();
+        if (!Pinned)
+            return Popup->CloseOnLeave() ? "Open with hold" : "Open";
+        return Popup->CloseOnLeave() ? "Held" : "Pinned";
+    }
+
+    int WindowsCaptioned(const std::string& Caption) const
+    {
+        int Count = 0;
+        for (int Index = 0; Index < Screen->FormCount(); ++Index)
+            Count += Screen->Forms(Index)->Caption() == Caption;
+        return Count;
+    }
+    TWinControl* Button(TBoardHighlight* Circle, const char* Name) const
+    {
+        return dynamic_cast<TWinControl*>(PopupOf(Circle)->FindComponent(Name));
+    }
+    // A point of the picture that no circle covers.
+    void PointAtBareBoard() { Driver.MovePointerTo(Form->BoardImage1, {300, 30}); }
+    void PointIntoPopup(TBoardHighlight* Circle) { Driver.MovePointerTo(PopupOf(Circle), {10, 10}); }
+    // Somewhere on the main window, away from the picture and the popups.
+    void PointAtBareWindow() { Driver.MovePointer(Form->ClientToScreen({2, Form->ClientHeight() - 3})); }
+
+    TTestDriver Driver;
+    TMainForm* Form{nullptr};
+};
+
+}  // namespace
+
+TEST_F(PopupStateTest, FiveCirclesAtTheirStoredPlacesAndNoPanelShowing)
+{
+    struct TCircleCase {
+        TBoardHighlight* TMainForm::*Circle;
+        TRect Bounds;
+        const char* Title;
+    };
+    const TCircleCase Cases[] = {
+        {&TMainForm::BaseHighlight, Bounds(117, 32, 38, 89), "&Base Address"},
+        {&TMainForm::IRQHighlight, Bounds(55, 28, 35, 124), "&IRQ Level"},
+        {&TMainForm::FilterHighlight, Bounds(163, 116, 200, 40), "Manual &Filter Selection"},
+        {&TMainForm::UpgradeHighlight0, Bounds(89, 75, 27, 15), "&Upgrade Connector"},
+        {&TMainForm::UpgradeHighlight1, Bounds(89, 119, 42, 19), "&Upgrade Connector"},
+    };
+    for (int Index = 0; Index < 5; ++Index) {
+        TBoardHighlight* Circle = Form->*Cases[Index].Circle;
+        SCOPED_TRACE(Circle->Name());
+        EXPECT_EQ(Form->BoardImage1->Controls(Index), Circle) << "stored order";
+        EXPECT_EQ(Circle->BoundsRect(), Cases[Index].Bounds);
+        EXPECT_EQ(Circle->Title(), Cases[Index].Title);
+        EXPECT_EQ(Circle->HighlightType(), htSettings);
+        EXPECT_TRUE(Circle->Prepared()) << "painted";
+        EXPECT_EQ(State(Circle), "Closed");
+    }
+    for (TRadioPanel* Panel : {Form->BasePanel, Form->IRQPanel, Form->FilterPanel, Form->UpgradePanel}) {
+        EXPECT_FALSE(Panel->Visible()) << Panel->Name();
+        EXPECT_EQ(Panel->Parent(), Form);
+    }
+    EXPECT_EQ(Form->UpgradeHighlight0->RadioPanel(), Form->UpgradeHighlight1->RadioPanel());
+}
+
+TEST_F(PopupStateTest, HoverOpensAndLeavingElsewhereCloses)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Open");
+    EXPECT_EQ(PopupOf(Form->BaseHighlight)->Caption(), "Base Address");
+    Driver.PointAtCentre(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Open") << "entering again changes nothing";
+    PointAtBareBoard();
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed");
+    Driver.PointAtCentre(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Open") << "shown again";
+}
+
+TEST_F(PopupStateTest, IntoThePopupHoldsUntilThePointerLeavesIt)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    PointIntoPopup(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Held");
+    Driver.PointAtCentre(Button(Form->BaseHighlight, "PreviousButton"));
+    Driver.PointAtCentre(Form->BaseEdit);
+    EXPECT_EQ(State(Form->BaseHighlight), "Held") << "the popup's own controls keep it";
+    PointAtBareWindow();
+    // The headless platform gives the pointer to the first window containing it, not the
+    // topmost, so a popup over the main window never hears the pointer leave: say it here.
+    PopupOf(Form->BaseHighlight)->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed");
+    EXPECT_FALSE(Form->BaseHighlight->Lit());
+}
+
+TEST_F(PopupStateTest, ClickPinsUntilClosed)
+{
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    EXPECT_EQ(State(Form->IRQHighlight), "Pinned");
+    PointAtBareBoard();
+    EXPECT_EQ(State(Form->IRQHighlight), "Pinned") << "leaving the circle";
+    Driver.ClickControl(Form->IRQHighlight);
+    EXPECT_EQ(State(Form->IRQHighlight), "Pinned") << "clicked again";
+    Driver.ClickControl(Button(Form->IRQHighlight, "DoneButton"));
+    EXPECT_EQ(State(Form->IRQHighlight), "Closed");
+}
+
+TEST_F(PopupStateTest, AnyNumberOfPopupsStayPinned)
+{
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight}) {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+    }
+    PointAtBareWindow();
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight})
+        EXPECT_EQ(State(Circle), "Pinned") << Circle->Name();
+}
+
+TEST_F(PopupStateTest, DoneClosesFromEveryOpenState)
+{
+    struct TCloseCase {
+        const char* Name;
+        bool IntoPopup;
+        bool Pin;
+        const char* Before;
+    };
+    const TCloseCase Cases[] = {
+        {"open", false, false, "Open"},
+        {"held", true, false, "Held"},
+        {"pinned", false, true, "Pinned"},
+    };
+    for (const TCloseCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        PointAtBareWindow();
+        Driver.PointAtCentre(Form->FilterHighlight);
+        if (Case.Pin)
+            Driver.ClickControl(Form->FilterHighlight);
+        if (Case.IntoPopup)
+            PointIntoPopup(Form->FilterHighlight);
+        ASSERT_EQ(State(Form->FilterHighlight), Case.Before);
+        TWinControl* Done = Button(Form->FilterHighlight, "DoneButton");
+        // Reaching Done with the pointer would hold an open popup first; it is clicked directly.
+        if (Case.IntoPopup || Case.Pin)
+            Driver.ClickControl(Done);
+        else
+            static_cast<TControl*>(Done)->Click();
+        EXPECT_EQ(State(Form->FilterHighlight), "Closed");
+    }
+}
+
+TEST_F(PopupStateTest, ClickAfterAKeyboardCloseShowsThePopupAgain)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    PopupOf(Form->BaseHighlight)->Close();
+    ASSERT_EQ(State(Form->BaseHighlight), "Closed");
+    Driver.ClickControl(Form->BaseHighlight);
+    EXPECT_TRUE(PopupOf(Form->BaseHighlight)->Visible());
+    EXPECT_TRUE(Form->BaseHighlight->Pinned());
+}
+
+TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
+{
+    Driver.PointAtCentre(Form->UpgradeHighlight0);
+    EXPECT_TRUE(Form->UpgradeHighlight0->Lit());
+    EXPECT_TRUE(Form->UpgradeHighlight1->Lit());
+    TPopupForm* Popup = PopupOf(Form->UpgradeHighlight0);
+    ASSERT_NE(Popup, nullptr);
+    EXPECT_EQ(Popup->Caption(), "Upgrade Connector");
+    EXPECT_EQ(Form->Label7->Parent(), Form->UpgradePanel);
+    EXPECT_EQ(Form->UpgradePanel->Parent(), Popup);
+    EXPECT_EQ(dynamic_cast<TMemo*>(Popup->FindComponent("StatusMemo"))->Lines()->Count(), 2);
+    PointAtBareBoard();
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
+    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    EXPECT_EQ(State(Form->UpgradeHighlight1), "Open");
+    EXPECT_EQ(PopupOf(Form->UpgradeHighlight1), Popup);
+    Driver.ClickControl(Form->UpgradeHighlight1);
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Pinned");
+    EXPECT_EQ(WindowsCaptioned("Upgrade Connector"), 1);
+}
