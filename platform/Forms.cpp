@@ -332,6 +332,8 @@ void TCustomForm::SetVisible(bool Value)
     case wsNormal: Window->showNormal(); break;
     }
     RaiseWindow(Window);
+    static int Shows = 0;
+    FStackingRank = ++Shows;
     if (Changed)
         OnShow(this);
 }
@@ -678,8 +680,17 @@ int TScreen::Height() const
 
 TPoint TScreen::CursorPos() const
 {
+    if (FHasCursorOverride)
+        return FCursorOverride;
     QPoint Position = QCursor::pos();
     return {Position.x(), Position.y()};
+}
+
+void TScreen::SetCursorPosOverride(const TPoint* Position)
+{
+    FHasCursorOverride = Position != nullptr;
+    if (Position != nullptr)
+        FCursorOverride = *Position;
 }
 
 TCustomForm* TScreen::ActiveForm() const

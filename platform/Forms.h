@@ -57,6 +57,9 @@ public:
     bool Active() const { return FActive; }
     // The control of this form that last had the keyboard focus, or nullptr.
     TWinControl* ActiveControl() const { return FActiveControl; }
+    // Grows each time the form is shown and so brought to the front: among windows of one
+    // style, the higher rank lies on top.
+    int StackingRank() const { return FStackingRank; }
     // Gives the keyboard focus to a control of this form, activating the window first.
     void FocusControl(TWinControl* Control);
 
@@ -101,6 +104,7 @@ private:
     bool FMenuRebuildPending{false};
     bool FActive{false};
     TWinControl* FActiveControl{nullptr};
+    int FStackingRank{0};
 };
 
 class TForm : public TCustomForm {
@@ -197,6 +201,9 @@ public:
     int Width() const;
     int Height() const;
     TPoint CursorPos() const;
+    // Where a test driver says the pointer is, when it routes the pointer around a platform
+    // that cannot; cleared by passing nothing.
+    void SetCursorPosOverride(const TPoint* Position);
     int FormCount() const { return int(FForms.size()); }
     TCustomForm* Forms(int Index) const { return FForms.at(std::size_t(Index)); }
     TCustomForm* ActiveForm() const;
@@ -204,6 +211,8 @@ public:
 private:
     friend class TCustomForm;
     std::vector<TCustomForm*> FForms;
+    bool FHasCursorOverride{false};
+    TPoint FCursorOverride;
 };
 
 extern TApplication* const Application;

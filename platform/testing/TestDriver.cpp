@@ -1,6 +1,7 @@
 // TestDriver.cpp: the test driver over the toolkit's test functions.
 #include "platform/testing/TestDriver.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <QAction>
@@ -14,10 +15,27 @@
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
 
+namespace {
+// The headless platform has no stacking order and says so at every raise; that says nothing
+// about the program under test.
+QtMessageHandler ToolkitMessages = nullptr;
+
+void QuietHeadlessMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+{
+    if (Message.contains("does not support raise()"))
+        return;
+    if (ToolkitMessages != nullptr)
+        ToolkitMessages(Type, Context, Message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(Message));
+}
+}  // namespace
+
 void InitializeTestApplication(int&, char**)
 {
     // Test discovery runs the program without the test environment; choose headless here.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ToolkitMessages = qInstallMessageHandler(QuietHeadlessMessages);
     Application->Initialize();
 }
 
@@ -50,6 +68,35 @@ void TTestDriver::Pump()
     }
 }
 
+namespace {
+
+// The window a person would point at: the topmost of our visible forms under the point,
+// stay-on-top windows above the others, and among those the one shown last.
+QWindow* TopmostFormWindowAt(TPoint Point)
+{
+    TCustomForm* Best = nullptr;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
+        TCustomForm* Form = Screen->Forms(Index);
+        if (!Form->Visible() || !Form->BoundsRect().Contains(Point))
+            continue;
+        auto Rank = [](TCustomForm* F) { return std::pair(F->FormStyle() == fsStayOnTop, F->StackingRank()); };
+        if (Best == nullptr || Rank(Form) > Rank(Best))
+            Best = Form;
+    }
+    return Best != nullptr ? Best->Native()->Window->windowHandle() : nullptr;
+}
+
+// The window the headless platform gives a pointer move to: the first one containing it.
+QWindow* HeadlessChoiceAt(TPoint Point)
+{
+    for (QWindow* Window : QGuiApplication::topLevelWindows())
+        if (Window->type() != Qt::Desktop && Window->isExposed() && Window->geometry().contains(Point.X, Point.Y))
+            return Window;
+    return nullptr;
+}
+
+}  // namespace
+
 void TTestDriver::RunIdle()
 {
     Pump();
@@ -59,6 +106,23 @@ void TTestDriver::RunIdle()
 
 void TTestDriver::MovePointer(TPoint Screen)
 {
+    // The headless platform knows no stacking order and would hand a move over a popup to
+    // the main window beneath; such moves go straight to the right window instead.
+    if (QGuiApplication::platformName() == "offscreen") {
+        QWindow* Topmost = TopmostFormWindowAt(Screen);
+        if (Topmost != nullptr && Topmost != HeadlessChoiceAt(Screen)) {
+            ::Screen->SetCursorPosOverride(&Screen);
+            QTest::mouseMove(Topmost, Topmost->mapFromGlobal(QPoint(Screen.X, Screen.Y)));
+            Pump();
+            return;
+        }
+    }
+    // After a routed move the platform still believes the pointer is where it was before, and
+    // ignores a move to that very place; step next to it first.
+    const bool WasRouted = ::Screen->CursorPos() != TPoint{QCursor::pos().x(), QCursor::pos().y()};
+    ::Screen->SetCursorPosOverride(nullptr);
+    if (WasRouted && QCursor::pos() == QPoint(Screen.X, Screen.Y))
+        QCursor::setPos(Screen.X + 1, Screen.Y);
     QCursor::setPos(Screen.X, Screen.Y);
     Pump();
 }
@@ -79,12 +143,15 @@ namespace {
 // The toolkit window under a screen point, and the point in its coordinates.
 QWindow* WindowAt(TPoint Screen, QPoint& Local)
 {
-    QWidget* Widget = QApplication::widgetAt(Screen.X, Screen.Y);
-    if (Widget == nullptr)
-        return nullptr;
-    QWidget* Top = Widget->window();
-    Local = Top->mapFromGlobal(QPoint(Screen.X, Screen.Y));
-    return Top->windowHandle();
+    QWindow* Window = TopmostFormWindowAt(Screen);
+    if (Window == nullptr) {
+        QWidget* Widget = QApplication::widgetAt(Screen.X, Screen.Y);
+        if (Widget == nullptr)
+            return nullptr;
+        Window = Widget->window()->windowHandle();
+    }
+    Local = Window->mapFromGlobal(QPoint(Screen.X, Screen.Y));
+    return Window;
 }
 }  // namespace
 

@@ -129,9 +129,6 @@ TEST_F(PopupStateTest, IntoThePopupHoldsUntilThePointerLeavesIt)
     Driver.PointAtCentre(Form->BaseEdit);
     EXPECT_EQ(State(Form->BaseHighlight), "Held") << "the popup's own controls keep it";
     PointAtBareWindow();
-    // The headless platform gives the pointer to the first window containing it, not the
-    // topmost, so a popup over the main window never hears the pointer leave: say it here.
-    PopupOf(Form->BaseHighlight)->Perform(CM_MOUSELEAVE, 0, 0);
     EXPECT_EQ(State(Form->BaseHighlight), "Closed");
     EXPECT_FALSE(Form->BaseHighlight->Lit());
 }
