@@ -324,9 +324,14 @@ void TBoardHighlight::PinOwnPopup()
     FPinned = true;
     SetMenuChecked(true);
     // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the
-    // click that pins it means the user wants it back.
-    if (!FPopup->Visible())
+    // click that pins it means the user wants it back, with its group lit as for any pinned popup.
+    if (!FPopup->Visible()) {
         FPopup->Show();
+        for (TBoardHighlight* Linked : LinkedCircles()) {
+            Linked->FLit = true;
+            Linked->Invalidate();
+        }
+    }
     FPopup->FocusControl(nullptr);
 }
 

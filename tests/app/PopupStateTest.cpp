@@ -197,6 +197,8 @@ TEST_F(PopupStateTest, ClickAfterAKeyboardCloseShowsThePopupAgain)
     Driver.ClickControl(Form->BaseHighlight);
     EXPECT_TRUE(PopupOf(Form->BaseHighlight)->Visible());
     EXPECT_TRUE(Form->BaseHighlight->Pinned());
+    EXPECT_TRUE(Form->BaseHighlight->Lit()) << "a pinned group is lit";
+    EXPECT_EQ(State(Form->BaseHighlight), "Pinned");
 }
 
 TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
