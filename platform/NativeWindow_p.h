@@ -54,6 +54,23 @@ public:
     static void Exited(TWinControl* Control) { Control->DoExit(); }
 };
 
+// The toolkit widget of a control's native window, or nullptr before it is made.
+template <class Widget>
+Widget* WidgetOf(TNativeWindow* Native)
+{
+    return Native ? static_cast<Widget*>(Native->Window.get()) : nullptr;
+}
+
+// A native window consisting of one bridged widget.
+template <class Widget, class Control>
+std::unique_ptr<TNativeWindow> MakeNative(Control* Owner)
+{
+    auto Native = std::make_unique<TNativeWindow>();
+    Native->Window = std::make_unique<Widget>(Owner);
+    Native->Client = Native->Window.get();
+    return Native;
+}
+
 // Marks a widget as the native window of a control, for ControlOfWidget.
 void BindWidget(QWidget* Widget, TWinControl* Control);
 
