@@ -243,7 +243,6 @@ public:
     // The native window; its type is known only inside the platform layer.
     TNativeWindow* Native() const { return FNative.get(); }
 
-    void SetBounds(int Left, int Top, int Width, int Height) override;
     void SetParent(TWinControl* Value) override;
     void SetVisible(bool Value) override;
     void SetEnabled(bool Value) override;

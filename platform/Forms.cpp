@@ -1,33 +1,21 @@
-// Forms.cpp: the form's native window with its menu bar, the application object and the screen.
+// Forms.cpp: the form and its native window, a menu bar above the client area.
 #include "platform/Forms.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPalette>
-#include <QProxyStyle>
-#include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 
-#include <cstdlib>
-
 #include "platform/Menus.h"
-#include "platform/StdCtrls.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/Properties.h"
 #include "platform/QtBridge_p.h"
+#include "platform/StdCtrls.h"
 
 namespace {
-
-TApplication TheApplication;
-TScreen TheScreen;
 
 const TEnumNames BorderStyleNames = {{"bsNone", bsNone},           {"bsSingle", bsSingle},
                                      {"bsSizeable", bsSizeable},   {"bsDialog", bsDialog},
@@ -41,9 +29,6 @@ const TEnumNames PositionNames = {{"poDesigned", poDesigned},
                                   {"poScreenCenter", poScreenCenter}};
 
 }  // namespace
-
-TApplication* const Application = &TheApplication;
-TScreen* const Screen = &TheScreen;
 
 // The top-level window of a form: a menu bar above the client widget, which shows the back
 // buffer and holds the child controls.
@@ -137,69 +122,9 @@ TFormWindow* FormWindow(TNativeWindow* Native)
 }
 }  // namespace
 
-// Turns the toolkit's focus changes into OnEnter and OnExit for the controls whose subtree the
-// focus enters or leaves within one form, and OnActivate and OnDeactivate for the forms when it
-// moves from one form to another. A form keeps its active control while another window has
-// the focus, so coming back to the same control raises nothing.
-class TFocusTracker {
-public:
-    static void FocusMoved(QWidget* Now)
-    {
-        TWinControl* Control = Now ? ControlOfWidget(Now) : nullptr;
-        TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
-        if (Form == nullptr)
-            return;
-        TWinControl* Focused = Control == Form ? nullptr : Control;
-        TWinControl* Previous = Form->FActiveControl;
-        if (Previous != nullptr && GetParentForm(Previous) != Form)
-            Previous = nullptr;
-        Form->FActiveControl = Focused;
-        if (FFocusForm != Form) {
-            TCustomForm* Left = FFocusForm;
-            FFocusForm = Form;
-            if (Left != nullptr)
-                Left->OnDeactivate(Left);
-            Form->OnActivate(Form);
-        }
-        const std::vector<TWinControl*> Old = Chain(Previous, Form), New = Chain(Focused, Form);
-        for (TWinControl* Exited : Old)
-            if (std::find(New.begin(), New.end(), Exited) == New.end())
-                TNativeBridge::Exited(Exited);
-        for (auto It = New.rbegin(); It != New.rend(); ++It)
-            if (std::find(Old.begin(), Old.end(), *It) == Old.end())
-                TNativeBridge::Entered(*It);
-    }
-
-    static void Forget(TWinControl* Control)
-    {
-        if (FFocusForm == Control)
-            FFocusForm = nullptr;
-        for (int Index = 0; Index < Screen->FormCount(); ++Index)
-            if (Screen->Forms(Index)->FActiveControl == Control)
-                Screen->Forms(Index)->FActiveControl = nullptr;
-    }
-
-private:
-    // The control and its parents below the form, innermost first.
-    static std::vector<TWinControl*> Chain(TWinControl* Control, TCustomForm* Form)
-    {
-        std::vector<TWinControl*> Result;
-        for (; Control != nullptr && Control != Form; Control = Control->Parent())
-            Result.push_back(Control);
-        return Result;
-    }
-
-    static inline TCustomForm* FFocusForm{nullptr};
-};
-
-void ForgetFocus(TWinControl* Control)
-{
-    TFocusTracker::Forget(Control);
-}
-
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
 {
-    TheScreen.FForms.push_back(this);
+    Screen->FForms.push_back(this);
     TControl::SetVisible(false);
     SetColor(clBtnFace);
     SetBounds(0, 0, 320, 240);
@@ -214,7 +139,7 @@ TCustomForm::~TCustomForm()
         FMenu->SetChangeHandler({});
     if (Application->MainForm() == this)
         Application->SetMainForm(nullptr);
-    std::erase(TheScreen.FForms, this);
+    std::erase(Screen->FForms, this);
 }
 
 const TPropertyTable& TCustomForm::PublishedProperties() const
@@ -338,11 +263,6 @@ void TCustomForm::SetVisible(bool Value)
         OnShow(this);
 }
 
-void TCustomForm::SetBounds(int Left, int Top, int Width, int Height)
-{
-    TControl::SetBounds(Left, Top, Width, Height);
-}
-
 void TCustomForm::BoundsChanged()
 {
     if (Native() == nullptr)
@@ -358,11 +278,6 @@ void TCustomForm::BoundsChanged()
     Window->resize(std::max(1, FWidth - FrameWidth), std::max(1, FHeight - FrameHeight));
     FormWindow(Native())->LayoutChildren();
     ClientResized();
-}
-
-TPoint TCustomForm::ClientToScreen(TPoint Point) const
-{
-    return TWinControl::ClientToScreen(Point);
 }
 
 void TCustomForm::TextChanged()
@@ -518,185 +433,4 @@ TCustomForm* GetParentForm(const TControl* Control)
     while (Control != nullptr && Control->Parent() != nullptr)
         Control = Control->Parent();
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
-}
-
-// The toolkit's portable look, with the tighter spacing of the classic desktop that stored
-// layouts were made for: a check box's caption starts four pixels after its box.
-class TDesktopStyle : public QProxyStyle {
-public:
-    TDesktopStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
-    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
-    {
-        if (Metric == PM_CheckBoxLabelSpacing || Metric == PM_RadioButtonLabelSpacing)
-            return 4;
-        return QProxyStyle::pixelMetric(Metric, Option, Widget);
-    }
-};
-
-struct TApplication::TQt {
-    int ArgumentCount{1};
-    char ProgramName[16] = "Settings";
-    char* Arguments[2] = {ProgramName, nullptr};
-    std::unique_ptr<QApplication> App;
-};
-
-TApplication::TApplication() : TComponent(nullptr) {}
-
-TApplication::~TApplication()
-{
-    MarkDestroying();
-    DestroyComponents();
-    // Finalize ran before; a toolkit still alive here is left to the operating system,
-    // since tearing it down after its own statics are gone crashes.
-    if (FQt)
-        (void)FQt.release();
-}
-
-bool TApplication::Initialized() const
-{
-    return QApplication::instance() != nullptr;
-}
-
-void TApplication::Initialize()
-{
-    if (Initialized())
-        return;
-#if defined(__linux__)
-    // Without a display the toolkit aborts; say what is missing instead.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
-#endif
-    FQt = std::make_unique<TQt>();
-    FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
-    QApplication::setStyle(new TDesktopStyle);
-    QPalette Palette = QApplication::palette();
-    Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
-    Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
-    QApplication::setPalette(Palette);
-    TFont DefaultFont;
-    QApplication::setFont(ToQFont(DefaultFont));
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
-                     [this] { Guarded([this] { Idle(); }); });
-    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
-                     [](QWidget*, QWidget* Now) { Guarded([Now] { TFocusTracker::FocusMoved(Now); }); });
-}
-
-void TApplication::Run()
-{
-    if (FMainForm != nullptr && !FTerminated) {
-        FMainForm->Show();
-        if (!FTerminated)
-            QApplication::exec();
-    }
-    Finalize();
-}
-
-void TApplication::Finalize()
-{
-    DestroyComponents();
-    FMainForm = nullptr;
-    if (FQt) {
-        FQt->App.reset();
-        FQt.reset();
-    }
-}
-
-void TApplication::Terminate()
-{
-    FTerminated = true;
-    // Quitting at once from inside a paint would close the windows before the frame is shown.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
-}
-
-void TApplication::ProcessMessages()
-{
-    QApplication::processEvents();
-}
-
-void TApplication::Idle()
-{
-    if (!OnIdle.Assigned() || FIdlePending)
-        return;
-    bool Done = true;
-    OnIdle(this, Done);
-    if (!Done) {
-        // Asked to be called again: wake the loop so that it idles once more.
-        FIdlePending = true;
-        QTimer::singleShot(0, [this] { FIdlePending = false; });
-    }
-}
-
-int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
-{
-    TMessageBoxRequest Request{Text, Caption, Flags};
-    if (FResponder)
-        return FResponder(Request);
-    QMessageBox Box;
-    Box.setWindowTitle(ToQString(Caption));
-    Box.setText(ToQString(Text));
-    switch (Flags & 0xF0) {
-    case MB_ICONERROR: Box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: Box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: Box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: Box.setIcon(QMessageBox::Information); break;
-    default: break;
-    }
-    struct TChoice {
-        QMessageBox::StandardButton Button;
-        int Result;
-    };
-    std::vector<TChoice> Choices;
-    switch (Flags & 0xF) {
-    case MB_OKCANCEL: Choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_YESNO: Choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: Choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: Choices = {{QMessageBox::Ok, IDOK}}; break;
-    }
-    for (const TChoice& Choice : Choices)
-        Box.addButton(Choice.Button);
-    // The program's boxes stand above its stay-on-top popups.
-    Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    Box.exec();
-    for (const TChoice& Choice : Choices)
-        if (Box.clickedButton() == Box.button(Choice.Button))
-            return Choice.Result;
-    return Choices.size() > 1 ? IDCANCEL : IDOK;
-}
-
-void TApplication::HandleException(const std::exception& Error)
-{
-    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
-}
-
-int TScreen::Width() const
-{
-    return QGuiApplication::primaryScreen()->geometry().width();
-}
-
-int TScreen::Height() const
-{
-    return QGuiApplication::primaryScreen()->geometry().height();
-}
-
-TPoint TScreen::CursorPos() const
-{
-    if (FHasCursorOverride)
-        return FCursorOverride;
-    QPoint Position = QCursor::pos();
-    return {Position.x(), Position.y()};
-}
-
-void TScreen::SetCursorPosOverride(const TPoint* Position)
-{
-    FHasCursorOverride = Position != nullptr;
-    if (Position != nullptr)
-        FCursorOverride = *Position;
-}
-
-TCustomForm* TScreen::ActiveForm() const
-{
-    for (TCustomForm* Form : FForms)
-        if (Form->Active())
-            return Form;
-    return nullptr;
 }

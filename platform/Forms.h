@@ -30,8 +30,6 @@ public:
     const TPropertyTable& PublishedProperties() const override;
 
     void SetVisible(bool Value) override;
-    void SetBounds(int Left, int Top, int Width, int Height) override;
-    TPoint ClientToScreen(TPoint Point) const override;
 
     TFormBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TFormBorderStyle Value);

@@ -71,6 +71,10 @@ std::unique_ptr<TNativeWindow> MakeNative(Control* Owner)
     return Native;
 }
 
+// Hands a change of the keyboard focus to the forms, which raise OnEnter, OnExit, OnActivate
+// and OnDeactivate from it.
+void TrackFocus(QWidget* Now);
+
 // Marks a widget as the native window of a control, for ControlOfWidget.
 void BindWidget(QWidget* Widget, TWinControl* Control);
 

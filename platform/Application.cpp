@@ -1,0 +1,208 @@
+// Application.cpp: the application object over the toolkit's, and the screen.
+#include <cstdlib>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QMessageBox>
+#include <QPalette>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "platform/Forms.h"
+#include "platform/NativeWindow_p.h"
+#include "platform/QtBridge_p.h"
+
+namespace {
+
+// The screen outlives the application object, whose forms leave the screen's list as they go.
+TScreen TheScreen;
+TApplication TheApplication;
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+TScreen* const Screen = &TheScreen;
+
+// The toolkit's portable look, with the tighter spacing of the classic desktop that stored
+// layouts were made for: a check box's caption starts four pixels after its box.
+class TDesktopStyle : public QProxyStyle {
+public:
+    TDesktopStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Metric == PM_CheckBoxLabelSpacing || Metric == PM_RadioButtonLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+};
+
+struct TApplication::TQt {
+    int ArgumentCount{1};
+    char ProgramName[16] = "Settings";
+    char* Arguments[2] = {ProgramName, nullptr};
+    std::unique_ptr<QApplication> App;
+};
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    MarkDestroying();
+    DestroyComponents();
+    // Finalize ran before; a toolkit still alive here is left to the operating system,
+    // since tearing it down after its own statics are gone crashes.
+    if (FQt)
+        (void)FQt.release();
+}
+
+bool TApplication::Initialized() const
+{
+    return QApplication::instance() != nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (Initialized())
+        return;
+#if defined(__linux__)
+    // Without a display the toolkit aborts; say what is missing instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
+#endif
+    FQt = std::make_unique<TQt>();
+    FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
+    QApplication::setStyle(new TDesktopStyle);
+    QPalette Palette = QApplication::palette();
+    Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
+    QApplication::setPalette(Palette);
+    TFont DefaultFont;
+    QApplication::setFont(ToQFont(DefaultFont));
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
+                     [this] { Guarded([this] { Idle(); }); });
+    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
+                     [](QWidget*, QWidget* Now) { Guarded([Now] { TrackFocus(Now); }); });
+}
+
+void TApplication::Run()
+{
+    if (FMainForm != nullptr && !FTerminated) {
+        FMainForm->Show();
+        if (!FTerminated)
+            QApplication::exec();
+    }
+    Finalize();
+}
+
+void TApplication::Finalize()
+{
+    DestroyComponents();
+    FMainForm = nullptr;
+    if (FQt) {
+        FQt->App.reset();
+        FQt.reset();
+    }
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Quitting at once from inside a paint would close the windows before the frame is shown.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void TApplication::ProcessMessages()
+{
+    QApplication::processEvents();
+}
+
+void TApplication::Idle()
+{
+    if (!OnIdle.Assigned() || FIdlePending)
+        return;
+    bool Done = true;
+    OnIdle(this, Done);
+    if (!Done) {
+        // Asked to be called again: wake the loop so that it idles once more.
+        FIdlePending = true;
+        QTimer::singleShot(0, [this] { FIdlePending = false; });
+    }
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    TMessageBoxRequest Request{Text, Caption, Flags};
+    if (FResponder)
+        return FResponder(Request);
+    QMessageBox Box;
+    Box.setWindowTitle(ToQString(Caption));
+    Box.setText(ToQString(Text));
+    switch (Flags & 0xF0) {
+    case MB_ICONERROR: Box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: Box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: Box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: Box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct TChoice {
+        QMessageBox::StandardButton Button;
+        int Result;
+    };
+    std::vector<TChoice> Choices;
+    switch (Flags & 0xF) {
+    case MB_OKCANCEL: Choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: Choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: Choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: Choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const TChoice& Choice : Choices)
+        Box.addButton(Choice.Button);
+    // The program's boxes stand above its stay-on-top popups.
+    Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Box.exec();
+    for (const TChoice& Choice : Choices)
+        if (Box.clickedButton() == Box.button(Choice.Button))
+            return Choice.Result;
+    return Choices.size() > 1 ? IDCANCEL : IDOK;
+}
+
+void TApplication::HandleException(const std::exception& Error)
+{
+    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+int TScreen::Width() const
+{
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int TScreen::Height() const
+{
+    return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+TPoint TScreen::CursorPos() const
+{
+    if (FHasCursorOverride)
+        return FCursorOverride;
+    QPoint Position = QCursor::pos();
+    return {Position.x(), Position.y()};
+}
+
+void TScreen::SetCursorPosOverride(const TPoint* Position)
+{
+    FHasCursorOverride = Position != nullptr;
+    if (Position != nullptr)
+        FCursorOverride = *Position;
+}
+
+TCustomForm* TScreen::ActiveForm() const
+{
+    for (TCustomForm* Form : FForms)
+        if (Form->Active())
+            return Form;
+    return nullptr;
+}

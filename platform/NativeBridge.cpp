@@ -1,0 +1,127 @@
+// NativeBridge.cpp: where the toolkit's events enter our code: painting, pointer, resizing
+// and moving, each guarded so that no exception ever reaches the toolkit.
+#include <QPainter>
+
+#include "platform/Forms.h"
+#include "platform/NativeWindow_p.h"
+#include "platform/QtBridge_p.h"
+
+namespace {
+
+const char* const ControlProperty = "ktControl";
+
+}  // namespace
+
+void BindWidget(QWidget* Widget, TWinControl* Control)
+{
+    Widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(Control)));
+}
+
+TWinControl* ControlOfWidget(QWidget* Widget)
+{
+    for (; Widget != nullptr; Widget = Widget->parentWidget()) {
+        QVariant Value = Widget->property(ControlProperty);
+        if (Value.isValid())
+            return static_cast<TWinControl*>(Value.value<void*>());
+    }
+    return nullptr;
+}
+
+void ReportNativeException()
+{
+    try {
+        throw;
+    } catch (const std::exception& Error) {
+        Application->HandleException(Error);
+    } catch (...) {
+        Application->HandleException(Exception("Unknown error"));
+    }
+}
+
+void TNativeBridge::Paint(TWinControl* Control, QWidget* Widget)
+{
+    Guarded([&] {
+        Control->RenderBuffer();
+        QPainter Painter(Widget);
+        Painter.drawImage(0, 0, ImageView(*Control->Buffer()));
+    });
+}
+
+namespace {
+TPoint EventPoint(const QMouseEvent* Event)
+{
+    QPoint P = Event->position().toPoint();
+    return {P.x(), P.y()};
+}
+
+TMouseButton EventButton(const QMouseEvent* Event)
+{
+    switch (Event->button()) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+}  // namespace
+
+void TNativeBridge::MouseMove(TWinControl* Control, QMouseEvent* Event)
+{
+    Guarded([&] {
+        TPoint Point = EventPoint(Event);
+        Control->TrackPointer(&Point);
+    });
+}
+
+void TNativeBridge::MousePress(TWinControl* Control, QMouseEvent* Event)
+{
+    Guarded([&] { Control->PointerPressed(EventPoint(Event), EventButton(Event)); });
+}
+
+void TNativeBridge::MouseRelease(TWinControl* Control, QMouseEvent* Event)
+{
+    Guarded([&] { Control->PointerReleased(EventPoint(Event), EventButton(Event)); });
+}
+
+// The client area's leave ends the tracking of windowless children; the outer window's leave
+// tells the control itself. For most controls both are one widget.
+void TNativeBridge::PointerLeft(TWinControl* Control, QWidget* Widget)
+{
+    Guarded([&] {
+        if (Widget == Control->FNative->Client)
+            Control->TrackPointer(nullptr);
+        if (Widget == Control->FNative->Window.get())
+            Control->Perform(CM_MOUSELEAVE, 0, 0);
+    });
+}
+
+void TNativeBridge::PointerEntered(TWinControl* Control, QWidget* Widget)
+{
+    Guarded([&] {
+        if (Widget == Control->FNative->Window.get())
+            Control->Perform(CM_MOUSEENTER, 0, 0);
+    });
+}
+
+void TNativeBridge::Resized(TWinControl* Control)
+{
+    Guarded([&] {
+        QWidget* Window = Control->FNative->Window.get();
+        QSize Outer = Window->isWindow() ? Window->frameGeometry().size() : Window->size();
+        if (Outer.width() != Control->FWidth || Outer.height() != Control->FHeight) {
+            Control->FWidth = Outer.width();
+            Control->FHeight = Outer.height();
+            Control->Resize();
+        }
+        Control->ClientResized();
+    });
+}
+
+void TNativeBridge::Moved(TWinControl* Control)
+{
+    Guarded([&] {
+        QWidget* Window = Control->FNative->Window.get();
+        QPoint Position = Window->isWindow() ? Window->frameGeometry().topLeft() : Window->pos();
+        Control->FLeft = Position.x();
+        Control->FTop = Position.y();
+    });
+}

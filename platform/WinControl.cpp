@@ -1,0 +1,385 @@
+// WinControl.cpp: the windowed control: its children, its native window made on first need,
+// its back buffer with the windowless children painted in child order, focus, and the pointer
+// tracking that tells windowless children when the pointer enters, leaves and clicks them.
+#include "platform/Controls.h"
+
+#include <algorithm>
+
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/NativeWindow_p.h"
+#include "platform/Properties.h"
+#include "platform/QtBridge_p.h"
+
+namespace {
+
+std::intptr_t PointToLParam(int X, int Y)
+{
+    return std::intptr_t((std::uint32_t(std::uint16_t(Y)) << 16) | std::uint16_t(X));
+}
+
+}  // namespace
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
+
+TWinControl::~TWinControl()
+{
+    MarkDestroying();
+    ForgetFocus(this);
+    while (!FControls.empty())
+        delete FControls.back();
+    DestroyNative();
+}
+
+const TPropertyTable& TWinControl::PublishedProperties() const
+{
+    static const TPropertyTable Table("TWinControl", &TControl::PublishedProperties(), {
+        Property("TabOrder", &TWinControl::TabOrder, &TWinControl::SetTabOrder, -1),
+        Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, false),
+        EventProperty("OnEnter", &TWinControl::OnEnter),
+        EventProperty("OnExit", &TWinControl::OnExit),
+    });
+    return Table;
+}
+
+int TWinControl::IndexOfControl(const TControl* Control) const
+{
+    auto It = std::find(FControls.begin(), FControls.end(), Control);
+    return It == FControls.end() ? -1 : int(It - FControls.begin());
+}
+
+void TWinControl::InsertControl(TControl* Control)
+{
+    FControls.push_back(Control);
+    Control->FParent = this;
+}
+
+void TWinControl::RemoveControl(TControl* Control)
+{
+    std::erase(FControls, Control);
+    Control->FParent = nullptr;
+    if (FPointerOver == Control)
+        FPointerOver = nullptr;
+    if (FPressed == Control)
+        FPressed = nullptr;
+}
+
+void TWinControl::SetChildOrder(TControl* Control, int Index)
+{
+    int Current = IndexOfControl(Control);
+    if (Current < 0)
+        return;
+    Index = std::clamp(Index, 0, ControlCount() - 1);
+    if (Index == Current)
+        return;
+    FControls.erase(FControls.begin() + Current);
+    FControls.insert(FControls.begin() + Index, Control);
+    if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl && WinControl->FNative) {
+        if (Index == ControlCount() - 1)
+            WinControl->FNative->Window->raise();
+        else if (Index == 0)
+            WinControl->FNative->Window->lower();
+    }
+    Invalidate();
+}
+
+void TWinControl::HandleNeeded()
+{
+    if (FNative)
+        return;
+    if (Parent() != nullptr)
+        Parent()->HandleNeeded();
+    FNative = CreateNative();
+    if (Parent() != nullptr)
+        FNative->Window->setParent(Parent()->FNative->Client);
+    InitNative();
+    for (TControl* Control : FControls)
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
+            WinControl->HandleNeeded();
+}
+
+std::unique_ptr<TNativeWindow> TWinControl::CreateNative()
+{
+    auto Native = std::make_unique<TNativeWindow>();
+    Native->Window = std::make_unique<TBridged<QWidget>>(this);
+    Native->Client = Native->Window.get();
+    return Native;
+}
+
+void TWinControl::InitNative()
+{
+    QWidget* Window = FNative->Window.get();
+    // Our back buffer covers every pixel; the toolkit need not clear underneath it.
+    if (HasCanvas())
+        Window->setAttribute(Qt::WA_OpaquePaintEvent);
+    Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    Window->setFont(ToQFont(*Font()));
+    Window->setEnabled(Enabled());
+    Window->setVisible(Visible());
+}
+
+void TWinControl::DestroyNative()
+{
+    FNative.reset();
+}
+
+void TWinControl::SetParent(TWinControl* Value)
+{
+    if (Value == Parent())
+        return;
+    TControl::SetParent(Value);
+    if (Value == nullptr) {
+        if (FNative) {
+            FNative->Window->hide();
+            FNative->Window->setParent(nullptr);
+        }
+        return;
+    }
+    if (FNative) {
+        Value->HandleNeeded();
+        FNative->Window->setParent(Value->FNative->Client);
+        FNative->Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+        FNative->Window->setVisible(Visible());
+    } else if (Value->HandleAllocated()) {
+        HandleNeeded();
+    }
+}
+
+void TWinControl::BoundsChanged()
+{
+    if (FNative)
+        FNative->Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
+    ClientResized();
+}
+
+void TWinControl::ClientResized()
+{
+    for (TControl* Control : std::vector<TControl*>(FControls))
+        Control->AnchorToParent();
+}
+
+void TWinControl::SetVisible(bool Value)
+{
+    TControl::SetVisible(Value);
+    if (FNative)
+        FNative->Window->setVisible(Visible());
+}
+
+void TWinControl::SetEnabled(bool Value)
+{
+    TControl::SetEnabled(Value);
+    if (FNative)
+        FNative->Window->setEnabled(Enabled());
+}
+
+int TWinControl::ClientWidth() const
+{
+    return FNative ? FNative->Client->width() : FWidth;
+}
+
+int TWinControl::ClientHeight() const
+{
+    return FNative ? FNative->Client->height() : FHeight;
+}
+
+void TWinControl::SetClientWidth(int Value)
+{
+    SetWidth(Width() - ClientWidth() + Value);
+}
+
+void TWinControl::SetClientHeight(int Value)
+{
+    SetHeight(Height() - ClientHeight() + Value);
+}
+
+TPoint TWinControl::ClientToScreen(TPoint Point) const
+{
+    if (!FNative)
+        return TControl::ClientToScreen(Point);
+    QPoint Global = FNative->Client->mapToGlobal(QPoint(Point.X, Point.Y));
+    return {Global.x(), Global.y()};
+}
+
+void TWinControl::Invalidate()
+{
+    if (FNative)
+        FNative->Client->update();
+}
+
+void TWinControl::Update()
+{
+    if (FNative)
+        FNative->Client->repaint();
+}
+
+void TWinControl::FontChanged()
+{
+    if (FNative)
+        FNative->Window->setFont(ToQFont(*Font()));
+    for (TControl* Control : FControls)
+        Control->ParentFontChanged();
+    Invalidate();
+}
+
+void TWinControl::ColorChanged()
+{
+    for (TControl* Control : FControls)
+        Control->ParentColorChanged();
+    Invalidate();
+}
+
+void TWinControl::TextChanged()
+{
+    Invalidate();
+}
+
+void TWinControl::SetTabStop(bool Value)
+{
+    FTabStop = Value;
+    if (FNative)
+        FNative->Client->setFocusPolicy(Value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TWinControl::CanFocus() const
+{
+    for (const TControl* Control = this; Control != nullptr; Control = Control->Parent())
+        if (!Control->Visible() || !Control->Enabled())
+            return false;
+    return true;
+}
+
+bool TWinControl::Focused() const
+{
+    return FNative && FNative->Client->hasFocus();
+}
+
+void TWinControl::SetFocus()
+{
+    if (!CanFocus())
+        throw Exception("Cannot focus a disabled or invisible window");
+    HandleNeeded();
+    QWidget* Client = FNative->Client;
+    if (Client->focusPolicy() == Qt::NoFocus)
+        Client->setFocusPolicy(Qt::ClickFocus);
+    Client->activateWindow();
+    Client->setFocus(Qt::OtherFocusReason);
+}
+
+void TWinControl::DoEnter()
+{
+    OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    OnExit(this);
+}
+
+TControl* TWinControl::ControlAtPos(TPoint Point) const
+{
+    for (auto It = FControls.rbegin(); It != FControls.rend(); ++It) {
+        TControl* Control = *It;
+        if (dynamic_cast<TGraphicControl*>(Control) && Control->Visible() && Control->Enabled() &&
+            Control->BoundsRect().Contains(Point))
+            return Control;
+    }
+    return nullptr;
+}
+
+void TWinControl::RenderBuffer()
+{
+    FBuffer.SetSize(ClientWidth(), ClientHeight());
+    TCanvas* Canvas = FBuffer.Canvas();
+    Canvas->Brush()->SetStyle(bsSolid);
+    Canvas->Brush()->SetColor(Color());
+    Canvas->FillRect({0, 0, FBuffer.Width(), FBuffer.Height()});
+    PaintContents();
+    const TRect Whole{0, 0, FBuffer.Width(), FBuffer.Height()};
+    // A child's Paint may reorder or resize its siblings; paint the order as it stood.
+    for (TControl* Control : std::vector<TControl*>(FControls)) {
+        auto* Graphic = dynamic_cast<TGraphicControl*>(Control);
+        if (Graphic == nullptr || !Graphic->Visible() || IndexOfControl(Graphic) < 0)
+            continue;
+        const TRect Area = Graphic->BoundsRect().Intersect(Whole);
+        if (Area.IsEmpty())
+            continue;
+        Graphic->FCanvas.Attach(&FBuffer, {Graphic->Left(), Graphic->Top()}, Area);
+        try {
+            Graphic->Paint();
+        } catch (...) {
+            Graphic->FCanvas.Detach();
+            throw;
+        }
+        Graphic->FCanvas.Detach();
+    }
+}
+
+void TWinControl::TrackPointer(const TPoint* ClientPoint)
+{
+    TControl* Target = ClientPoint ? ControlAtPos(*ClientPoint) : nullptr;
+    if (Target != FPointerOver) {
+        TControl* Previous = FPointerOver;
+        FPointerOver = Target;
+        if (Previous != nullptr)
+            Previous->Perform(CM_MOUSELEAVE, 0, 0);
+        if (Target != nullptr && Target == FPointerOver)
+            Target->Perform(CM_MOUSEENTER, 0, 0);
+    }
+    if (ClientPoint != nullptr) {
+        TControl* Receiver = FPointerOver ? FPointerOver : this;
+        TPoint Local = Receiver == this ? *ClientPoint
+                                        : TPoint{ClientPoint->X - Receiver->Left(), ClientPoint->Y - Receiver->Top()};
+        Receiver->Perform(WM_MOUSEMOVE, 0, PointToLParam(Local.X, Local.Y));
+    }
+}
+
+void TWinControl::PointerPressed(TPoint ClientPoint, TMouseButton Button)
+{
+    FPressed = ControlAtPos(ClientPoint);
+    TControl* Receiver = FPressed ? FPressed : this;
+    if (Button != mbLeft)
+        return;
+    TPoint Local{ClientPoint.X - (FPressed ? FPressed->Left() : 0), ClientPoint.Y - (FPressed ? FPressed->Top() : 0)};
+    Receiver->Perform(WM_LBUTTONDOWN, 0, PointToLParam(Local.X, Local.Y));
+}
+
+void TWinControl::PointerReleased(TPoint ClientPoint, TMouseButton Button)
+{
+    if (Button != mbLeft)
+        return;
+    TControl* Pressed = FPressed;
+    FPressed = nullptr;
+    TControl* Receiver = Pressed ? Pressed : this;
+    TPoint Local{ClientPoint.X - (Pressed ? Pressed->Left() : 0), ClientPoint.Y - (Pressed ? Pressed->Top() : 0)};
+    Receiver->Perform(WM_LBUTTONUP, 0, PointToLParam(Local.X, Local.Y));
+    // A click is a press and a release over the same control.
+    bool Over = Pressed ? ControlAtPos(ClientPoint) == Pressed : ClientRect().Contains(ClientPoint);
+    if (Over)
+        Receiver->Click();
+}
+
+void PostMessage(TWinControl* Target, unsigned Msg, std::uintptr_t WParam, std::intptr_t LParam)
+{
+    Target->HandleNeeded();
+    QPointer<QWidget> Window = Target->Native()->Window.get();
+    QTimer::singleShot(0, Window.data(), [Window, Target, Msg, WParam, LParam] {
+        if (Window)
+            Guarded([&] { Target->Perform(Msg, WParam, LParam); });
+    });
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
+
+void TCustomControl::PaintContents()
+{
+    FCanvas.Attach(Buffer(), {0, 0}, {0, 0, Buffer()->Width(), Buffer()->Height()});
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas.Detach();
+        throw;
+    }
+    FCanvas.Detach();
+}
