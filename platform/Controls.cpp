@@ -278,6 +278,11 @@ void TControl::AdjustSize()
 
 void TControl::ConstraintsChanged(TObject*)
 {
+    ApplyConstraints();
+}
+
+void TControl::ApplyConstraints()
+{
     SetBounds(FLeft, FTop, FWidth, FHeight);
 }
 

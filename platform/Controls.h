@@ -166,6 +166,8 @@ protected:
     virtual void TextChanged();
     virtual void VisibleChanged();
     virtual void BoundsChanged();
+    // Holds the control within new Constraints.
+    virtual void ApplyConstraints();
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     void MouseMove(TShiftState Shift, int X, int Y);

@@ -1,6 +1,8 @@
 // Forms.cpp: the form and its native window, a menu bar above the client area.
 #include "platform/Forms.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -278,6 +280,18 @@ void TCustomForm::BoundsChanged()
     Window->resize(std::max(1, FWidth - FrameWidth), std::max(1, FHeight - FrameHeight));
     FormWindow(Native())->LayoutChildren();
     ClientResized();
+}
+
+void TCustomForm::ApplyConstraints()
+{
+    TWinControl::ApplyConstraints();
+    QWidget* Window = Native()->Window.get();
+    const QSize Frame = Window->frameGeometry().size() - Window->geometry().size();
+    const TSizeConstraints* Limits = Constraints();
+    Window->setMinimumSize(std::max(0, Limits->MinWidth() - Frame.width()),
+                           std::max(0, Limits->MinHeight() - Frame.height()));
+    Window->setMaximumSize(Limits->MaxWidth() > 0 ? Limits->MaxWidth() - Frame.width() : QWIDGETSIZE_MAX,
+                           Limits->MaxHeight() > 0 ? Limits->MaxHeight() - Frame.height() : QWIDGETSIZE_MAX);
 }
 
 void TCustomForm::TextChanged()

@@ -84,6 +84,8 @@ protected:
     bool HasCanvas() const override { return true; }
     void BoundsChanged() override;
     void TextChanged() override;
+    // The window manager holds the user's resizing within the constraints too.
+    void ApplyConstraints() override;
 
 private:
     friend class TFormWindow;

@@ -16,13 +16,13 @@
 #include "platform/QtBridge_p.h"
 
 namespace {
-// The headless platform has no stacking order and says so at every raise; that says nothing
-// about the program under test.
+// The headless platform lacks stacking and size hints and says so each time they are used;
+// that says nothing about the program under test.
 QtMessageHandler ToolkitMessages = nullptr;
 
 void QuietHeadlessMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
 {
-    if (Message.contains("does not support raise()"))
+    if (Message.startsWith("This plugin does not support"))
         return;
     if (ToolkitMessages != nullptr)
         ToolkitMessages(Type, Context, Message);
@@ -195,6 +195,14 @@ void TTestDriver::PressKey(int QtKey)
 {
     if (QWidget* Focus = QApplication::focusWidget())
         QTest::keyClick(Focus, Qt::Key(QtKey));
+    Pump();
+}
+
+void TTestDriver::ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight)
+{
+    QWidget* Window = Form->Native()->Window.get();
+    const int MenuHeight = Window->height() - Form->ClientHeight();
+    Window->resize(ClientWidth, ClientHeight + MenuHeight);
     Pump();
 }
 

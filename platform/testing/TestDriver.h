@@ -34,6 +34,8 @@ public:
     // Types characters into the focused widget.
     void Type(const std::string& Text);
     void PressKey(int QtKey);
+    // Resizes a window's client area as a person dragging its frame would.
+    void ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight);
 
     // The window's image as it is on screen now: frame-less, menu bar included for forms.
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);

@@ -263,6 +263,22 @@ TEST(Forms, CloseHidesByDefaultAndOnCloseMayRefuse)
     EXPECT_FALSE(Form.Visible());
 }
 
+TEST(Forms, UserResizingStaysWithinTheConstraints)
+{
+    TTestDriver Driver;
+    TForm Form(nullptr);
+    Form.SetBounds(10, 10, 300, 200);
+    Form.Constraints()->SetMinWidth(250);
+    Form.Constraints()->SetMinHeight(150);
+    Form.Show();
+    Driver.Pump();
+    Driver.ResizeWindow(&Form, 100, 100);
+    EXPECT_EQ(Form.Width(), 250);
+    EXPECT_EQ(Form.Height(), 150);
+    Driver.ResizeWindow(&Form, 400, 300);
+    EXPECT_EQ(Form.ClientWidth(), 400) << "enlarging is fine";
+}
+
 TEST(Forms, ScreenListsEveryForm)
 {
     TTestDriver Driver;
