@@ -69,11 +69,22 @@ TEST_F(MainFormTest, ResizingRecentresThePictureAtItsNextPaint)
     EXPECT_EQ(Form->BoardImage1->Top(), 80);
 }
 
-TEST_F(MainFormTest, ExitEndsTheRun)
+TEST_F(MainFormTest, ExitEndsTheRunAlsoWithPopupsOpenAndPinned)
 {
     Application->SetMainForm(Form);
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    Driver.PointAtCentre(Form->IRQHighlight);
+    ASSERT_TRUE(Form->BaseHighlight->Popup()->Visible());
+    ASSERT_TRUE(Form->IRQHighlight->Popup()->Visible());
     Form->Exit2->Click();
     EXPECT_FALSE(Form->Visible());
     EXPECT_TRUE(Application->Terminated());
     Application->SetMainForm(nullptr);
+    // The window goes with everything it owns, popups and adopted panels included.
+    delete Form;
+    Form = nullptr;
+    Driver.Pump();
+    for (int Index = 0; Index < Screen->FormCount(); ++Index)
+        EXPECT_NE(Screen->Forms(Index)->ClassName(), "TPopupForm");
 }
