@@ -3,6 +3,7 @@
 
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
+#include "setupctrls/PopupForm.h"
 
 namespace {
 
