@@ -114,11 +114,6 @@ void TApplication::Terminate()
     QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void TApplication::ProcessMessages()
-{
-    QApplication::processEvents();
-}
-
 void TApplication::Idle()
 {
     if (!OnIdle.Assigned() || FIdlePending)

@@ -173,12 +173,6 @@ TPoint TControl::ClientToScreen(TPoint Point) const
     return FParent->ClientToScreen({Point.X + FLeft, Point.Y + FTop});
 }
 
-TPoint TControl::ScreenToClient(TPoint Point) const
-{
-    TPoint Origin = ClientToScreen({0, 0});
-    return {Point.X - Origin.X, Point.Y - Origin.Y};
-}
-
 void TControl::SetVisible(bool Value)
 {
     if (Value == FVisible)
@@ -420,12 +414,6 @@ void TControl::BringToFront()
 {
     if (FParent != nullptr)
         FParent->SetChildOrder(this, FParent->ControlCount() - 1);
-}
-
-void TControl::SendToBack()
-{
-    if (FParent != nullptr)
-        FParent->SetChildOrder(this, 0);
 }
 
 void TControl::Click()

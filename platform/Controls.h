@@ -89,7 +89,6 @@ public:
     virtual int ClientHeight() const { return FHeight; }
     TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
     virtual TPoint ClientToScreen(TPoint Point) const;
-    TPoint ScreenToClient(TPoint Point) const;
 
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool Value);
@@ -138,7 +137,6 @@ public:
     void Repaint();
     // Moves the control to the end of its parent's child order, above its siblings.
     void BringToFront();
-    void SendToBack();
 
     // The platform's click notification; raises OnClick.
     virtual void Click();

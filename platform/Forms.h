@@ -171,7 +171,6 @@ public:
     // Ends the message loop once the current event has been handled.
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    void ProcessMessages();
     // Raises OnIdle, as the message loop does whenever its queue runs empty.
     void Idle();
 

@@ -228,7 +228,6 @@ void TBitmap::Assign(const TPersistent* Source)
         return;
     SetSize(Bitmap->FWidth, Bitmap->FHeight);
     FPixels = Bitmap->FPixels;
-    FPixelFormat = Bitmap->FPixelFormat;
     SetTransparent(Bitmap->Transparent());
 }
 

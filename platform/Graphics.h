@@ -122,8 +122,6 @@ private:
     bool FPaletteModified{false};
 };
 
-enum TPixelFormat : std::uint8_t { pf24bit, pf32bit };
-
 // A 32-bit pixel buffer, each pixel B, G, R, x in memory. Resizing keeps the overlapping
 // top-left contents; new pixels are white.
 class TBitmap : public TGraphic {
@@ -140,8 +138,6 @@ public:
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     void SetSize(int Width, int Height);
-    TPixelFormat PixelFormat() const { return FPixelFormat; }
-    void SetPixelFormat(TPixelFormat Value) { FPixelFormat = Value; }
 
     TCanvas* Canvas();
     std::uint32_t* ScanLine(int Row);
@@ -161,7 +157,6 @@ public:
 private:
     int FWidth{0};
     int FHeight{0};
-    TPixelFormat FPixelFormat{pf32bit};
     std::vector<std::uint32_t> FPixels;
     std::unique_ptr<TCanvas> FCanvas;
 };
