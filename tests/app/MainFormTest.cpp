@@ -1,26 +1,15 @@
 // The real program, started headless from its embedded layout.
 #include <gtest/gtest.h>
 
+#include "tests/app/RunningProgram.h"
+
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/PopupForm.h"
 
 namespace {
 
-class MainFormTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Driver.MovePointer({0, 0});
-        Form = new TMainForm(nullptr);
-        Form->Show();
-        Driver.Pump();
-    }
-    void TearDown() override { delete Form; }
-
-    TTestDriver Driver;
-    TMainForm* Form{nullptr};
-};
+class MainFormTest : public RunningProgram {};
 
 }  // namespace
 

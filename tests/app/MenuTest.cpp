@@ -2,6 +2,8 @@
 // state of a group, and the Previous/Next walk from popup to popup.
 #include <gtest/gtest.h>
 
+#include "tests/app/RunningProgram.h"
+
 #include <string>
 
 #include "app/template.h"
@@ -10,48 +12,26 @@
 
 namespace {
 
-class MenuTest : public testing::Test {
+class MenuTest : public RunningProgram {
 protected:
     void SetUp() override
     {
-        Driver.MovePointer({0, 0});
-        Form = new TMainForm(nullptr);
-        Form->Show();
-        Driver.Pump();
+        RunningProgram::SetUp();
         Settings = dynamic_cast<TMenuItem*>(Form->FindComponent("Settings1"));
         ASSERT_NE(Settings, nullptr);
     }
-    void TearDown() override { delete Form; }
-
     TMenuItem* Entry(const std::string& Name) const { return dynamic_cast<TMenuItem*>(Form->FindComponent(Name)); }
 
-    // The group's one popup, whichever circle built it, or nullptr.
-    static TPopupForm* PopupOf(TBoardHighlight* Circle)
-    {
-        for (TBoardHighlight* Linked : Circle->LinkedCircles())
-            if (Linked->Popup() != nullptr)
-                return Linked->Popup();
-        return nullptr;
-    }
     static bool Showing(TBoardHighlight* Circle)
     {
         TPopupForm* Popup = PopupOf(Circle);
         return Popup != nullptr && Popup->Visible();
-    }
-    int WindowsCaptioned(const std::string& Caption) const
-    {
-        int Count = 0;
-        for (int Index = 0; Index < Screen->FormCount(); ++Index)
-            Count += Screen->Forms(Index)->Caption() == Caption;
-        return Count;
     }
     TButton* Button(TBoardHighlight* Circle, const std::string& Name) const
     {
         return dynamic_cast<TButton*>(PopupOf(Circle)->FindComponent(Name));
     }
 
-    TTestDriver Driver;
-    TMainForm* Form{nullptr};
     TMenuItem* Settings{nullptr};
 };
 

@@ -2,6 +2,8 @@
 // jumpers and its ordinary controls in step, both ways, once its popup has been opened.
 #include <gtest/gtest.h>
 
+#include "tests/app/RunningProgram.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -24,21 +26,8 @@ std::string Pattern(const Table& Jumpers)
     return Result;
 }
 
-class PanelsTest : public testing::Test {
+class PanelsTest : public RunningProgram {
 protected:
-    void SetUp() override
-    {
-        Driver.MovePointer({0, 0});
-        Form = new TMainForm(nullptr);
-        Form->Show();
-        Driver.Pump();
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
-        delete Form;
-    }
-
     // Points at the circle, which opens its popup, and clicks it so the popup stays.
     void OpenAndPin(TBoardHighlight* Circle)
     {
@@ -47,9 +36,6 @@ protected:
         ASSERT_NE(Circle->Popup(), nullptr);
         ASSERT_TRUE(Circle->Popup()->Visible());
     }
-
-    TTestDriver Driver;
-    TMainForm* Form{nullptr};
 };
 
 // Address bits 2 to 9, jumper 2 first.

@@ -2,6 +2,8 @@
 // clicks as a person would: Closed, Open, Held and Pinned, and the moves between them.
 #include <gtest/gtest.h>
 
+#include "tests/app/RunningProgram.h"
+
 #include <string>
 
 #include "app/template.h"
@@ -10,30 +12,8 @@
 
 namespace {
 
-class PopupStateTest : public testing::Test {
+class PopupStateTest : public RunningProgram {
 protected:
-    void SetUp() override
-    {
-        Driver.MovePointer({0, 0});
-        Form = new TMainForm(nullptr);
-        Form->Show();
-        Driver.Pump();
-    }
-    void TearDown() override
-    {
-        EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
-        delete Form;
-    }
-
-    // The group's one popup, whichever circle built it, or nullptr.
-    static TPopupForm* PopupOf(TBoardHighlight* Circle)
-    {
-        for (TBoardHighlight* Linked : Circle->LinkedCircles())
-            if (Linked->Popup() != nullptr)
-                return Linked->Popup();
-        return nullptr;
-    }
-
     // The state of the circle's group, read from the popup, its owner and the circles.
     static std::string State(TBoardHighlight* Circle)
     {
@@ -53,13 +33,6 @@ protected:
         return Popup->CloseOnLeave() ? "Held" : "Pinned";
     }
 
-    int WindowsCaptioned(const std::string& Caption) const
-    {
-        int Count = 0;
-        for (int Index = 0; Index < Screen->FormCount(); ++Index)
-            Count += Screen->Forms(Index)->Caption() == Caption;
-        return Count;
-    }
     TWinControl* Button(TBoardHighlight* Circle, const char* Name) const
     {
         return dynamic_cast<TWinControl*>(PopupOf(Circle)->FindComponent(Name));
@@ -69,9 +42,6 @@ protected:
     void PointIntoPopup(TBoardHighlight* Circle) { Driver.MovePointerTo(PopupOf(Circle), {10, 10}); }
     // Somewhere on the main window, away from the picture and the popups.
     void PointAtBareWindow() { Driver.MovePointer(Form->ClientToScreen({2, Form->ClientHeight() - 3})); }
-
-    TTestDriver Driver;
-    TMainForm* Form{nullptr};
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+// RunningProgram.h: the fixture of the program's tests: a fresh main window from the real
+// embedded layout, shown, with the pointer parked away from it, and no error box by the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/template.h"
+#include "platform/testing/TestDriver.h"
+#include "setupctrls/PopupForm.h"
+
+class RunningProgram : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        // A window shown under a resting pointer hears no entry; park it first.
+        Driver.MovePointer({0, 0});
+        Form = new TMainForm(nullptr);
+        Form->Show();
+        Driver.Pump();
+    }
+    void TearDown() override
+    {
+        EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
+        delete Form;
+    }
+
+    // The group's one popup, whichever circle built it, or nullptr.
+    static TPopupForm* PopupOf(TBoardHighlight* Circle)
+    {
+        for (TBoardHighlight* Linked : Circle->LinkedCircles())
+            if (Linked->Popup() != nullptr)
+                return Linked->Popup();
+        return nullptr;
+    }
+
+    static int WindowsCaptioned(const std::string& Caption)
+    {
+        int Count = 0;
+        for (int Index = 0; Index < Screen->FormCount(); ++Index)
+            Count += Screen->Forms(Index)->Caption() == Caption;
+        return Count;
+    }
+
+    TTestDriver Driver;
+    TMainForm* Form{nullptr};
+};
