@@ -68,6 +68,20 @@ T* As(TObject* Object)
     return Result;
 }
 
+// The exact-class test by which components find their partners: the object as a T when its
+// class is T itself, nullptr otherwise (a class derived from T does not count).
+template <class T>
+T* ExactlyAs(TObject* Object)
+{
+    return Object != nullptr && Object->ClassName() == T::StaticClassName() ? static_cast<T*>(Object) : nullptr;
+}
+
+template <class T>
+const T* ExactlyAs(const TObject* Object)
+{
+    return ExactlyAs<T>(const_cast<TObject*>(Object));
+}
+
 // An object with published properties, readable from a stored layout.
 class TPersistent : public TObject {
 public:

@@ -37,11 +37,6 @@ bool IsIdentifierChar(char C)
     return IsLetterOrUnderscore(C) || (C >= '0' && C <= '9');
 }
 
-bool IsExactly(const TObject* Object, std::string_view ClassName)
-{
-    return Object != nullptr && Object->ClassName() == ClassName;
-}
-
 }  // namespace
 
 TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
@@ -97,8 +92,8 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
     }
     if (Parent() != nullptr) {
         for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
-            auto* Other = dynamic_cast<TBoardHighlight*>(Parent()->Controls(Index));
-            if (Other == nullptr || Other == this || !IsExactly(Other, "TBoardHighlight") || Other->FRadioPanel != Value)
+            auto* Other = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
+            if (Other == nullptr || Other == this || Other->FRadioPanel != Value)
                 continue;
             if (Other->FTitle != FTitle || Other->FHighlightType != FHighlightType) {
                 // A panel belongs to one group only.
@@ -125,7 +120,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
 
 bool TBoardHighlight::OnBoardPicture() const
 {
-    return IsExactly(Parent(), "TBoardImage");
+    return ExactlyAs<TBoardImage>(Parent()) != nullptr;
 }
 
 std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
@@ -134,8 +129,8 @@ std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
         return {const_cast<TBoardHighlight*>(this)};
     std::vector<TBoardHighlight*> Linked;
     for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
-        auto* Sibling = dynamic_cast<TBoardHighlight*>(Parent()->Controls(Index));
-        if (IsExactly(Sibling, "TBoardHighlight") && Sibling->FTitle == FTitle &&
+        auto* Sibling = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
+        if (Sibling != nullptr && Sibling->FTitle == FTitle &&
             Sibling->FHighlightType == FHighlightType)
             Linked.push_back(Sibling);
     }
@@ -232,7 +227,7 @@ void TBoardHighlight::RenderLooks()
 void TBoardHighlight::Prepare()
 {
     RenderLooks();
-    if (auto* Board = dynamic_cast<TBoardImage*>(Parent()); Board != nullptr && OnBoardPicture()) {
+    if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
         FBoardMenu = Board->Menu();
         BuildMenuEntries();
     } else {
@@ -347,8 +342,8 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     TWinControl* Board = Parent();
     int Remaining = Board->ControlCount();
     for (int Index = 0; Index < Remaining;) {
-        auto* Sibling = dynamic_cast<TBoardHighlight*>(Board->Controls(Index));
-        if (Sibling != nullptr && Sibling != this && IsExactly(Sibling, "TBoardHighlight") &&
+        auto* Sibling = ExactlyAs<TBoardHighlight>(Board->Controls(Index));
+        if (Sibling != nullptr && Sibling != this &&
             Sibling->FTitle == FTitle && Sibling->FHighlightType == FHighlightType) {
             Sibling->SetPopupActive(Active, false);
             --Remaining;

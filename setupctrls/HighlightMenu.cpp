@@ -100,8 +100,8 @@ void TBoardHighlight::SetMenuChecked(bool Checked)
 // it. From Previous or Next (a circle as Sender): always opens and pins.
 void TBoardHighlight::MenuClick(TObject* Sender)
 {
-    auto* Item = dynamic_cast<TMenuItem*>(Sender);
-    const bool CheckedEntry = Item != nullptr && Item->ClassName() == "TMenuItem" && Item->Checked();
+    auto* Item = ExactlyAs<TMenuItem>(Sender);
+    const bool CheckedEntry = Item != nullptr && Item->Checked();
     if (!CheckedEntry) {
         Perform(CM_MOUSEENTER, 0, 0);
         Pin();

@@ -105,8 +105,8 @@ void TBoardHighlight::ShowPopup()
     TWinControl* Board = Parent();
     const int BoardLeft = Board ? Board->Left() : 0, BoardTop = Board ? Board->Top() : 0;
     int Left = BoardLeft, Top = BoardTop;
-    auto* Picture = dynamic_cast<TBoardImage*>(Board);
-    if (Panel != nullptr && Picture != nullptr && Picture->ClassName() == "TBoardImage") {
+    auto* Picture = ExactlyAs<TBoardImage>(Board);
+    if (Panel != nullptr && Picture != nullptr) {
         Left = BoardLeft - (Picture->DesignLeft() - PanelLeft);
         Top = BoardTop - (Picture->DesignTop() - PanelTop);
     } else if (Panel == nullptr) {

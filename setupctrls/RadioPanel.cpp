@@ -75,10 +75,9 @@ void TRadioPanel::SelectJumper(TTwoJumper* Jumper)
 {
     bool Changed = false;
     for (int Index = 0; Index < ControlCount(); ++Index) {
-        TControl* Child = Controls(Index);
-        if (Child->ClassName() != TTwoJumper::StaticClassName())
+        auto* Sibling = ExactlyAs<TTwoJumper>(Controls(Index));
+        if (Sibling == nullptr)
             continue;
-        auto* Sibling = static_cast<TTwoJumper*>(Child);
         const bool Wanted = Sibling == Jumper;
         if (Sibling->Closed() != Wanted)
             Changed = true;

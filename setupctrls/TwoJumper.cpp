@@ -122,22 +122,16 @@ void TTwoJumper::Click()
 {
     FClosed = !FClosed;
     Invalidate();
-    TWinControl* Host = Parent();
-    if (Host != nullptr && Host->ClassName() == TRadioPanel::StaticClassName()) {
-        auto* Panel = static_cast<TRadioPanel*>(Host);
-        if (Panel->RadioEnabled())
-            Panel->SelectJumper(this);
-    }
+    if (TRadioPanel* Panel = ExactlyAs<TRadioPanel>(Parent()); Panel != nullptr && Panel->RadioEnabled())
+        Panel->SelectJumper(this);
     TGraphicControl::Click();
 }
 
 TColor TTwoJumper::Background() const
 {
     // Only the exact class counts: a panel derived from TRadioPanel is an ordinary parent.
-    const TWinControl* Host = Parent();
-    if (Host != nullptr && Host->ClassName() == TRadioPanel::StaticClassName())
-        return Host->Color();
-    return clBtnFace;
+    const TRadioPanel* Panel = ExactlyAs<TRadioPanel>(Parent());
+    return Panel != nullptr ? Panel->Color() : clBtnFace;
 }
 
 void TTwoJumper::Paint()
