@@ -55,15 +55,19 @@ TTestDriver::~TTestDriver()
     Pump();
 }
 
+bool TTestDriver::RealDisplay()
+{
+    return QGuiApplication::platformName() != "offscreen";
+}
+
 void TTestDriver::Pump()
 {
     // On a real display the window system answers mapping, exposure and pointer warps
     // asynchronously; give it a moment per pass. Headless, everything is already queued.
-    const bool RealDisplay = QGuiApplication::platformName() != "offscreen";
     for (int Pass = 0; Pass < 4; ++Pass) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents(QEventLoop::AllEvents);
-        if (RealDisplay)
+        if (RealDisplay())
             QTest::qWait(15);
     }
 }

@@ -19,6 +19,8 @@ public:
 
     // Handles every pending event, including deferred deletions and zero timers.
     void Pump();
+    // Whether windows appear on a real display (with a window manager) rather than headless.
+    static bool RealDisplay();
     // Raises the application's idle handling once, as an empty queue does.
     void RunIdle();
 

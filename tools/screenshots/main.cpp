@@ -45,6 +45,9 @@ public:
             Desktop->Canvas()->BlockCopy(Popup->Left(), Popup->Top(), *Shot, {0, 0, Shot->Width(), Shot->Height()});
         }
         Save(*Desktop, "popups-over-main-window");
+        // On a real display the window manager's frames and stacking show too.
+        if (TTestDriver::RealDisplay() && !SaveScreenToPng(FFolder + "/desktop.png"))
+            throw Exception("cannot write " + FFolder + "/desktop.png");
     }
 
 private:
