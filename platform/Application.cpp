@@ -111,7 +111,8 @@ void TApplication::Terminate()
 {
     FTerminated = true;
     // Quitting at once from inside a paint would close the windows before the frame is shown.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // Only the loop ends; the toolkit's own quit would also try to close every window.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::Idle()
