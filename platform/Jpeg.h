@@ -12,8 +12,8 @@ class TJPEGImage : public TGraphic {
 public:
     // Streams claiming more than this many pixels a side, or more scans than a sane encoder
     // writes, are refused before any memory is spent on them.
-    static constexpr int MaxSide = 16384;
-    static constexpr long MaxPixels = 64L * 1024 * 1024;
+    static constexpr int MaxSide = 8192;
+    static constexpr long MaxPixels = 16L * 1024 * 1024;
 
     TJPEGImage();
     ~TJPEGImage() override;

@@ -160,6 +160,8 @@ private:
 
 class TLayoutReader : public TReadContext {
 public:
+    static constexpr int MaxNesting = 32;
+
     TLayoutReader(TComponent* Root, std::string_view Text, std::string_view Source)
         : FRoot(Root), FTokens(Text, Source)
     {
@@ -228,11 +230,14 @@ private:
         return Text;
     }
 
-    void ReadObject(TComponent* Parent)
+    void ReadObject(TComponent* Parent, int Depth = 0)
     {
         if (!IsWord("object"))
             Fail("expected 'object'");
         const int Line = FToken.Line;
+        // Windows nest a few levels deep; a runaway nesting is a damaged layout, not a design.
+        if (Depth > MaxNesting)
+            Fail("objects nested more than " + std::to_string(MaxNesting) + " deep");
         Advance();
         std::string Name = ExpectIdentifier("a component name after 'object'");
         Expect(':', "after the component name");
@@ -247,7 +252,7 @@ private:
                 return;
             }
             if (IsWord("object"))
-                ReadObject(Component);
+                ReadObject(Component, Depth + 1);
             else
                 ReadProperty(Component);
         }

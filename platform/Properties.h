@@ -6,6 +6,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +75,17 @@ int ReadSet(const TLayoutValue& Value, const TEnumNames& Names);
 std::int32_t ReadColor(const TLayoutValue& Value);
 std::vector<std::string> ReadStringList(const TLayoutValue& Value);
 
+// An integer that must fit the property's own type; a larger one is an error, not a wrap.
+template <class Integer>
+Integer ReadIntegerAs(const TLayoutValue& Value)
+{
+    const std::int64_t Number = ReadInteger(Value);
+    if (Number < std::int64_t(std::numeric_limits<Integer>::min()) ||
+        Number > std::int64_t(std::numeric_limits<Integer>::max()))
+        throw EPropertyError("number out of range");
+    return static_cast<Integer>(Number);
+}
+
 namespace PropertyDetail {
 template <class T>
 using Plain = std::remove_cvref_t<T>;
@@ -93,7 +105,7 @@ TPropInfo Property(std::string Name, Getter (T::*Get)() const, void (T::*Set)(Se
         else if constexpr (std::is_same_v<Value, std::string>)
             (Target->*Set)(ReadString(V));
         else
-            (Target->*Set)(static_cast<Value>(ReadInteger(V)));
+            (Target->*Set)(ReadIntegerAs<Value>(V));
     };
     Info.IsDefault = [Get, DefaultValue](const TPersistent* Object) {
         return (static_cast<const T*>(Object)->*Get)() == Value(DefaultValue);

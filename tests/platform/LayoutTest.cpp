@@ -240,6 +240,8 @@ const TBadLayout BadLayouts[] = {
     {"malformed number", "object ProbeForm: TProbeForm\n  Left = -\nend", "line 2: malformed number"},
     {"stray character", "object ProbeForm: TProbeForm\n  Left = 5;\nend", "line 2: unexpected character ';'"},
     {"text after the root", "object ProbeForm: TProbeForm\nend\nend", "line 3: text after the end of the root object"},
+    {"number too large for its property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Count = 4294967296\n  end\nend",
+     "line 3: Count: number out of range"},
     {"value on an object property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Font = 3\n  end\nend",
      "line 3: Font: cannot be given a value"},
 };
@@ -256,6 +258,20 @@ TEST_F(LayoutTest, MalformedLayoutsGiveAClearErrorWithTheirLine)
             EXPECT_NE(Error.Message().find(Case.Expected), std::string::npos) << Error.Message();
             EXPECT_EQ(Error.Message().rfind("bad.layout, line ", 0), 0u) << Error.Message();
         }
+    }
+}
+
+TEST_F(LayoutTest, RunawayNestingIsRefused)
+{
+    std::string Text = "object ProbeForm: TProbeForm\n";
+    for (int Level = 0; Level < 200; ++Level)
+        Text += "object Panel" + std::to_string(Level) + ": TPanel\n";
+    TProbeForm Form(nullptr);
+    try {
+        ReadLayout(&Form, Text, "deep.layout");
+        ADD_FAILURE() << "no error raised";
+    } catch (const ELayoutError& Error) {
+        EXPECT_NE(Error.Message().find("nested more than"), std::string::npos) << Error.Message();
     }
 }
 
