@@ -123,10 +123,15 @@ void TTestDriver::MovePointer(TPoint Screen)
     }
     // After a routed move the platform still believes the pointer is where it was before, and
     // ignores a move to that very place; step next to it first.
+    // A real display's toolkit remembers the pointer from the last motion it saw, which may be
+    // stale after a warp nothing noticed; the same step makes sure the move is taken.
     const bool WasRouted = ::Screen->CursorPos() != TPoint{QCursor::pos().x(), QCursor::pos().y()};
     ::Screen->SetCursorPosOverride(nullptr);
-    if (WasRouted && QCursor::pos() == QPoint(Screen.X, Screen.Y))
+    if (RealDisplay() || (WasRouted && QCursor::pos() == QPoint(Screen.X, Screen.Y))) {
         QCursor::setPos(Screen.X + 1, Screen.Y);
+        if (RealDisplay())
+            Pump();
+    }
     QCursor::setPos(Screen.X, Screen.Y);
     Pump();
 }
