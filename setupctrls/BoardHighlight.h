@@ -13,6 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Forms.h"
 
+class TButton;
 class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
@@ -95,6 +96,7 @@ protected:
 private:
     void Prepare();
     void RenderLooks();
+    TButton* AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     bool OnBoardPicture() const;

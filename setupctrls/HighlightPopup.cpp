@@ -47,6 +47,20 @@ TButton* AddButton(TPopupForm* Popup, const char* Name, const char* Caption, TRe
     return Button;
 }
 
+// Moves a window of the given size onto the primary screen, edge by edge.
+TPoint ClampToScreen(TPoint Place, int Width, int Height)
+{
+    if (Place.X < 0)
+        Place.X = 0;
+    else if (Place.X + Width > Screen->Width())
+        Place.X = Screen->Width() - Width;
+    if (Place.Y < 0)
+        Place.Y = 0;
+    else if (Place.Y + Height > Screen->Height())
+        Place.Y = Screen->Height() - Height;
+    return Place;
+}
+
 }  // namespace
 
 void TBoardHighlight::ShowPopup()
@@ -115,6 +129,19 @@ void TBoardHighlight::ShowPopup()
 
     Popup->OnClose = TCloseEvent(this, &TBoardHighlight::PopupClose);
 
+    TButton* Done = AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
+    const TPoint Place = ClampToScreen({Left, Top}, Popup->Width(), Popup->Height());
+    Popup->SetBounds(Place.X, Place.Y, Popup->Width(), Popup->Height());
+
+    Popup->Show();
+    // The panel's OnEnter runs now, before anything in the panel can be reached.
+    Popup->FocusControl(Panel != nullptr ? static_cast<TWinControl*>(Panel) : Done);
+}
+
+// The status bar, the three buttons and the text box, laid out from the popup's client size
+// and anchored so that resizing lets the text box grow and keeps the buttons in their places.
+TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines)
+{
     const int ClientWidth = Popup->ClientWidth(), ClientHeight = Popup->ClientHeight();
     auto* Status = new TStatusBar(Popup);
     Status->SetName("PopupStatus");
@@ -139,22 +166,9 @@ void TBoardHighlight::ShowPopup()
     Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
     Memo->SetReadOnly(true);
     Memo->SetScrollBars(ssVertical);
-    if (Panel != nullptr)
-        Memo->SetLines(*Panel->Lines());
-
-    if (Left < 0)
-        Left = 0;
-    else if (Left + Popup->Width() > Screen->Width())
-        Left = Screen->Width() - Popup->Width();
-    if (Top < 0)
-        Top = 0;
-    else if (Top + Popup->Height() > Screen->Height())
-        Top = Screen->Height() - Popup->Height();
-    Popup->SetBounds(Left, Top, Popup->Width(), Popup->Height());
-
-    Popup->Show();
-    // The panel's OnEnter runs now, before anything in the panel can be reached.
-    Popup->FocusControl(Panel != nullptr ? static_cast<TWinControl*>(Panel) : Done);
+    if (Lines != nullptr)
+        Memo->SetLines(*Lines);
+    return Done;
 }
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
