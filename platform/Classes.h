@@ -200,5 +200,3 @@ private:
     void Changed();
     std::vector<std::string> FLines;
 };
-
-using TStringList = TStrings;

@@ -25,8 +25,6 @@ struct TNativeWindow {
 TWinControl* ControlOfWidget(QWidget* Widget);
 
 // Runs a callback from the toolkit; an exception goes to the application's handler.
-template <class Function>
-void Guarded(Function&& Call);
 void ReportNativeException();
 
 template <class Function>
