@@ -102,6 +102,8 @@ void TApplication::Finalize()
     DestroyComponents();
     FMainForm = nullptr;
     if (FQt) {
+        // What the forms' teardown left for the toolkit to delete goes before the toolkit does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FQt->App.reset();
         FQt.reset();
     }

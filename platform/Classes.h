@@ -38,6 +38,11 @@ class EComponentError : public Exception {
     using Exception::Exception;
 };
 
+// The system has run out of something the program asked for, such as a timer.
+class EOutOfResources : public Exception {
+    using Exception::Exception;
+};
+
 class EConvertError : public Exception {
     using Exception::Exception;
 };

@@ -14,6 +14,7 @@
 
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
+#include "platform/UtilityWindow_p.h"
 
 namespace {
 // The headless platform lacks stacking and size hints and says so each time they are used;
@@ -51,6 +52,7 @@ TTestDriver::TTestDriver()
 
 TTestDriver::~TTestDriver()
 {
+    SetTimersRefused(false);
     Application->SetMessageBoxResponder({});
     Pump();
 }
@@ -106,6 +108,18 @@ void TTestDriver::RunIdle()
     Pump();
     Application->Idle();
     Pump();
+}
+
+void TTestDriver::ElapseTimers()
+{
+    Pump();
+    ::ElapseTimers();
+    Pump();
+}
+
+void TTestDriver::RefuseTimers(bool Refused)
+{
+    SetTimersRefused(Refused);
 }
 
 void TTestDriver::MovePointer(TPoint Screen)

@@ -23,6 +23,10 @@ public:
     static bool RealDisplay();
     // Raises the application's idle handling once, as an empty queue does.
     void RunIdle();
+    // Ends the period of every running window timer now: each delivers one tick.
+    void ElapseTimers();
+    // Makes the system refuse (or again give) window timers, as one out of timers does.
+    void RefuseTimers(bool Refused);
 
     void MovePointer(TPoint Screen);
     // Moves the pointer to a point of a control's client area.
