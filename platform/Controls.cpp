@@ -136,6 +136,7 @@ void TControl::SetParent(TWinControl* Value)
         ParentFontChanged();
         ParentColorChanged();
         RememberAnchorOrigin();
+        RealignParent();
         Invalidate();
     }
 }
@@ -154,12 +155,27 @@ void TControl::SetBounds(int Left, int Top, int Width, int Height)
     FHeight = Height;
     RememberAnchorOrigin();
     BoundsChanged();
+    RealignParent();
     Invalidate();
     if (Resized)
         Resize();
 }
 
 void TControl::BoundsChanged() {}
+
+void TControl::SetAlign(TAlign Value)
+{
+    if (Value == FAlign)
+        return;
+    FAlign = Value;
+    RealignParent();
+}
+
+void TControl::RealignParent()
+{
+    if (FAlign != alNone && FParent != nullptr)
+        FParent->AlignControls();
+}
 
 void TControl::Resize()
 {
@@ -179,6 +195,7 @@ void TControl::SetVisible(bool Value)
         return;
     FVisible = Value;
     VisibleChanged();
+    RealignParent();
     if (FParent != nullptr)
         FParent->Invalidate();
 }

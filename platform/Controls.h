@@ -100,7 +100,8 @@ public:
     virtual void SetEnabled(bool Value);
 
     TAlign Align() const { return FAlign; }
-    void SetAlign(TAlign Value) { FAlign = Value; }
+    // An aligned control is placed by its parent: stacked along an edge, or filling the rest.
+    void SetAlign(TAlign Value);
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
     TSizeConstraints* Constraints() const { return FConstraints.get(); }
@@ -182,6 +183,8 @@ protected:
     int FHeight{0};
 
 private:
+    // Lets the parent place this control again when it is aligned.
+    void RealignParent();
     void FontObjectChanged(TObject* Sender);
     void ConstraintsChanged(TObject* Sender);
 
@@ -263,6 +266,9 @@ public:
     virtual void SetFocus();
     // The deepest windowless child under a point of the client area, or nullptr.
     TControl* ControlAtPos(TPoint Point) const;
+    // Places the aligned children: top and bottom ones across the whole width in child order,
+    // then left and right ones in the height between, then the client ones in what is left.
+    void AlignControls();
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
@@ -277,6 +283,10 @@ protected:
     virtual void InitNative();
     // Whether this control paints a back buffer (panels, custom controls, form clients).
     virtual bool HasCanvas() const { return false; }
+    // Fits the client area around the children that are not aligned.
+    bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    // The client area less what the aligned children take along its edges.
+    TRect UnalignedArea() const;
     // Renders the back buffer: Color, then PaintWindow's own drawing, then windowless children.
     void RenderBuffer();
     virtual void PaintContents() {}
@@ -306,6 +316,7 @@ private:
     int FTabOrder{-1};
     TControl* FPointerOver{nullptr};
     TControl* FPressed{nullptr};
+    bool FAligning{false};
 };
 
 // Tells every form that a control is going, so none keeps it as its active control.

@@ -87,7 +87,9 @@ bool TLabel::CanAutoSize(int& NewWidth, int& NewHeight)
     TBitmap Measure(1, 1);
     Measure.Canvas()->Font()->Assign(Font());
     TPoint Extent = Measure.Canvas()->TextExtent(Caption().empty() ? " " : Caption(), FWordWrap ? Width() : 0);
-    if (!FWordWrap)
+    // A label stretched along the top or bottom edge, or filling its parent, keeps that width.
+    const bool KeepsWidth = Align() == alTop || Align() == alBottom || Align() == alClient;
+    if (!FWordWrap && !KeepsWidth)
         NewWidth = Extent.X;
     NewHeight = Extent.Y;
     return true;
