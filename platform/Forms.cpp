@@ -28,7 +28,8 @@ const TEnumNames PositionNames = {{"poDesigned", poDesigned},
                                   {"poDefault", poDefault},
                                   {"poDefaultPosOnly", poDefaultPosOnly},
                                   {"poDefaultSizeOnly", poDefaultSizeOnly},
-                                  {"poScreenCenter", poScreenCenter}};
+                                  {"poScreenCenter", poScreenCenter},
+                                  {"poMainFormCenter", poMainFormCenter}};
 
 }  // namespace
 
@@ -251,8 +252,8 @@ void TCustomForm::SetVisible(bool Value)
     }
     if (FMenuRebuildPending)
         RebuildMenuBar();
-    if (FPosition == poScreenCenter && Changed)
-        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+    if (Changed)
+        PlaceForShowing();
     switch (FWindowState) {
     case wsMaximized: Window->showMaximized(); break;
     case wsMinimized: Window->showMinimized(); break;
@@ -263,6 +264,42 @@ void TCustomForm::SetVisible(bool Value)
     FStackingRank = ++Shows;
     if (Changed)
         OnShow(this);
+}
+
+void TCustomForm::PlaceForShowing()
+{
+    TCustomForm* MainForm = Application->MainForm();
+    switch (FPosition) {
+    case poScreenCenter:
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+        break;
+    case poMainFormCenter:
+        if (MainForm == nullptr || MainForm == this) {
+            SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+            break;
+        }
+        SetBounds(MainForm->Left() + (MainForm->Width() - Width()) / 2,
+                  MainForm->Top() + (MainForm->Height() - Height()) / 2, Width(), Height());
+        break;
+    case poDefault:
+    case poDefaultPosOnly:
+        if (!FShownBefore)
+            PlaceByDefault();
+        break;
+    default: break;
+    }
+    FShownBefore = true;
+}
+
+void TCustomForm::PlaceByDefault()
+{
+    // Windows that leave their place to the system cascade from the main window's client
+    // corner, below its menu bar, each one a step further than the one shown before.
+    static int Shown = 0;
+    TCustomForm* MainForm = Application->MainForm();
+    const TPoint Corner = MainForm != nullptr && MainForm != this ? MainForm->ClientToScreen({0, 0}) : TPoint{0, 0};
+    const int Step = 16 + 24 * (Shown++ % 8);
+    SetBounds(Corner.X + Step, Corner.Y + Step, Width(), Height());
 }
 
 void TCustomForm::BoundsChanged()

@@ -18,7 +18,15 @@ enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, b
 using TBorderStyle = TFormBorderStyle;
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
-enum TPosition : std::uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+// Where a form goes each time it is shown; the default positions leave it to the window manager.
+enum TPosition : std::uint8_t {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poMainFormCenter,
+};
 enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
 
@@ -92,7 +100,8 @@ private:
     friend class TFocusTracker;
     void MenuChanged(TObject* Sender);
     void ApplyWindowFlags();
-    void LayoutFrame();
+    void PlaceForShowing();
+    void PlaceByDefault();
 
     TFormBorderStyle FBorderStyle{bsSizeable};
     TFormStyle FFormStyle{fsNormal};
@@ -105,6 +114,7 @@ private:
     bool FActive{false};
     TWinControl* FActiveControl{nullptr};
     int FStackingRank{0};
+    bool FShownBefore{false};
 };
 
 class TForm : public TCustomForm {
