@@ -89,7 +89,22 @@ Integer ReadIntegerAs(const TLayoutValue& Value)
 namespace PropertyDetail {
 template <class T>
 using Plain = std::remove_cvref_t<T>;
+
+// The root's published method a layout names for an event, which must suit the event's signature.
+template <class Signature>
+const TEvent<Signature>& FindHandler(const TLayoutValue& V, TReadContext& Context)
+{
+    if (V.Kind != TLayoutValue::TKind::Identifier)
+        throw EPropertyError("expected the name of a handler");
+    const std::any* Method = Context.FindMethod(V.Text);
+    if (Method == nullptr)
+        throw EPropertyError("the form has no handler named '" + V.Text + "'");
+    const auto* Event = std::any_cast<TEvent<Signature>>(Method);
+    if (Event == nullptr)
+        throw EPropertyError("handler '" + V.Text + "' does not suit this event");
+    return *Event;
 }
+}  // namespace PropertyDetail
 
 // An integer, Boolean or string property, its kind told by the getter's type.
 template <class T, class Getter, class Setter, class Default>
@@ -203,17 +218,24 @@ TPropInfo EventProperty(std::string Name, TEvent<Signature> T::*Slot)
     TPropInfo Info;
     Info.Name = std::move(Name);
     Info.Write = [Slot](TPersistent* Object, const TLayoutValue& V, TReadContext& Context) {
-        if (V.Kind != TLayoutValue::TKind::Identifier)
-            throw EPropertyError("expected the name of a handler");
-        const std::any* Method = Context.FindMethod(V.Text);
-        if (Method == nullptr)
-            throw EPropertyError("the form has no handler named '" + V.Text + "'");
-        const auto* Event = std::any_cast<TEvent<Signature>>(Method);
-        if (Event == nullptr)
-            throw EPropertyError("handler '" + V.Text + "' does not suit this event");
-        static_cast<T*>(Object)->*Slot = *Event;
+        static_cast<T*>(Object)->*Slot = PropertyDetail::FindHandler<Signature>(V, Context);
     };
     Info.IsDefault = [Slot](const TPersistent* Object) { return !(static_cast<const T*>(Object)->*Slot).Assigned(); };
+    return Info;
+}
+
+// An event slot written through the class's own setter, for events whose assignment has an
+// effect of its own.
+template <class T, class Signature>
+TPropInfo EventProperty(std::string Name, const TEvent<Signature>& (T::*Get)() const,
+                        void (T::*Set)(const TEvent<Signature>&))
+{
+    TPropInfo Info;
+    Info.Name = std::move(Name);
+    Info.Write = [Set](TPersistent* Object, const TLayoutValue& V, TReadContext& Context) {
+        (static_cast<T*>(Object)->*Set)(PropertyDetail::FindHandler<Signature>(V, Context));
+    };
+    Info.IsDefault = [Get](const TPersistent* Object) { return !(static_cast<const T*>(Object)->*Get)().Assigned(); };
     return Info;
 }
 
