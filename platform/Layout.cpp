@@ -12,6 +12,7 @@
 #include "platform/Forms.h"
 #include "platform/Menus.h"
 #include "platform/Properties.h"
+#include "platform/RichEdit.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterPlatformClasses()
     RegisterComponentClass<TCheckBox>();
     RegisterComponentClass<TButton>();
     RegisterComponentClass<TMemo>();
+    RegisterComponentClass<TRichEdit>();
     RegisterComponentClass<TStatusBar>();
     RegisterComponentClass<TMainMenu>();
     RegisterComponentClass<TMenuItem>();
