@@ -5,6 +5,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 
 void RegisterSetupControls()
@@ -13,4 +14,5 @@ void RegisterSetupControls()
     RegisterComponentClass<TBoardHighlight>();
     RegisterComponentClass<TTwoJumper>();
     RegisterComponentClass<TRadioPanel>();
+    RegisterComponentClass<TSetupSupporter>();
 }

@@ -1,0 +1,114 @@
+// SetupSupporter.cpp: the supporter's life, its deferred start and its timer. The timer runs
+// exactly while the help window waits to be opened or a calibration runs.
+//
+//   state                    entered by                 left by
+//   created                  construction, layout       the first idle moment
+//   built, help pending      the end of BuildWindows    the next tick, which shows the help
+//   built, idle              that tick                  (final)
+#include "setupctrls/SetupSupporter.h"
+
+#include "platform/Forms.h"
+#include "platform/Properties.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/SupportForms.h"
+
+namespace {
+
+constexpr std::uintptr_t TimerId = 1;
+constexpr unsigned TimerPeriod = 100;
+
+}  // namespace
+
+TSetupSupporter::TSetupSupporter(TComponent* AOwner) : TComponent(AOwner)
+{
+    FWindowHandle = AllocateHWnd(TWndMethod(this, &TSetupSupporter::WndProc));
+}
+
+TSetupSupporter::~TSetupSupporter()
+{
+    MarkDestroying();
+    FCalibrating = false;
+    FHelpPending = false;
+    UpdateTimer();
+    DeallocateHWnd(FWindowHandle);
+    // An idle handler left behind would call into a supporter that is gone.
+    if (Application->OnIdle.Data() == this)
+        Application->OnIdle.Clear();
+}
+
+const TPropertyTable& TSetupSupporter::PublishedProperties() const
+{
+    static const TPropertyTable Table("TSetupSupporter", &TComponent::PublishedProperties(), {
+        Property("CompanyName", &TSetupSupporter::CompanyName, &TSetupSupporter::SetCompanyName, std::string()),
+        Property("CardNameA", &TSetupSupporter::CardNameA, &TSetupSupporter::SetCardNameA, std::string()),
+        Property("CardNameB", &TSetupSupporter::CardNameB, &TSetupSupporter::SetCardNameB, std::string()),
+        Property("UseCardNameB", &TSetupSupporter::UseCardNameB, &TSetupSupporter::SetUseCardNameB, false),
+        Property("CallHow", &TSetupSupporter::CallHow, &TSetupSupporter::SetCallHow, std::string()),
+        Property("MultiPort", &TSetupSupporter::MultiPort, &TSetupSupporter::SetMultiPort, false),
+        Property("Channels", &TSetupSupporter::Channels, &TSetupSupporter::SetChannels, 8),
+        Property("ChangeButtons", &TSetupSupporter::ChangeButtons, &TSetupSupporter::SetChangeButtons, true),
+        Property("bSeries", &TSetupSupporter::bSeries, &TSetupSupporter::SetbSeries, true),
+        EventProperty("OnGetCardString", &TSetupSupporter::OnGetCardString),
+        EventProperty("OnBeginCalib", &TSetupSupporter::OnBeginCalib, &TSetupSupporter::SetOnBeginCalib),
+        EventProperty("OnGetCalibString", &TSetupSupporter::OnGetCalibString),
+        EventProperty("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick),
+        EventProperty("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick),
+    });
+    return Table;
+}
+
+void TSetupSupporter::SetOnBeginCalib(const TNotifyEvent& Value)
+{
+    FOnBeginCalib = Value;
+    UpdateTimer();
+}
+
+void TSetupSupporter::AppIdle(TObject* Sender, bool&)
+{
+    // The sender of an idle notification is the application.
+    As<TApplication>(Sender)->OnIdle.Clear();
+    BuildWindows();
+}
+
+void TSetupSupporter::UpdateTimer()
+{
+    KillTimer(FWindowHandle, TimerId);
+    if ((FCalibrating || FHelpPending) && SetTimer(FWindowHandle, TimerId, TimerPeriod) == 0)
+        throw EOutOfResources("Not enough timers available");
+}
+
+void TSetupSupporter::WndProc(TMessage& Message)
+{
+    if (Message.Msg != WM_TIMER) {
+        Message.Result = DefWindowProc(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
+        return;
+    }
+    try {
+        TimerTick();
+    } catch (const std::exception& Error) {
+        Application->HandleException(Error);
+    }
+}
+
+void TSetupSupporter::TimerTick()
+{
+    if (FHelpPending) {
+        if (HelpForm != nullptr)
+            HelpForm->Show();
+        FHelpPending = false;
+        UpdateTimer();
+    }
+}
+
+void TSetupSupporter::ShowCardsWindow(TObject*)
+{
+    if (PCIForm == nullptr)
+        return;
+    PCIForm->Show();
+}
+
+void TSetupSupporter::HideParentWindow(TObject* Sender)
+{
+    if (TWinControl* Window = As<TControl>(Sender)->Parent())
+        Window->Hide();
+}

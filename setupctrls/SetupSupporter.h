@@ -1,0 +1,118 @@
+// SetupSupporter.h: the non-visual component that carries a product's names and, at the first
+// idle moment, builds the program's title header, help, technical-support and installed-cards
+// windows, then opens the help window by itself about 100 ms later.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Classes.h"
+#include "platform/UtilityWindow.h"
+
+class TLabel;
+class THelpForm;
+class TTechForm;
+class TPCIForm;
+
+// Returns the text of one installed card; empty when the card has nothing to show.
+using TPCIEvent = TEvent<std::string(TObject* Sender, std::int32_t CardIndex)>;
+// Returns the result text of one calibration channel, and clears ItsAllBad when the channel
+// gave a usable reading.
+using TCalibEvent = TEvent<std::string(TObject* Sender, std::uint8_t Channel, bool& ItsAllBad)>;
+
+// How much the help window grows on a screen larger than 800 x 450 pixels: the smaller of the
+// two ratios, never below 1.
+double HelpScaleFactor(int ScreenWidth, int ScreenHeight);
+
+// Owned by the main form. The windows it builds belong to the application's main window and go
+// with it; the supporter only keeps references to them. Its hidden utility window carries the
+// one timer (id 1, 100 ms), which runs exactly while the help window waits to be opened or a
+// calibration runs.
+class TSetupSupporter : public TComponent {
+    CLASS_NAME(TSetupSupporter)
+public:
+    explicit TSetupSupporter(TComponent* AOwner);
+    ~TSetupSupporter() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    const std::string& CompanyName() const { return FCompanyName; }
+    void SetCompanyName(const std::string& Value) { FCompanyName = Value; }
+    const std::string& CardNameA() const { return FCardNameA; }
+    void SetCardNameA(const std::string& Value) { FCardNameA = Value; }
+    const std::string& CardNameB() const { return FCardNameB; }
+    void SetCardNameB(const std::string& Value) { FCardNameB = Value; }
+    bool UseCardNameB() const { return FUseCardNameB; }
+    void SetUseCardNameB(bool Value) { FUseCardNameB = Value; }
+    const std::string& CallHow() const { return FCallHow; }
+    void SetCallHow(const std::string& Value) { FCallHow = Value; }
+    bool MultiPort() const { return FMultiPort; }
+    void SetMultiPort(bool Value) { FMultiPort = Value; }
+    std::uint8_t Channels() const { return FChannels; }
+    void SetChannels(std::uint8_t Value) { FChannels = Value; }
+    bool ChangeButtons() const { return FChangeButtons; }
+    void SetChangeButtons(bool Value) { FChangeButtons = Value; }
+    bool bSeries() const { return FbSeries; }
+    void SetbSeries(bool Value) { FbSeries = Value; }
+
+    // CardNameB when UseCardNameB, else CardNameA.
+    const std::string& CardName() const { return FUseCardNameB ? FCardNameB : FCardNameA; }
+
+    const TNotifyEvent& OnBeginCalib() const { return FOnBeginCalib; }
+    // Restarts the timer's period when it runs.
+    void SetOnBeginCalib(const TNotifyEvent& Value);
+
+    // The application's idle handler, installed by the main form at its creation: removes
+    // itself, then builds the windows, so the build runs once and is never retried.
+    void AppIdle(TObject* Sender, bool& Done);
+    // Builds the header and the windows; the help window opens at the next timer tick.
+    void BuildWindows();
+    // Shows the installed-cards window: the click handler of its File menu entry.
+    void ShowCardsWindow(TObject* Sender);
+    // Hides the window that holds the clicked control: the Close buttons' click handler.
+    void HideParentWindow(TObject* Sender);
+
+    // Stops the timer, then starts it again when the help window is pending or a calibration
+    // runs. Throws EOutOfResources when the system gives no timer.
+    void UpdateTimer();
+
+    TPCIEvent OnGetCardString;
+    TCalibEvent OnGetCalibString;
+    TNotifyEvent OnStartButtonClick;
+    TNotifyEvent OnStopButtonClick;
+
+    // Set by the build; owned by the application's main window.
+    TLabel* HeaderLabel{nullptr};
+    THelpForm* HelpForm{nullptr};
+    TTechForm* TechForm{nullptr};
+    // Null unless a card-text provider is assigned.
+    TPCIForm* PCIForm{nullptr};
+
+protected:
+    // The hidden window's procedure: WM_TIMER runs a tick, whose exception goes to the
+    // application's error box; everything else goes to the default procedure.
+    void WndProc(TMessage& Message);
+    void TimerTick();
+
+private:
+    void BuildHeader();
+    void BuildHelpWindow(const std::string& Name);
+    void BuildTechWindow();
+    // Builds the cards entry and window and fills it; whether any card was found.
+    bool BuildCardsPart(const std::string& Name);
+    void ShowTitle(const std::string& Name, bool Found);
+
+    std::string FCompanyName;
+    std::string FCardNameA;
+    std::string FCardNameB;
+    bool FUseCardNameB{false};
+    std::string FCallHow;
+    bool FMultiPort{false};
+    std::uint8_t FChannels{8};
+    bool FChangeButtons{true};
+    bool FbSeries{true};
+    TNotifyEvent FOnBeginCalib;
+
+    bool FHelpPending{false};
+    bool FCalibrating{false};
+    HWND FWindowHandle{nullptr};
+};
