@@ -76,6 +76,9 @@ std::vector<TMethodEntry> TMainForm::PublishedMethods()
 {
     return {
         Method("Exit2Click", this, &TMainForm::Exit2Click),
+        Method("FormCreate", this, &TMainForm::FormCreate),
+        Method("Howtousethisprogram1Click", this, &TMainForm::Howtousethisprogram1Click),
+        Method("TechnicalSupport1Click", this, &TMainForm::TechnicalSupport1Click),
         Method("BasePanelEnter", this, &TMainForm::BasePanelEnter),
         Method("BaseEditKeyPress", this, &TMainForm::BaseEditKeyPress),
         Method("BaseEditChange", this, &TMainForm::BaseEditChange),
@@ -169,6 +172,7 @@ std::vector<TFieldEntry> TMainForm::PublishedFields()
         Field("Help1", Help1),
         Field("Howtousethisprogram1", Howtousethisprogram1),
         Field("TechnicalSupport1", TechnicalSupport1),
+        Field("SetSup", SetSup),
     };
 }
 

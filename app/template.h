@@ -11,6 +11,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 
 class TMainForm : public TForm {
@@ -101,8 +102,14 @@ public:
     TMenuItem* Help1{nullptr};
     TMenuItem* Howtousethisprogram1{nullptr};
     TMenuItem* TechnicalSupport1{nullptr};
+    TSetupSupporter* SetSup{nullptr};
 
     void Exit2Click(TObject* Sender);
+
+    // The supporter's deferred start, and the Help commands that show its windows again.
+    void FormCreate(TObject* Sender);
+    void Howtousethisprogram1Click(TObject* Sender);
+    void TechnicalSupport1Click(TObject* Sender);
 
     // Base-address panel.
     void BasePanelEnter(TObject* Sender);
