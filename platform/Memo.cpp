@@ -8,12 +8,8 @@
 #include "platform/Properties.h"
 #include "platform/QtBridge_p.h"
 
-namespace {
-
 const TEnumNames ScrollStyleNames = {
     {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
-
-}  // namespace
 
 TMemo::TMemo(TComponent* AOwner) : TWinControl(AOwner), FLines(std::make_unique<TStrings>())
 {

@@ -17,9 +17,6 @@
 
 namespace {
 
-const TEnumNames ScrollStyleNames = {
-    {"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}};
-
 // Inside a paragraph the widget keeps a line break as the line separator; a "\n" handed to it
 // would start a new paragraph.
 QString ToWidgetText(const std::string& Text)
@@ -176,6 +173,8 @@ void TRichEdit::ShowDocument()
     }
     Cursor.endEditBlock();
     Document->setUndoRedoEnabled(true);
+    // A document is read from its beginning, whatever building it scrolled to.
+    Edit->moveCursor(QTextCursor::Start);
 }
 
 TRichDocument TRichEdit::ShownDocument() const

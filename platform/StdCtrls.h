@@ -168,6 +168,7 @@ private:
 };
 
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
+extern const TEnumNames ScrollStyleNames;
 
 // A multi-line text box showing Lines.
 class TMemo : public TWinControl {
