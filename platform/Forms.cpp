@@ -252,8 +252,11 @@ void TCustomForm::SetVisible(bool Value)
     }
     if (FMenuRebuildPending)
         RebuildMenuBar();
-    if (Changed)
+    if (Changed) {
         PlaceForShowing();
+        // While hidden, the window may have taken back the size it was made with.
+        BoundsChanged();
+    }
     switch (FWindowState) {
     case wsMaximized: Window->showMaximized(); break;
     case wsMinimized: Window->showMinimized(); break;
