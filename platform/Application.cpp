@@ -122,7 +122,11 @@ void TApplication::Idle()
     if (!OnIdle.Assigned() || FIdlePending)
         return;
     bool Done = true;
-    OnIdle(this, Done);
+    try {
+        OnIdle(this, Done);
+    } catch (const std::exception& Error) {
+        HandleException(Error);
+    }
     if (!Done) {
         // Asked to be called again: wake the loop so that it idles once more.
         FIdlePending = true;

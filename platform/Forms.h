@@ -181,7 +181,8 @@ public:
     // Ends the message loop once the current event has been handled.
     void Terminate();
     bool Terminated() const { return FTerminated; }
-    // Raises OnIdle, as the message loop does whenever its queue runs empty.
+    // Raises OnIdle, as the message loop does whenever its queue runs empty; an exception from
+    // the handler goes to the standard error box.
     void Idle();
 
     const std::string& Title() const { return FTitle; }
