@@ -4,9 +4,14 @@
 #include <memory>
 #include <string>
 
+#include <stdlib.h>
+
 #include "app/template.h"
+#include "platform/Library.h"
+#include "platform/Menus.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/PopupForm.h"
+#include "setupctrls/SupportForms.h"
 
 namespace {
 
@@ -18,9 +23,13 @@ public:
     {
         FDriver.MovePointer({0, 0});
         TMainForm Form(nullptr);
+        Application->SetMainForm(&Form);
         Form.Show();
         FDriver.Pump();
+        // The first idle moment builds the header; the help window follows at the next tick.
+        FDriver.RunIdle();
         Save(*FDriver.Grab(&Form), "main-window");
+        SaveHelpWindows(Form);
 
         // Each popup alone, then all of them pinned over the main window.
         auto Desktop = FDriver.Grab(&Form);
@@ -48,9 +57,58 @@ public:
         // On a real display the window manager's frames and stacking show too.
         if (TTestDriver::RealDisplay() && !SaveScreenToPng(FFolder + "/desktop.png"))
             throw Exception("cannot write " + FFolder + "/desktop.png");
+        Application->SetMainForm(nullptr);
+    }
+
+    // The cards window of a board program whose provider describes the cards that the fake
+    // driver library reports.
+    void RunCards()
+    {
+        TForm Host(nullptr);
+        auto* Menu = new TMainMenu(&Host);
+        auto* File = new TMenuItem(&Host);
+        File->SetCaption("&File");
+        Menu->Items()->Add(File);
+        Host.SetMenu(Menu);
+        auto* Supporter = new TSetupSupporter(&Host);
+        Supporter->SetCompanyName("Marvost");
+        Supporter->SetCardNameA("KT-VARNE");
+        Supporter->OnGetCardString = TPCIEvent::FromCallable([](TObject*, std::int32_t Card) {
+            static const char* const Texts[] = {"KT-VARNE at 300 hex, IRQ 5", "KT-VARNE at 304 hex, IRQ 7",
+                                                "KT-VARNE at 3F0 hex, no IRQ"};
+            return std::string(Texts[Card % 3]);
+        });
+        Application->SetMainForm(&Host);
+        Host.Show();
+        setenv("MVWDM_FAKE_CARDS", "3", 1);
+        TDllDirectoryCookie Fakes = AddDllDirectory(MVWDM_FAKE_FULL_DIR);
+        Supporter->BuildWindows();
+        RemoveDllDirectory(Fakes);
+        Save(*FDriver.Grab(Supporter->PCIForm), "cards-window");
+        Application->SetMainForm(nullptr);
     }
 
 private:
+    // The help window over the main window, as it opens by itself, and the support window.
+    void SaveHelpWindows(TMainForm& Form)
+    {
+        FDriver.ElapseTimers();
+        THelpForm* Help = Form.SetSup->HelpForm;
+        auto Desktop = FDriver.Grab(&Form);
+        auto Shot = FDriver.Grab(Help);
+        Save(*Shot, "help-window");
+        // Both pictures start at their window's content; the main window's holds its menu bar.
+        const TPoint Help0 = Help->ClientToScreen({0, 0}), Client0 = Form.ClientToScreen({0, 0});
+        const int MenuBar = Desktop->Height() - Form.ClientHeight();
+        Desktop->Canvas()->BlockCopy(Help0.X - Client0.X, Help0.Y - Client0.Y + MenuBar, *Shot,
+                                     {0, 0, Shot->Width(), Shot->Height()});
+        Save(*Desktop, "help-over-main-window");
+        Help->Hide();
+        Form.TechnicalSupport1->Click();
+        Save(*FDriver.Grab(Form.SetSup->TechForm), "support-window");
+        Form.SetSup->TechForm->Hide();
+    }
+
     // The group's popup, whichever circle of the group built it.
     static TPopupForm* PopupOf(TMainForm&, TBoardHighlight* Circle)
     {
@@ -81,7 +139,9 @@ int main(int argc, char** argv)
     }
     try {
         InitializeTestApplication(argc, argv);
-        TScreenshots(argv[1]).Run();
+        TScreenshots Screenshots(argv[1]);
+        Screenshots.Run();
+        Screenshots.RunCards();
         Application->Finalize();
         return 0;
     } catch (const std::exception& Error) {
