@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/RichText.h"
+#include "tests/RichTextRuns.h"
 
 extern char** environ;
 
@@ -339,14 +340,6 @@ std::string HelpDocument()
            " Cards Installed\" under the File menu." + R"(\par\par)" + "\r\n" + "}";
 }
 
-const TRichRun* RunWithText(const TRichDocument& Document, const std::string& Text)
-{
-    for (const TRichParagraph& Paragraph : Document.Paragraphs)
-        for (const TRichRun& Run : Paragraph.Runs)
-            if (Run.Text == Text)
-                return &Run;
-    return nullptr;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/RichEdit.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/HelpText.h"
+#include "tests/RichTextRuns.h"
 
 namespace {
 
@@ -74,15 +75,6 @@ TEST(HelpText, NamesReadBackAsTyped)
     EXPECT_EQ(Read.Paragraphs[0].Runs[0].Text, "M\xC3\xBCller {R&D} X\\1 \xF0\x9F\x94\xA7 Series Settings Program");
 }
 
-// A run of the shown document, found by its text.
-const TRichRun* RunWithText(const TRichDocument& Document, const std::string& Text)
-{
-    for (const TRichParagraph& Paragraph : Document.Paragraphs)
-        for (const TRichRun& Run : Paragraph.Runs)
-            if (Run.Text == Text)
-                return &Run;
-    return nullptr;
-}
 
 struct TShownRun {
     const char* Text;
