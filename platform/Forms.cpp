@@ -281,8 +281,9 @@ void TCustomForm::PlaceForShowing()
             SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
             break;
         }
-        SetBounds(MainForm->Left() + (MainForm->Width() - Width()) / 2,
-                  MainForm->Top() + (MainForm->Height() - Height()) / 2, Width(), Height());
+        // Centred on the main window, but never pushed off the screen's top or left edge.
+        SetBounds(std::max(0, MainForm->Left() + (MainForm->Width() - Width()) / 2),
+                  std::max(0, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
         break;
     case poDefault:
     case poDefaultPosOnly:

@@ -107,9 +107,12 @@ void TNativeBridge::Resized(TWinControl* Control)
     Guarded([&] {
         QWidget* Window = Control->FNative->Window.get();
         // A hidden window's size is ours to say: the window system may still report the size a
-        // window was made with, after the program has sized it anew.
-        if (Window->isWindow() && !Window->isVisible())
+        // window was made with, after the program has sized it anew. Say it again.
+        if (Window->isWindow() && !Window->isVisible()) {
+            if (Window->frameGeometry().size() != QSize(Control->FWidth, Control->FHeight))
+                Control->BoundsChanged();
             return;
+        }
         QSize Outer = Window->isWindow() ? Window->frameGeometry().size() : Window->size();
         if (Outer.width() != Control->FWidth || Outer.height() != Control->FHeight) {
             Control->FWidth = Outer.width();

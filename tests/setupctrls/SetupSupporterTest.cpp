@@ -137,6 +137,9 @@ TEST_F(SetupSupporterTest, ProviderAddsTheFileEntryAndTheCardsWindowAtOnce)
                   "To see a list of KT-VARNE cards installed, click \"Display KT-VARNE Cards Installed\" under the File menu."),
               std::string::npos);
     // Close hides it; the entry shows it again unchanged.
+    // The help window opens at the tick and would lie above; it goes first.
+    Driver.ElapseTimers();
+    Host->Sup->HelpForm->Hide();
     const TRect Place = Cards->BoundsRect();
     Driver.ClickControl(Cards->CloseButton);
     EXPECT_FALSE(Cards->Visible());
