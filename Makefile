@@ -43,6 +43,7 @@ bench: build
 
 photo: build
 	$(BUILD)/tools/boardphoto/boardphoto app/board.jpg
+	$(BUILD)/tools/boardphoto/boardphoto --board kt-solan solan/board.jpg
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

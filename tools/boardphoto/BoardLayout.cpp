@@ -4,6 +4,7 @@
 // clear of those areas so a highlight never lights up an unrelated part.
 
 #include "BoardLayout.h"
+#include "LayoutParts.h"
 
 #include <cmath>
 
@@ -11,11 +12,6 @@ namespace boardphoto {
 
 namespace {
 
-// Two-pin option jumpers: pin pitch along the pair, and the pitch between
-// neighbouring jumpers. Smaller than real 2.54 mm so eight and eleven of them
-// fit inside the highlight ellipses the program draws.
-constexpr float PairPitch = 9.5f;
-constexpr float JumperPitch = 11.0f;
 constexpr float UpgradePitch = 6.0f;
 
 // The base address the board ships with, 300 hex: a jumper is installed where
@@ -26,27 +22,6 @@ constexpr int FactoryIrq = 5;
 // The row of filter resistors above the filter jumpers.
 constexpr float FilterResistorLeft = 262;
 constexpr float FilterResistorPitch = 30;
-
-// Designators such as K12: a prefix naming the kind of part and its number.
-std::string Numbered(const char* Prefix, int Number)
-{
-    std::string Text = Prefix;
-    Text += std::to_string(Number);
-    return Text;
-}
-
-void AddLabel(TBoardLayout& Layout, std::string Text, TPointF Center, float Dot = 1,
-              ETextDirection Direction = ETextDirection::tdRight)
-{
-    Layout.Labels.push_back({std::move(Text), Center, Dot, Direction});
-}
-
-void AddPart(TBoardLayout& Layout, TPart Part, const std::string& Designator, TPointF LabelCenter,
-             ETextDirection Direction = ETextDirection::tdRight)
-{
-    Layout.Parts.push_back(std::move(Part));
-    AddLabel(Layout, Designator, LabelCenter, 1, Direction);
-}
 
 void AddAddressJumpers(TBoardLayout& Layout, const TRectF& Area)
 {
@@ -113,15 +88,6 @@ void AddUpgradePins(TBoardLayout& Layout, const TRectF& Area, int Columns, const
                         2 * UpgradePitch);
     AddPart(Layout, {.Kind = EPartKind::pkPinHeader, .Box = Box, .Columns = Columns, .Rows = 2}, Designator,
             {Box.Left - 3 - TextLength(Designator, 1) / 2, Box.CenterY()});
-}
-
-void AddMountingHoles(TBoardLayout& Layout)
-{
-    const float Radius = 17;
-    const TPointF Centers[] = {{32, 32}, {568, 32}, {32, 604}, {568, 604}};
-    for (TPointF Center : Centers)
-        Layout.Parts.push_back({.Kind = EPartKind::pkMountingHole,
-                                .Box = {Center.X - Radius, Center.Y - Radius, Center.X + Radius, Center.Y + Radius}});
 }
 
 // The field wiring leaves through two ribbon headers along the top edge.
@@ -192,19 +158,6 @@ void AddRelaysAndInputs(TBoardLayout& Layout)
                 {Box.CenterX(), 509});
         Layout.Traces.push_back({{{Box.Left - 3, Box.Bottom - 6}, {Box.Left - 3, 493}, {Resistor.Left - 1, 499}}});
     }
-}
-
-void AddBusConnectors(TBoardLayout& Layout)
-{
-    const float Pitch = 14.5f;
-    AddPart(Layout, {.Kind = EPartKind::pkStackConnector, .Box = {238, 536, 238 + 20 * Pitch + 8, 573}, .Columns = 20, .Rows = 2},
-            "J2/P2", {214, 555});
-    AddPart(Layout, {.Kind = EPartKind::pkStackConnector, .Box = {64, 584, 64 + 32 * Pitch + 8, 621}, .Columns = 32, .Rows = 2},
-            "J1/P1", {36, 572});
-    AddPart(Layout, {.Kind = EPartKind::pkSoic, .Box = {70, 538, 126, 556}, .Marking = "HCT245", .Columns = 10, .Rows = 2},
-            "U23", {98, 567});
-    AddPart(Layout, {.Kind = EPartKind::pkSoic, .Box = {140, 538, 182, 556}, .Marking = "HCT138", .Columns = 8, .Rows = 2},
-            "U24", {161, 567});
 }
 
 void AddCopper(TBoardLayout& Layout)

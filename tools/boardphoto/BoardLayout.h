@@ -46,6 +46,9 @@ struct TPart {
     int Columns{1};
     int Rows{1};
     bool Capped{false};
+    // The jumper area a part other than a jumper field belongs to, such as the
+    // chip of an optional feature; empty for parts that keep clear of all areas.
+    std::string Area{};
 };
 
 // A jumper area of the board and the highlight that marks it, in photo pixels.
@@ -84,5 +87,6 @@ TRectF ViewRectToPhoto(float Left, float Top, float Width, float Height);
 float EllipseRadius(const TRectF& Area, TPointF Point);
 
 const TBoardLayout& KtVarneLayout();
+const TBoardLayout& KtSolanLayout();
 
 } // namespace boardphoto

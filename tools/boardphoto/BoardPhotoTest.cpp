@@ -1,4 +1,4 @@
-// BoardPhotoTest.cpp: the promises the committed photograph has to keep: its
+// BoardPhotoTest.cpp: the promises the committed photographs have to keep: their
 // jumpers lie under the program's highlight ellipses with nothing else there,
 // and the file is a deterministic progressive JFIF 1.01 JPEG of the stored size.
 
@@ -29,9 +29,9 @@ bool Contains(const TRectF& Area, TPointF Point)
     return Point.X >= Area.Left && Point.X < Area.Right && Point.Y >= Area.Top && Point.Y < Area.Bottom;
 }
 
-const TJumperArea& AreaNamed(const std::string& Name)
+const TJumperArea& AreaNamed(const std::string& Name, const TBoardLayout& Layout = KtVarneLayout())
 {
-    for (const TJumperArea& Area : KtVarneLayout().Areas)
+    for (const TJumperArea& Area : Layout.Areas)
         if (Area.Name == Name)
             return Area;
     throw std::out_of_range("no jumper area " + Name);
@@ -157,11 +157,61 @@ TEST(BoardLayout, OtherPartsKeepClearOfTheHighlights)
 TEST(BoardLayout, PartsStayOnTheBoard)
 {
     const TRectF Board{0, 0, PhotoWidth, PhotoHeight};
-    for (const TPart& Part : KtVarneLayout().Parts) {
-        EXPECT_GE(Part.Box.Left, Board.Left);
-        EXPECT_GE(Part.Box.Top, Board.Top);
-        EXPECT_LE(Part.Box.Right, Board.Right);
-        EXPECT_LE(Part.Box.Bottom, Board.Bottom);
+    for (const TBoardLayout* Layout : {&KtVarneLayout(), &KtSolanLayout()}) {
+        for (const TPart& Part : Layout->Parts) {
+            EXPECT_GE(Part.Box.Left, Board.Left);
+            EXPECT_GE(Part.Box.Top, Board.Top);
+            EXPECT_LE(Part.Box.Right, Board.Right);
+            EXPECT_LE(Part.Box.Bottom, Board.Bottom);
+        }
+    }
+}
+
+// The KT-SOLAN board: four range jumpers with exactly one installed, and the
+// optional outputs and both calibration chips each under their own highlight.
+TEST(SolanLayout, RangeJumpersLieInsideTheirHighlightWithOneInstalled)
+{
+    const TRectF& Highlight = AreaNamed("input range", KtSolanLayout()).Highlight;
+    int Fields = 0;
+    int Capped = 0;
+    for (const TPart& Part : KtSolanLayout().Parts) {
+        if (!IsJumperField(Part))
+            continue;
+        EXPECT_TRUE(Contains(Highlight, {Part.Box.CenterX(), Part.Box.CenterY()}));
+        EXPECT_LE(EllipseRadius(Highlight, {Part.Box.Left, Part.Box.Top}), JumperZone);
+        EXPECT_LE(EllipseRadius(Highlight, {Part.Box.Right, Part.Box.Bottom}), JumperZone);
+        EXPECT_EQ(Part.Columns * Part.Rows, 2);
+        ++Fields;
+        Capped += Part.Capped;
+    }
+    EXPECT_EQ(Fields, 4);
+    EXPECT_EQ(Capped, 1);
+}
+
+TEST(SolanLayout, EachFeatureAreaHoldsItsOwnPartsOnly)
+{
+    const char* const FeatureAreas[] = {"optional outputs", "calibration reference", "calibration trim"};
+    for (const char* Name : FeatureAreas) {
+        SCOPED_TRACE(Name);
+        const TRectF& Highlight = AreaNamed(Name, KtSolanLayout()).Highlight;
+        int Own = 0;
+        for (const TPart& Part : KtSolanLayout().Parts) {
+            if (Part.Area != Name)
+                continue;
+            ++Own;
+            EXPECT_LE(EllipseRadius(Highlight, {Part.Box.CenterX(), Part.Box.CenterY()}), JumperZone);
+        }
+        EXPECT_GE(Own, 1);
+    }
+    for (const TPart& Part : KtSolanLayout().Parts) {
+        if (IsJumperField(Part))
+            continue;
+        for (const TJumperArea& Area : KtSolanLayout().Areas) {
+            if (Part.Area == Area.Name)
+                continue;
+            EXPECT_FALSE(Part.Box.Intersects(Area.Highlight))
+                << "part at " << Part.Box.Left << ", " << Part.Box.Top << " lies in the " << Area.Name << " area";
+        }
     }
 }
 
@@ -189,6 +239,16 @@ TEST(PhotoFile, SizeIsAboutOneHundredKilobytes)
 TEST(PhotoFile, RegeneratingGivesTheSameBytes)
 {
     EXPECT_EQ(EncodeJpeg(PaintBoard(KtVarneLayout()), PhotoJpeg), PhotoFile());
+}
+
+TEST(PhotoFile, SolanPhotoIsDeterministicProgressiveJpegOfTheSameSize)
+{
+    const std::vector<std::uint8_t> File = EncodeJpeg(PaintBoard(KtSolanLayout()), PhotoJpeg);
+    TJpegHeader Header = ReadJpegHeader(File);
+    EXPECT_EQ(Header.FrameMarker, 0xC2);
+    EXPECT_EQ(Header.Width, PhotoWidth);
+    EXPECT_EQ(Header.Height, PhotoHeight);
+    EXPECT_EQ(EncodeJpeg(PaintBoard(KtSolanLayout()), PhotoJpeg), File);
 }
 
 TEST(JpegWriter, EncodingFailureBecomesAnException)

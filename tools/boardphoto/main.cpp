@@ -1,6 +1,7 @@
-// main.cpp: boardphoto, the generator of the board photograph app/board.jpg.
-//   boardphoto OUTPUT.jpg            writes the photograph
-//   boardphoto --overlay PREVIEW.jpg writes the 400 x 400 highlight check
+// main.cpp: boardphoto, the generator of the board photographs app/board.jpg
+// (KT-VARNE, the default) and solan/board.jpg (--board kt-solan).
+//   boardphoto [--board NAME] OUTPUT.jpg            writes the photograph
+//   boardphoto [--board NAME] --overlay PREVIEW.jpg writes the 400 x 400 highlight check
 // The output depends on nothing but this program, so regenerating it gives
 // the same bytes on every machine.
 
@@ -31,9 +32,18 @@ void WriteFile(const std::string& Path, const std::vector<std::uint8_t>& Bytes)
 
 int Usage()
 {
-    std::cerr << "usage: boardphoto OUTPUT.jpg\n"
-                 "       boardphoto --overlay PREVIEW.jpg\n";
+    std::cerr << "usage: boardphoto [--board kt-varne|kt-solan] OUTPUT.jpg\n"
+                 "       boardphoto [--board kt-varne|kt-solan] --overlay PREVIEW.jpg\n";
     return 2;
+}
+
+const boardphoto::TBoardLayout* LayoutNamed(const std::string& Name)
+{
+    if (Name == "kt-varne")
+        return &boardphoto::KtVarneLayout();
+    if (Name == "kt-solan")
+        return &boardphoto::KtSolanLayout();
+    return nullptr;
 }
 
 } // namespace
@@ -41,16 +51,22 @@ int Usage()
 int main(int Argc, char** Argv)
 {
     using namespace boardphoto;
-    const bool Overlay = Argc == 3 && std::strcmp(Argv[1], "--overlay") == 0;
-    if (Argc != 2 && !Overlay)
+    std::string Board = "kt-varne";
+    int Next = 1;
+    if (Argc > 2 && std::strcmp(Argv[Next], "--board") == 0) {
+        Board = Argv[Next + 1];
+        Next += 2;
+    }
+    const bool Overlay = Argc == Next + 2 && std::strcmp(Argv[Next], "--overlay") == 0;
+    const TBoardLayout* Layout = LayoutNamed(Board);
+    if ((Argc != Next + 1 && !Overlay) || Layout == nullptr)
         return Usage();
     try {
-        const TBoardLayout& Layout = KtVarneLayout();
-        TRgbImage Photo = PaintBoard(Layout);
+        TRgbImage Photo = PaintBoard(*Layout);
         if (Overlay)
-            WriteFile(Argv[2], EncodeJpeg(HighlightPreview(Photo, Layout), PreviewJpeg));
+            WriteFile(Argv[Next + 1], EncodeJpeg(HighlightPreview(Photo, *Layout), PreviewJpeg));
         else
-            WriteFile(Argv[1], EncodeJpeg(Photo, PhotoJpeg));
+            WriteFile(Argv[Next], EncodeJpeg(Photo, PhotoJpeg));
     } catch (const std::exception& Error) {
         std::cerr << "boardphoto: " << Error.what() << '\n';
         return 1;
