@@ -162,6 +162,8 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
     }
     for (const TChoice& Choice : Choices)
         Box.addButton(Choice.Button);
+    if ((Flags & MB_DEFBUTTON2) != 0 && Choices.size() > 1)
+        Box.setDefaultButton(Choices[1].Button);
     // The program's boxes stand above its stay-on-top popups.
     Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     Box.exec();

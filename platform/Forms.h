@@ -142,6 +142,7 @@ constexpr unsigned MB_ICONERROR = 0x10;
 constexpr unsigned MB_ICONQUESTION = 0x20;
 constexpr unsigned MB_ICONWARNING = 0x30;
 constexpr unsigned MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_DEFBUTTON2 = 0x100;
 constexpr unsigned MB_SETFOREGROUND = 0x10000;
 constexpr unsigned MB_TOPMOST = 0x40000;
 constexpr int IDOK = 1;

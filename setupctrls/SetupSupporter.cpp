@@ -83,10 +83,21 @@ void TSetupSupporter::WndProc(TMessage& Message)
         Message.Result = DefWindowProc(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
         return;
     }
+    // The report of an exception is a modal box with a loop of its own, in which the timer
+    // goes on ticking; those ticks are dropped, so no pass starts inside an open report.
+    if (FReporting)
+        return;
     try {
         TimerTick();
     } catch (const std::exception& Error) {
-        Application->HandleException(Error);
+        FReporting = true;
+        try {
+            Application->HandleException(Error);
+        } catch (...) {
+            FReporting = false;
+            throw;
+        }
+        FReporting = false;
     }
 }
 
@@ -97,7 +108,10 @@ void TSetupSupporter::TimerTick()
             HelpForm->Show();
         FHelpPending = false;
         UpdateTimer();
+        return;
     }
+    if (FCalibrating)
+        CalibrationPass();
 }
 
 void TSetupSupporter::ShowCardsWindow(TObject*)

@@ -4,11 +4,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Classes.h"
 #include "platform/UtilityWindow.h"
 
+class TComboBox;
+class TControl;
 class TLabel;
 class THelpForm;
 class TTechForm;
@@ -19,6 +23,15 @@ using TPCIEvent = TEvent<std::string(TObject* Sender, std::int32_t CardIndex)>;
 // Returns the result text of one calibration channel, and clears ItsAllBad when the channel
 // gave a usable reading.
 using TCalibEvent = TEvent<std::string(TObject* Sender, std::uint8_t Channel, bool& ItsAllBad)>;
+
+// One calibration popup's controls, each read through the variable that holds it, so that a
+// control made anew is found at every use. ResultList holds a line per channel; RunButton is
+// given "Start" and the start handler when a run ends; HiddenControl is hidden at every pass.
+struct TCalibControlSet {
+    std::function<TComboBox*()> ResultList;
+    std::function<TControl*()> RunButton;
+    std::function<TControl*()> HiddenControl;
+};
 
 // How much the help window grows on a screen larger than 800 x 450 pixels: the smaller of the
 // two ratios, never below 1.
@@ -75,6 +88,31 @@ public:
     // runs. Throws EOutOfResources when the system gives no timer.
     void UpdateTimer();
 
+    // Calibration. A run makes one pass every 100 ms: each channel's text from OnGetCalibString
+    // goes into every registered result list; when every channel failed, the run stops and asks
+    // whether to retry.
+    //
+    // Registers a calibration popup's controls by the variables that hold them; at most 256.
+    template <class List, class Button, class Hidden>
+    void AddCalibSet(List*& ResultList, Button*& RunButton, Hidden*& HiddenControl)
+    {
+        AddCalibSet(TCalibControlSet{[&ResultList] { return static_cast<TComboBox*>(ResultList); },
+                                     [&RunButton] { return static_cast<TControl*>(RunButton); },
+                                     [&HiddenControl] { return static_cast<TControl*>(HiddenControl); }});
+    }
+    void AddCalibSet(TCalibControlSet Set);
+    int CalibSetCount() const { return int(FCalibSets.size()); }
+    // Starts a run: every run button reads "Stop" and ends the run when clicked.
+    void StartCalibration();
+    bool Calibrating() const { return FCalibrating; }
+    // True starts the passes, False stops them (unless the help window still waits).
+    void SetCalibrating(bool Value);
+    // Ends a run: with ChangeButtons, every run button reads "Start" again and gets the start
+    // handler; then the passes stop.
+    void ResetButtons();
+    // Writes "Channel <n>", a tab and the text over line n of every result list.
+    void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
+
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStartButtonClick;
@@ -92,6 +130,9 @@ protected:
     // application's error box; everything else goes to the default procedure.
     void WndProc(TMessage& Message);
     void TimerTick();
+    void CalibrationPass();
+    // A run button's click while a run is active.
+    void StopButtonClick(TObject* Sender);
 
 private:
     void BuildHeader();
@@ -114,5 +155,8 @@ private:
 
     bool FHelpPending{false};
     bool FCalibrating{false};
+    // An exception report of a tick is open; ticks meanwhile are dropped.
+    bool FReporting{false};
     HWND FWindowHandle{nullptr};
+    std::vector<TCalibControlSet> FCalibSets;
 };
