@@ -349,3 +349,22 @@ TEST_F(SetupSupporterTest, AGoneSupporterLeavesNoIdleHandlerBehind)
     EXPECT_FALSE(Application->OnIdle.Assigned());
     Driver.RunIdle();
 }
+
+TEST_F(SetupSupporterTest, ATickThatOpensTheHelpMakesNoCalibrationPass)
+{
+    int Passes = 0;
+    Host->Sup->SetChannels(1);
+    Host->Sup->SetOnBeginCalib(TNotifyEvent::FromCallable([&Passes](TObject*) { ++Passes; }));
+    Host->Sup->OnGetCalibString = TCalibEvent::FromCallable([](TObject*, std::uint8_t, bool& ItsAllBad) {
+        ItsAllBad = false;
+        return std::string("good");
+    });
+    Build();
+    Host->Sup->StartCalibration();
+    Driver.ElapseTimers();
+    EXPECT_TRUE(Host->Sup->HelpForm->Visible());
+    EXPECT_EQ(Passes, 0);
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 1) << "the passes follow from the next tick";
+    Host->Sup->SetCalibrating(false);
+}

@@ -1,0 +1,260 @@
+// The supporter's calibration run: passes paced by its timer, the result lines, the failure
+// question with Retry and Cancel, the reset of the run buttons, and reports of exceptions that
+// never let a pass start inside them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/StdCtrls.h"
+#include "platform/testing/TestDriver.h"
+#include "setupctrls/SetupSupporter.h"
+
+namespace {
+
+const char* const FailureText =
+    "Total A/D failure. The card may not be installed, or it may be installed at a different base address.";
+
+// One calibration popup's controls on a window, as a board program's fields hold them.
+struct TCalibPanel {
+    explicit TCalibPanel(TForm* Form, int Lines)
+    {
+        List = new TComboBox(Form);
+        List->SetParent(Form);
+        for (int Line = 0; Line < Lines; ++Line)
+            List->Items()->Add("waiting");
+        Button = new TButton(Form);
+        Button->SetParent(Form);
+        Button->SetCaption("Start");
+        Hint = new TLabel(Form);
+        Hint->SetParent(Form);
+    }
+    TComboBox* List;
+    TButton* Button;
+    TLabel* Hint;
+};
+
+class CalibrationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Form = std::make_unique<TForm>(nullptr);
+        Supporter = new TSetupSupporter(Form.get());
+        Supporter->SetChannels(2);
+        Supporter->SetOnBeginCalib(TNotifyEvent::FromCallable([this](TObject*) { ++Passes; }));
+        Supporter->OnStartButtonClick = TNotifyEvent::FromCallable([this](TObject*) { ++StartClicks; });
+        Supporter->OnStopButtonClick = TNotifyEvent::FromCallable([this](TObject*) { ++StopClicks; });
+        // Channel 1 reads well, channel 0 does not, unless a test says otherwise.
+        Reading = [](std::uint8_t Channel, bool& ItsAllBad) {
+            if (Channel == 1)
+                ItsAllBad = false;
+            return Channel == 1 ? std::string("2.500 V") : std::string("no reading");
+        };
+        Supporter->OnGetCalibString = TCalibEvent::FromCallable(
+            [this](TObject*, std::uint8_t Channel, bool& ItsAllBad) { return Reading(Channel, ItsAllBad); });
+    }
+
+    TCalibPanel& AddPanel(int Lines = 2)
+    {
+        Panels.push_back(std::make_unique<TCalibPanel>(Form.get(), Lines));
+        TCalibPanel& Panel = *Panels.back();
+        Supporter->AddCalibSet(Panel.List, Panel.Button, Panel.Hint);
+        return Panel;
+    }
+
+    TTestDriver Driver;
+    std::unique_ptr<TForm> Form;
+    TSetupSupporter* Supporter{nullptr};
+    std::vector<std::unique_ptr<TCalibPanel>> Panels;
+    std::function<std::string(std::uint8_t, bool&)> Reading;
+    int Passes{0};
+    int StartClicks{0};
+    int StopClicks{0};
+};
+
+}  // namespace
+
+TEST_F(CalibrationTest, ARunWritesEveryChannelAndGoesOn)
+{
+    TCalibPanel& Panel = AddPanel();
+    Supporter->StartCalibration();
+    EXPECT_EQ(Panel.Button->Caption(), "Stop");
+    EXPECT_EQ(Passes, 0) << "the first pass waits for the first tick";
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 1);
+    EXPECT_EQ(Panel.List->Items()->Lines(), (std::vector<std::string>{"Channel 0\tno reading", "Channel 1\t2.500 V"}));
+    EXPECT_FALSE(Panel.Hint->Visible()) << "the hint goes at every pass";
+    EXPECT_TRUE(Supporter->Calibrating());
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 2) << "one pass per tick while the run lasts";
+    EXPECT_TRUE(Driver.MessageBoxes().empty());
+}
+
+TEST_F(CalibrationTest, StopEndsTheRunAndGivesBackStart)
+{
+    TCalibPanel& Panel = AddPanel();
+    Form->Show();
+    Supporter->StartCalibration();
+    Driver.ClickControl(Panel.Button);
+    EXPECT_EQ(StopClicks, 1);
+    EXPECT_FALSE(Supporter->Calibrating());
+    EXPECT_EQ(Panel.Button->Caption(), "Start");
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 0) << "no pass after Stop";
+    Driver.ClickControl(Panel.Button);
+    EXPECT_EQ(StartClicks, 1) << "the button starts runs again";
+}
+
+TEST_F(CalibrationTest, EveryListGetsTheLinesAndEveryButtonIsReset)
+{
+    TCalibPanel& First = AddPanel();
+    TCalibPanel& Second = AddPanel();
+    Supporter->StartCalibration();
+    Driver.ElapseTimers();
+    EXPECT_EQ(First.List->Items()->Lines(), Second.List->Items()->Lines());
+    EXPECT_EQ((*Second.List->Items())[1], "Channel 1\t2.500 V");
+    Supporter->ResetButtons();
+    for (TCalibPanel* Panel : {&First, &Second}) {
+        EXPECT_EQ(Panel->Button->Caption(), "Start");
+        Panel->Button->Click();
+    }
+    EXPECT_EQ(StartClicks, 2) << "each button got the start handler";
+    EXPECT_FALSE(First.Hint->Visible()) << "a reset does not show the hints again";
+}
+
+TEST_F(CalibrationTest, WithoutChangeButtonsAResetOnlyStops)
+{
+    TCalibPanel& Panel = AddPanel();
+    Supporter->SetChangeButtons(false);
+    Supporter->StartCalibration();
+    Supporter->ResetButtons();
+    EXPECT_FALSE(Supporter->Calibrating());
+    EXPECT_EQ(Panel.Button->Caption(), "Stop");
+    Panel.Button->Click();
+    EXPECT_EQ(StopClicks, 1) << "the handler stays as it was";
+}
+
+// When every channel fails the run stops before it asks, so no tick starts a pass inside the
+// open question; Retry starts it again, anything else resets the buttons.
+struct TFailureCase {
+    const char* Name;
+    int Channels;
+    int Answer;
+    bool RunsAgain;
+};
+
+const TFailureCase FailureCases[] = {
+    {"two channels, both bad, Cancel", 2, IDCANCEL, false},
+    {"two channels, both bad, Retry", 2, IDRETRY, true},
+    {"no channels at all, Cancel", 0, IDCANCEL, false},
+};
+
+TEST_F(CalibrationTest, EveryChannelBadAsksRetryOrCancel)
+{
+    TCalibPanel& Panel = AddPanel();
+    Reading = [](std::uint8_t, bool&) { return std::string("no reading"); };
+    for (const TFailureCase& Case : FailureCases) {
+        SCOPED_TRACE(Case.Name);
+        Supporter->SetChannels(std::uint8_t(Case.Channels));
+        Driver.ClearMessageBoxes();
+        Passes = 0;
+        int PassesInsideQuestion = -1;
+        bool RunningInsideQuestion = true;
+        Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
+            EXPECT_EQ(Request.Text, FailureText);
+            EXPECT_EQ(Request.Caption, "Total A/D failure");
+            EXPECT_EQ(Request.Flags, MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST);
+            RunningInsideQuestion = Supporter->Calibrating();
+            const int Before = Passes;
+            Driver.ElapseTimers();
+            PassesInsideQuestion = Passes - Before;
+            return Case.Answer;
+        });
+        Supporter->StartCalibration();
+        Driver.ElapseTimers();
+        EXPECT_FALSE(RunningInsideQuestion);
+        EXPECT_EQ(PassesInsideQuestion, 0);
+        EXPECT_EQ(Supporter->Calibrating(), Case.RunsAgain);
+        EXPECT_EQ(Panel.Button->Caption(), Case.RunsAgain ? "Stop" : "Start");
+        Supporter->SetCalibrating(false);
+    }
+}
+
+TEST_F(CalibrationTest, WithoutSetsAPassStillAsksButTouchesNoControl)
+{
+    Reading = [](std::uint8_t, bool&) { return std::string("no reading"); };
+    Driver.AnswerMessageBoxesWith(IDCANCEL);
+    Supporter->SetCalibrating(true);
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 1);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Total A/D failure");
+    Driver.ClearMessageBoxes();
+    EXPECT_FALSE(Supporter->Calibrating());
+}
+
+TEST_F(CalibrationTest, WithoutTheChannelEventTheRunStopsWithAWarning)
+{
+    TCalibPanel& Panel = AddPanel();
+    Supporter->OnGetCalibString.Clear();
+    Supporter->StartCalibration();
+    Driver.ElapseTimers();
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    const TMessageBoxRequest& Box = Driver.MessageBoxes()[0];
+    EXPECT_EQ(Box.Text, "Error: calibration begun, but OnGetCalibString isn't assigned.");
+    EXPECT_EQ(Box.Caption, "OnGetCalibString Not Assigned");
+    EXPECT_EQ(Box.Flags, MB_ICONWARNING | MB_SETFOREGROUND | MB_TOPMOST);
+    Driver.ClearMessageBoxes();
+    EXPECT_FALSE(Supporter->Calibrating());
+    EXPECT_EQ(Panel.Button->Caption(), "Start");
+    EXPECT_EQ((*Panel.List->Items())[0], "waiting") << "no channel was asked";
+}
+
+TEST_F(CalibrationTest, AnExceptionIsReportedOnceAndTheRunGoesOn)
+{
+    AddPanel(1);  // a line short: writing channel 1 fails
+    int Reports = 0;
+    int PassesInsideReport = -1;
+    Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
+        ++Reports;
+        EXPECT_NE(Request.Text.find("index"), std::string::npos) << Request.Text;
+        const int Before = Passes;
+        Driver.ElapseTimers();
+        PassesInsideReport = Passes - Before;
+        return IDOK;
+    });
+    Supporter->StartCalibration();
+    Driver.ElapseTimers();
+    EXPECT_EQ(Reports, 1);
+    EXPECT_EQ(PassesInsideReport, 0) << "ticks inside the open report are dropped";
+    EXPECT_TRUE(Supporter->Calibrating()) << "the run goes on after the report";
+    Driver.ElapseTimers();
+    EXPECT_EQ(Reports, 2);
+    EXPECT_EQ(Passes, 2);
+}
+
+TEST_F(CalibrationTest, AtMost256Sets)
+{
+    for (int Index = 0; Index < 256; ++Index)
+        AddPanel(0);
+    EXPECT_EQ(Supporter->CalibSetCount(), 256);
+    TComboBox* List = nullptr;
+    TButton* Button = nullptr;
+    TLabel* Hint = nullptr;
+    EXPECT_THROW(Supporter->AddCalibSet(List, Button, Hint), EListError);
+}
+
+TEST_F(CalibrationTest, AControlMadeAnewIsFoundThroughItsVariable)
+{
+    TCalibPanel& Panel = AddPanel();
+    TComboBox* Old = Panel.List;
+    Panel.List = new TComboBox(Form.get());
+    Panel.List->Items()->Add("a");
+    Panel.List->Items()->Add("b");
+    Supporter->StartCalibration();
+    Driver.ElapseTimers();
+    EXPECT_EQ((*Panel.List->Items())[1], "Channel 1\t2.500 V");
+    EXPECT_EQ((*Old->Items())[1], "waiting");
+}
