@@ -245,6 +245,15 @@ void TCustomForm::SetVisible(bool Value)
     TControl::SetVisible(Value);
     QWidget* Window = Native()->Window.get();
     if (!Value) {
+        // The window manager may have framed the window since it was placed; the frame counts
+        // from now on, so that the window comes back with the same client area.
+        if (Window->isVisible()) {
+            const QRect Frame = Window->frameGeometry();
+            FLeft = Frame.left();
+            FTop = Frame.top();
+            FWidth = Frame.width();
+            FHeight = Frame.height();
+        }
         Window->hide();
         if (Changed)
             OnHide(this);
