@@ -167,8 +167,11 @@ void TControl::SetAlign(TAlign Value)
 {
     if (Value == FAlign)
         return;
+    const bool WasAligned = FAlign != alNone;
     FAlign = Value;
-    RealignParent();
+    // A control leaving its edge also gives its room back to the aligned siblings.
+    if (FParent != nullptr && (WasAligned || FAlign != alNone))
+        FParent->AlignControls();
 }
 
 void TControl::RealignParent()

@@ -64,6 +64,10 @@ void TWinControl::RemoveControl(TControl* Control)
         FPointerOver = nullptr;
     if (FPressed == Control)
         FPressed = nullptr;
+    // The room an aligned child took along an edge goes back to its siblings, unless they
+    // are all going too.
+    if (Control->Align() != alNone && !HasState(csDestroying))
+        AlignControls();
 }
 
 void TWinControl::SetChildOrder(TControl* Control, int Index)
@@ -82,6 +86,9 @@ void TWinControl::SetChildOrder(TControl* Control, int Index)
         else if (Index == 0)
             WinControl->FNative->Window->lower();
     }
+    // Children along one edge stack in child order.
+    if (Control->Align() != alNone)
+        AlignControls();
     Invalidate();
 }
 
