@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include <QPointer>
 #include <QTimer>
 
 #include "platform/NativeWindow_p.h"
@@ -97,14 +98,16 @@ void ElapseTimers()
     struct TDue {
         HWND Window;
         std::uintptr_t Id;
+        QPointer<QTimer> Timer;
     };
     std::vector<TDue> Due;
     for (HWND Window : LiveWindows)
         for (const auto& [Id, Timer] : Window->Timers)
             if (Timer->isActive())
-                Due.push_back({Window, Id});
-    // A tick may end timers or windows; deliver only to those still running.
+                Due.push_back({Window, Id, Timer});
+    // A tick may end timers or windows, and a window made in a tick may get the address of
+    // one that ended; so each due tick goes only through its own timer, if that still runs.
     for (const TDue& Tick : Due)
-        if (IsLive(Tick.Window) && Tick.Window->Timers.at(Tick.Id)->isActive())
+        if (Tick.Timer && Tick.Timer->isActive())
             DeliverTimer(Tick.Window, Tick.Id);
 }
