@@ -1,0 +1,79 @@
+// SolanForm.cpp: the main window's construction from its layout, its published tables, and
+// its creation handler, which hooks the setup supporter before the message loop starts.
+#include "solan/SolanForm.h"
+
+#include "platform/Layout.h"
+#include "platform/Properties.h"
+#include "setupctrls/Register.h"
+
+TSolanForm* SolanForm = nullptr;
+
+TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
+{
+    RegisterSetupControls();
+    ReadLayoutResource(this, "solan.layout");
+}
+
+std::vector<TMethodEntry> TSolanForm::PublishedMethods()
+{
+    return {
+        Method("FormCreate", this, &TSolanForm::FormCreate),
+        Method("Exit1Click", this, &TSolanForm::Exit1Click),
+        Method("Howtousethisprogram1Click", this, &TSolanForm::Howtousethisprogram1Click),
+        Method("TechnicalSupport1Click", this, &TSolanForm::TechnicalSupport1Click),
+        Method("RangePanelRadioChange", this, &TSolanForm::RangePanelRadioChange),
+        Method("RangeBoxChange", this, &TSolanForm::RangeBoxChange),
+        Method("CalStartButtonClick", this, &TSolanForm::CalStartButtonClick),
+        Method("SetSupGetCalibString", this, &TSolanForm::SetSupGetCalibString),
+        Method("SetSupGetCardString", this, &TSolanForm::SetSupGetCardString),
+    };
+}
+
+std::vector<TFieldEntry> TSolanForm::PublishedFields()
+{
+    return {
+        Field("BoardImage1", BoardImage1),
+        Field("RangeHighlight", RangeHighlight),
+        Field("OutputsHighlight", OutputsHighlight),
+        Field("CalHighlight0", CalHighlight0),
+        Field("CalHighlight1", CalHighlight1),
+        Field("RangePanel", RangePanel),
+        Field("RangeLabel", RangeLabel),
+        Field("RangeBox", RangeBox),
+        Field("RangeLabel0", RangeLabel0),
+        Field("RangeLabel1", RangeLabel1),
+        Field("RangeLabel2", RangeLabel2),
+        Field("RangeLabel3", RangeLabel3),
+        Field("RangeJumper0", RangeJumper0),
+        Field("RangeJumper1", RangeJumper1),
+        Field("RangeJumper2", RangeJumper2),
+        Field("RangeJumper3", RangeJumper3),
+        Field("OutputsPanel", OutputsPanel),
+        Field("OutputsLabel", OutputsLabel),
+        Field("CalPanel", CalPanel),
+        Field("CalResults", CalResults),
+        Field("CalStartButton", CalStartButton),
+        Field("CalHint", CalHint),
+        Field("MainMenu1", MainMenu1),
+        Field("File1", File1),
+        Field("Exit1", Exit1),
+        Field("Help1", Help1),
+        Field("Howtousethisprogram1", Howtousethisprogram1),
+        Field("TechnicalSupport1", TechnicalSupport1),
+        Field("SetSup", SetSup),
+    };
+}
+
+void TSolanForm::FormCreate(TObject*)
+{
+    Application->OnIdle = TIdleEvent(SetSup, &TSetupSupporter::AppIdle);
+    // The supporter reads the popup's controls through these fields at every pass.
+    SetSup->AddCalibSet(CalResults, CalStartButton, CalHint);
+    FillResultLines();
+    ShowJumperRangeInList();
+}
+
+void TSolanForm::Exit1Click(TObject*)
+{
+    Close();
+}

@@ -1,0 +1,82 @@
+// SolanForm.h: the main window of the KT-SOLAN settings program. Its components and their
+// stored values come from the embedded layout solan.layout; this class adds the handlers of
+// the input-range jumpers, the calibration run and the installed-cards list.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/Forms.h"
+#include "platform/Menus.h"
+#include "platform/StdCtrls.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/RadioPanel.h"
+#include "setupctrls/SetupSupporter.h"
+#include "setupctrls/TwoJumper.h"
+
+class TSolanForm : public TForm {
+    CLASS_NAME(TSolanForm)
+public:
+    // Builds the window from its stored layout; OnCreate has run when this returns.
+    explicit TSolanForm(TComponent* AOwner);
+
+    std::vector<TMethodEntry> PublishedMethods() override;
+    std::vector<TFieldEntry> PublishedFields() override;
+
+    TBoardImage* BoardImage1{nullptr};
+    TBoardHighlight* RangeHighlight{nullptr};
+    TBoardHighlight* OutputsHighlight{nullptr};
+    TBoardHighlight* CalHighlight0{nullptr};
+    TBoardHighlight* CalHighlight1{nullptr};
+    TRadioPanel* RangePanel{nullptr};
+    TLabel* RangeLabel{nullptr};
+    TComboBox* RangeBox{nullptr};
+    TLabel* RangeLabel0{nullptr};
+    TLabel* RangeLabel1{nullptr};
+    TLabel* RangeLabel2{nullptr};
+    TLabel* RangeLabel3{nullptr};
+    TTwoJumper* RangeJumper0{nullptr};
+    TTwoJumper* RangeJumper1{nullptr};
+    TTwoJumper* RangeJumper2{nullptr};
+    TTwoJumper* RangeJumper3{nullptr};
+    TRadioPanel* OutputsPanel{nullptr};
+    TLabel* OutputsLabel{nullptr};
+    TRadioPanel* CalPanel{nullptr};
+    TComboBox* CalResults{nullptr};
+    TButton* CalStartButton{nullptr};
+    TLabel* CalHint{nullptr};
+    TMainMenu* MainMenu1{nullptr};
+    TMenuItem* File1{nullptr};
+    TMenuItem* Exit1{nullptr};
+    TMenuItem* Help1{nullptr};
+    TMenuItem* Howtousethisprogram1{nullptr};
+    TMenuItem* TechnicalSupport1{nullptr};
+    TSetupSupporter* SetSup{nullptr};
+
+    // Hooks the supporter, registers the calibration popup's controls, and shows the
+    // installed range jumper in the list.
+    void FormCreate(TObject* Sender);
+    void Exit1Click(TObject* Sender);
+    void Howtousethisprogram1Click(TObject* Sender);
+    void TechnicalSupport1Click(TObject* Sender);
+
+    // Input range: the radio jumpers and the list, each following the other.
+    std::array<TTwoJumper*, 4> RangeJumpers() const;
+    void RangePanelRadioChange(TObject* Sender);
+    void RangeBoxChange(TObject* Sender);
+
+    // Calibration: Start begins a run, each pass reads every channel of the first card.
+    void CalStartButtonClick(TObject* Sender);
+    std::string SetSupGetCalibString(TObject* Sender, std::uint8_t Channel, bool& ItsAllBad);
+
+    // Installed cards: one line per card the driver library reports.
+    std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
+
+private:
+    void ShowJumperRangeInList();
+    void FillResultLines();
+};
+
+extern TSolanForm* SolanForm;

@@ -1,0 +1,20 @@
+// SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Trust the simulated
+// driver's folder, initialise, create the main window from its layout, run.
+#include <cstdio>
+
+#include "solan/SimulatedDriver.h"
+#include "solan/SolanForm.h"
+
+int main()
+{
+    try {
+        TrustSimulatedDriverBesideProgram();
+        Application->Initialize();
+        Application->CreateForm(SolanForm);
+        Application->Run();
+    } catch (const std::exception& Error) {
+        std::fprintf(stderr, "SolanSettings: %s\n", Error.what());
+        return 1;
+    }
+    return 0;
+}
