@@ -1,0 +1,74 @@
+// The installed-cards window of the KT-SOLAN program: the cards the simulated driver library
+// reports, one line each, reached again from the top of the File menu; "No Card Found" when
+// the library reports none or is not there at all.
+#include <gtest/gtest.h>
+
+#include "tests/solan/SolanProgram.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using CardsTest = SolanProgram;
+
+std::vector<std::string> MemoLines(const TPCIForm* Cards)
+{
+    std::vector<std::string> Result;
+    for (int Index = 0; Index < Cards->PCIMemo->Lines()->Count(); ++Index)
+        Result.push_back((*Cards->PCIMemo->Lines())[Index]);
+    return Result;
+}
+
+}  // namespace
+
+TEST_F(CardsTest, ListsTheSimulatedCardsAndShowsAgainFromTheFileMenu)
+{
+    StartUp();
+    TPCIForm* Cards = Form->SetSup->PCIForm;
+    ASSERT_NE(Cards, nullptr);
+    EXPECT_TRUE(Cards->Visible()) << "shown at the build";
+    EXPECT_EQ(Cards->Caption(), "KT-SOLAN Cards installed");
+    const std::vector<std::string> Expected = {"Card 0: KT-SOLAN at 300 hex", "Card 1: KT-SOLAN at 320 hex"};
+    EXPECT_EQ(MemoLines(Cards), Expected);
+    EXPECT_EQ(Form->SetSup->HeaderLabel->Caption(), "KT-SOLAN Series Settings Program");
+
+    Driver.ClickControl(Cards->CloseButton);
+    EXPECT_FALSE(Cards->Visible());
+    TMenuItem* Entry = Form->File1->Items(0);
+    ASSERT_EQ(Entry->Caption(), "Display KT-SOLAN Cards Installed");
+    Entry->Click();
+    EXPECT_TRUE(Cards->Visible());
+    EXPECT_EQ(MemoLines(Cards), Expected) << "shown again unchanged";
+}
+
+TEST_F(CardsTest, ThreeCardsGiveThreeLines)
+{
+    setenv("MVWDM_SIM_CARDS", "3", 1);
+    StartUp();
+    EXPECT_EQ(MemoLines(Form->SetSup->PCIForm).size(), 3u);
+    EXPECT_EQ(MemoLines(Form->SetSup->PCIForm).back(), "Card 2: KT-SOLAN at 340 hex");
+}
+
+// Whether the library reports no card or cannot be found, the program runs on and says so.
+struct TNoCardCase {
+    const char* Name;
+    bool LibraryThere;
+};
+
+class NoCardTest : public CardsTest, public testing::WithParamInterface<TNoCardCase> {};
+
+TEST_P(NoCardTest, WindowSaysNoCardFound)
+{
+    if (GetParam().LibraryThere)
+        setenv("MVWDM_SIM_CARDS", "0", 1);
+    else
+        ForgetSimulatedDriver();
+    StartUp();
+    EXPECT_EQ(MemoLines(Form->SetSup->PCIForm), std::vector<std::string>{"No Card Found"});
+    EXPECT_EQ(Form->SetSup->HeaderLabel->Caption(), "No KT-SOLAN Series Card Found");
+}
+
+INSTANTIATE_TEST_SUITE_P(Library, NoCardTest,
+                         testing::Values(TNoCardCase{"ReportsNone", true}, TNoCardCase{"Missing", false}),
+                         [](const testing::TestParamInfo<TNoCardCase>& Info) { return std::string(Info.param.Name); });
