@@ -1,5 +1,5 @@
-// screenshots: opens the real main window headless, points at each highlight circle, and saves
-// PNG pictures of what a person would see into the folder given.
+// screenshots: opens the real main windows of both programs headless, points at each highlight
+// circle, and saves PNG pictures of what a person would see into the folder given.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -7,11 +7,13 @@
 #include <stdlib.h>
 
 #include "app/template.h"
+#include "driver/LLMVWDMTesting.h"
 #include "platform/Library.h"
 #include "platform/Menus.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/SupportForms.h"
+#include "solan/SolanForm.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ public:
         for (TBoardHighlight* Circle : Circles) {
             FDriver.PointAtCentre(Circle);
             FDriver.ClickControl(Circle);
-            TPopupForm* Popup = PopupOf(Form, Circle);
+            TPopupForm* Popup = PopupOf(Circle);
             if (Popup == nullptr)
                 throw Exception("no popup for " + Circle->Name());
             auto Shot = FDriver.Grab(Popup);
@@ -49,7 +51,7 @@ public:
         auto Board = FDriver.Grab(&Form);
         Desktop->Canvas()->BlockCopy(0, 0, *Board, {0, 0, Board->Width(), Board->Height()});
         for (TBoardHighlight* Circle : Circles) {
-            TPopupForm* Popup = PopupOf(Form, Circle);
+            TPopupForm* Popup = PopupOf(Circle);
             auto Shot = FDriver.Grab(Popup);
             Desktop->Canvas()->BlockCopy(Popup->Left(), Popup->Top(), *Shot, {0, 0, Shot->Width(), Shot->Height()});
         }
@@ -88,6 +90,42 @@ public:
         Application->SetMainForm(nullptr);
     }
 
+    // The KT-SOLAN program on its simulated driver library: its main window and cards window
+    // as they appear at start, a popup of each circle kind, and the calibration popup while a
+    // run goes on.
+    void RunSolan()
+    {
+        // The cards window above bound the fake library; this program binds its own afresh.
+        LLMVWDM::ResetDriverBinding();
+        TDllDirectoryCookie Simulated = AddDllDirectory(SOLAN_SIMDRIVER_DIR);
+        FDriver.MovePointer({0, 0});
+        TSolanForm Form(nullptr);
+        Application->SetMainForm(&Form);
+        Form.Show();
+        FDriver.Pump();
+        FDriver.RunIdle();
+        Save(*FDriver.Grab(&Form), "solan-main-window");
+        Save(*FDriver.Grab(Form.SetSup->PCIForm), "solan-cards-window");
+        Form.SetSup->PCIForm->Hide();
+        FDriver.ElapseTimers();
+        Form.SetSup->HelpForm->Hide();
+
+        for (TBoardHighlight* Circle : {Form.RangeHighlight, Form.OutputsHighlight, Form.CalHighlight0}) {
+            FDriver.PointAtCentre(Circle);
+            FDriver.ClickControl(Circle);
+            TPopupForm* Popup = PopupOf(Circle);
+            if (Popup == nullptr)
+                throw Exception("no popup for " + Circle->Name());
+            Save(*FDriver.Grab(Popup), "solan-popup-" + Circle->IdentTitle());
+        }
+        FDriver.ClickControl(Form.CalStartButton);
+        FDriver.ElapseTimers();
+        Save(*FDriver.Grab(PopupOf(Form.CalHighlight0)), "solan-calibration-running");
+        FDriver.ClickControl(Form.CalStartButton);
+        RemoveDllDirectory(Simulated);
+        Application->SetMainForm(nullptr);
+    }
+
 private:
     // The help window over the main window, as it opens by itself, and the support window.
     void SaveHelpWindows(TMainForm& Form)
@@ -110,7 +148,7 @@ private:
     }
 
     // The group's popup, whichever circle of the group built it.
-    static TPopupForm* PopupOf(TMainForm&, TBoardHighlight* Circle)
+    static TPopupForm* PopupOf(TBoardHighlight* Circle)
     {
         for (TBoardHighlight* Linked : Circle->LinkedCircles())
             if (Linked->Popup() != nullptr)
@@ -142,6 +180,7 @@ int main(int argc, char** argv)
         TScreenshots Screenshots(argv[1]);
         Screenshots.Run();
         Screenshots.RunCards();
+        Screenshots.RunSolan();
         Application->Finalize();
         return 0;
     } catch (const std::exception& Error) {
