@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run test asan screenshots bench photo clean
+.PHONY: all deps configure build run run-solan test asan screenshots bench photo clean
 
 all: build
 
@@ -21,7 +21,10 @@ build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@./scripts/run-program.sh $(BUILD)
+	@./scripts/run-program.sh $(BUILD) app/Settings run
+
+run-solan: build
+	@./scripts/run-program.sh $(BUILD) solan/SolanSettings run-solan
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

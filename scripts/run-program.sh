@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Starts the program. Without a display it starts a virtual one (Xvfb with a small window
-# manager), saves a screenshot of the running program, and says where.
+# Starts a program of the build: run-program.sh BUILD [PROGRAM [SHOT]], PROGRAM relative to
+# BUILD (app/Settings by default). Without a display it starts a virtual one (Xvfb with a small
+# window manager), saves a screenshot of the running program as SHOT.png (run.png by default)
+# under BUILD/screenshots, and says where.
 set -euo pipefail
 build=${1:-build}
-program="$build/app/Settings"
+program="$build/${2:-app/Settings}"
+shot=${3:-run}
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program"
@@ -20,9 +23,9 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 &
 sleep 0.5
 "$program" &
-settings=$!
+running=$!
 sleep 3
-"$build/tools/screengrab" "$shots/run.png"
-echo "No display here: the program ran on the virtual display $display; its screenshot is $shots/run.png"
-kill "$settings" 2>/dev/null || true
-wait "$settings" 2>/dev/null || true
+"$build/tools/screengrab" "$shots/$shot.png"
+echo "No display here: the program ran on the virtual display $display; its screenshot is $shots/$shot.png"
+kill "$running" 2>/dev/null || true
+wait "$running" 2>/dev/null || true
