@@ -260,7 +260,8 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value);
     int TabOrder() const { return FTabOrder; }
-    void SetTabOrder(int Value) { FTabOrder = Value; }
+    // The keyboard focus steps through siblings by TabOrder; those without one follow in child order.
+    void SetTabOrder(int Value);
     bool CanFocus() const;
     bool Focused() const;
     virtual void SetFocus();
@@ -308,6 +309,8 @@ private:
     void InsertControl(TControl* Control);
     void RemoveControl(TControl* Control);
     void DestroyNative();
+    // Orders the native focus chain of the windowed children by their TabOrder.
+    void UpdateTabChain();
 
     std::vector<TControl*> FControls;
     std::unique_ptr<TNativeWindow> FNative;

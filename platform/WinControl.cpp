@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <QPainter>
 #include <QPointer>
@@ -105,6 +106,7 @@ void TWinControl::HandleNeeded()
     for (TControl* Control : FControls)
         if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
             WinControl->HandleNeeded();
+    UpdateTabChain();
 }
 
 std::unique_ptr<TNativeWindow> TWinControl::CreateNative()
@@ -132,6 +134,37 @@ void TWinControl::DestroyNative()
     FNative.reset();
 }
 
+void TWinControl::SetTabOrder(int Value)
+{
+    if (Value == FTabOrder)
+        return;
+    FTabOrder = Value;
+    if (Parent() != nullptr)
+        Parent()->UpdateTabChain();
+}
+
+void TWinControl::UpdateTabChain()
+{
+    // Without an order of their own the children keep the toolkit's, which is child order.
+    const bool Ordered = std::any_of(FControls.begin(), FControls.end(), [](const TControl* Control) {
+        auto* WinControl = dynamic_cast<const TWinControl*>(Control);
+        return WinControl != nullptr && WinControl->FTabOrder >= 0;
+    });
+    if (!Ordered)
+        return;
+    std::vector<TWinControl*> Chain;
+    for (TControl* Control : FControls)
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl && WinControl->FNative)
+            Chain.push_back(WinControl);
+    auto Rank = [](const TWinControl* Control) {
+        return Control->FTabOrder < 0 ? std::numeric_limits<int>::max() : Control->FTabOrder;
+    };
+    std::stable_sort(Chain.begin(), Chain.end(),
+                     [&Rank](const TWinControl* A, const TWinControl* B) { return Rank(A) < Rank(B); });
+    for (std::size_t Index = 1; Index < Chain.size(); ++Index)
+        QWidget::setTabOrder(Chain[Index - 1]->FNative->Window.get(), Chain[Index]->FNative->Window.get());
+}
+
 void TWinControl::SetParent(TWinControl* Value)
 {
     if (Value == Parent())
@@ -152,6 +185,7 @@ void TWinControl::SetParent(TWinControl* Value)
     } else if (Value->HandleAllocated()) {
         HandleNeeded();
     }
+    Value->UpdateTabChain();
 }
 
 void TWinControl::BoundsChanged()

@@ -193,3 +193,10 @@ TEST_F(HelpWindowsTest, SupportWindowNamesTheMakerAndHowToCall)
     const TButton* Close = Tech->CloseButton;
     EXPECT_NEAR(Close->Left() + Close->Width() / 2, Tech->ClientWidth() / 2, 1) << "centred below the text";
 }
+
+TEST_F(HelpWindowsTest, StartIsFirstInTheTabOrder)
+{
+    StartUp();
+    Driver.Pump();
+    EXPECT_TRUE(Help()->StartButton->Focused()) << "the help window opens with the focus on Start";
+}
