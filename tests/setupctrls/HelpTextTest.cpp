@@ -8,6 +8,7 @@
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/HelpText.h"
 #include "tests/RichTextRuns.h"
+#include "tests/Unrtf.h"
 
 namespace {
 
@@ -117,4 +118,43 @@ TEST(HelpText, BoxShowsTheTitleSizesAndCircleColours)
     EXPECT_EQ(Text.find('\\'), std::string::npos);
     // The space after a control word ends it; the second one stays as text.
     EXPECT_NE(Text.find("option group \xE2\x80\x94 the configuration"), std::string::npos) << "the dash";
+}
+
+TEST(HelpText, ReadsWithItsFormats)
+{
+    const TRichDocument Document = ParseRichText(BuildHelpText({"Marvost", "KT-VARNE", true, true, true}));
+    const TColor Grey = RGB(64, 64, 64), Yellow = RGB(255, 255, 64), Blue = RGB(64, 64, 255);
+    struct TRunCase {
+        const char* Text;
+        TRichFormat Format;
+    };
+    const TRunCase Runs[] = {
+        {"Marvost KT-VARNE Series Settings Program", {.Bold = true, .HalfPoints = 32, .Color = Grey, .FontName = "Verdana"}},
+        {"Yellow circles", {.Bold = true, .HalfPoints = 24, .Color = Yellow, .FontName = "Verdana"}},
+        {"features", {.HalfPoints = 24, .Color = Blue, .FontName = "Verdana"}},
+        {"Note:", {.Bold = true, .HalfPoints = 32, .Color = Grey, .FontName = "Verdana"}},
+    };
+    for (const TRunCase& Case : Runs) {
+        SCOPED_TRACE(Case.Text);
+        const TRichRun* Run = RunWithText(Document, Case.Text);
+        ASSERT_NE(Run, nullptr);
+        EXPECT_EQ(Run->Format, Case.Format);
+    }
+    EXPECT_EQ(Document.Paragraphs.size(), 17u) << "eight paragraphs, each followed by an empty one";
+}
+
+// An independent reader finds the same text in every variant of the document. (It loses the
+// letters after a Unicode escape, so names beyond ASCII are left to the reader's own tests.)
+TEST(HelpText, PlainTextAgreesWithUnrtf)
+{
+    for (const THelpCase& Case : HelpCases) {
+        SCOPED_TRACE(Case.Name);
+        if (Case.Expected.find("\\u") != std::string::npos)
+            continue;
+        const std::string Document = BuildHelpText(Case.Settings);
+        const std::vector<std::string> Theirs = UnrtfLines(Document);
+        const std::vector<std::string> Ours = NormalisedLines(PlainText(ParseRichText(Document)));
+        EXPECT_EQ(Ours, Theirs);
+        EXPECT_GE(Theirs.size(), 11u) << "every paragraph of the help text is compared";
+    }
 }

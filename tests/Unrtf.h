@@ -1,0 +1,135 @@
+// Unrtf.h: the text that Debian's unrtf, a reader independent of ours, finds in a rich-text
+// document, for tests that check our reader against it.
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+// The unrtf program on the search path (or in /usr/bin), or empty.
+inline std::string FindUnrtf()
+{
+    std::vector<std::string> Folders;
+    if (const char* Path = std::getenv("PATH")) {
+        std::stringstream Stream(Path);
+        for (std::string Folder; std::getline(Stream, Folder, ':');)
+            if (!Folder.empty())
+                Folders.push_back(Folder);
+    }
+    Folders.push_back("/usr/bin");
+    for (const std::string& Folder : Folders) {
+        const std::string Candidate = Folder + "/unrtf";
+        if (access(Candidate.c_str(), X_OK) == 0)
+            return Candidate;
+    }
+    return {};
+}
+
+// Runs a program without a shell and returns what it wrote to its standard output.
+inline std::string RunProgram(const std::vector<std::string>& Arguments)
+{
+    int Pipe[2];
+    if (pipe(Pipe) != 0)
+        return {};
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    std::vector<char*> Argv;
+    for (const std::string& Argument : Arguments)
+        Argv.push_back(const_cast<char*>(Argument.c_str()));
+    Argv.push_back(nullptr);
+    pid_t Child = 0;
+    const int Failed = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    std::string Output;
+    char Buffer[4096];
+    for (ssize_t Count; !Failed && (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
+        Output.append(Buffer, std::size_t(Count));
+    close(Pipe[0]);
+    if (!Failed)
+        waitpid(Child, nullptr, 0);
+    return Output;
+}
+
+// unrtf's HTML body as text: <br> is a line break, other tags vanish, source line ends are
+// white space, and the entities it writes are decoded. (Its plain-text output drops \emdash
+// and writes code page 1252 bytes, so it could not check either.)
+inline std::string HtmlBodyText(const std::string& Html)
+{
+    static const std::pair<const char*, const char*> Entities[] = {
+        {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", " "}, {"mdash", "\u2014"}, {"ndash", "\u2013"}, {"uuml", "\u00FC"},
+    };
+    const std::size_t BodyTag = Html.find("<body");
+    const std::size_t Start = BodyTag == std::string::npos ? 0 : Html.find('>', BodyTag) + 1;
+    const std::size_t End = std::min(Html.find("</body>", Start), Html.size());
+    std::string Text;
+    for (std::size_t I = Start; I < End; ++I) {
+        if (Html[I] == '<') {
+            const std::size_t Close = Html.find('>', I);
+            if (Html.compare(I, 3, "<br") == 0)
+                Text += '\n';
+            I = Close == std::string::npos ? End : Close;
+        } else if (Html[I] == '&') {
+            const std::size_t Semicolon = std::min(Html.find(';', I), End);
+            const std::string Name = Html.substr(I + 1, Semicolon - I - 1);
+            bool Known = false;
+            for (const auto& [Entity, Replacement] : Entities)
+                if (Name == Entity) {
+                    Text += Replacement;
+                    Known = true;
+                }
+            EXPECT_TRUE(Known) << "unrtf wrote an entity this test does not know: &" << Name << ";";
+            I = Semicolon;
+        } else {
+            Text += Html[I] == '\n' ? ' ' : Html[I];
+        }
+    }
+    return Text;
+}
+
+// Lines with their white space collapsed and trimmed, trailing empty lines dropped.
+inline std::vector<std::string> NormalisedLines(const std::string& Text)
+{
+    std::vector<std::string> Lines;
+    std::stringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);) {
+        std::string Collapsed;
+        std::stringstream Words(Line);
+        for (std::string Word; Words >> Word;)
+            Collapsed += (Collapsed.empty() ? "" : " ") + Word;
+        Lines.push_back(Collapsed);
+    }
+    while (!Lines.empty() && Lines.back().empty())
+        Lines.pop_back();
+    return Lines;
+}
+
+// The document's lines as unrtf reads them, normalised; the test fails when unrtf is missing.
+inline std::vector<std::string> UnrtfLines(const std::string& Document)
+{
+    const std::string Unrtf = FindUnrtf();
+    EXPECT_FALSE(Unrtf.empty()) << "unrtf, the independent reader this test compares with, is not installed; "
+                                   "scripts/install-deps.sh installs it (Debian package unrtf)";
+    if (Unrtf.empty())
+        return {};
+    const std::string File = testing::TempDir() + "unrtf-input-" + std::to_string(getpid()) + ".rtf";
+    std::ofstream(File, std::ios::binary) << Document;
+    const std::string Html = RunProgram({Unrtf, "--html", File});
+    std::remove(File.c_str());
+    EXPECT_NE(Html.find("<body"), std::string::npos) << "unrtf gave no HTML body:\n" << Html;
+    return NormalisedLines(HtmlBodyText(Html));
+}
