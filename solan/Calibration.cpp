@@ -3,7 +3,6 @@
 // first card and says how far it lies from the reference.
 #include "solan/SolanForm.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
