@@ -121,6 +121,18 @@ void TSetupSupporter::ShowCardsWindow(TObject*)
     PCIForm->Show();
 }
 
+void TSetupSupporter::ShowHelpWindow()
+{
+    if (HelpForm != nullptr)
+        HelpForm->Show();
+}
+
+void TSetupSupporter::ShowTechWindow()
+{
+    if (TechForm != nullptr)
+        TechForm->Show();
+}
+
 void TSetupSupporter::HideParentWindow(TObject* Sender)
 {
     if (TWinControl* Window = As<TControl>(Sender)->Parent())

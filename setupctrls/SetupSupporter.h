@@ -81,6 +81,10 @@ public:
     void BuildWindows();
     // Shows the installed-cards window: the click handler of its File menu entry.
     void ShowCardsWindow(TObject* Sender);
+    // Show the help and the support window again, for a program's Help commands. Before the
+    // first idle moment the windows do not exist yet, and these do nothing.
+    void ShowHelpWindow();
+    void ShowTechWindow();
     // Hides the window that holds the clicked control: the Close buttons' click handler.
     void HideParentWindow(TObject* Sender);
 
