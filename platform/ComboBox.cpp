@@ -37,15 +37,19 @@ class TComboWidget : public TBridged<QComboBox> {
 public:
     explicit TComboWidget(TComboBox* Combo) : TBridged<QComboBox>(Combo), FCombo(Combo)
     {
+        // Enter never adds the typed text to the list: the items are the control's own.
+        setInsertPolicy(QComboBox::NoInsert);
         connect(this, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
     }
-    // Typing reaches the control through the line edit, which exists only while editable.
+    // Typing reaches the control through the line edit, which exists only while editable. The
+    // typed text alone names the item, so nothing completes it inline behind the user's back.
     void WatchTyping()
     {
         if (lineEdit() == nullptr || lineEdit() == FWatched)
             return;
         FWatched = lineEdit();
+        setCompleter(nullptr);
         connect(FWatched, &QLineEdit::textEdited, this,
                 [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });
     }

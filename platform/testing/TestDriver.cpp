@@ -6,7 +6,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QCursor>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
@@ -14,6 +17,7 @@
 
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
+#include "platform/StdCtrls.h"
 #include "platform/UtilityWindow_p.h"
 
 namespace {
@@ -219,6 +223,47 @@ void TTestDriver::PressKey(int QtKey)
     if (QWidget* Focus = QApplication::focusWidget())
         QTest::keyClick(Focus, Qt::Key(QtKey));
     Pump();
+}
+
+void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifiers)
+{
+    Qt::KeyboardModifiers Held;
+    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
+    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
+    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
+    Held.setFlag(Qt::KeypadModifier, Modifiers & kmKeypad);
+    if (QWidget* Focus = QApplication::focusWidget())
+        QTest::sendKeyEvent(QTest::Click, Focus, Qt::Key(QtKey), ToQString(Text), Held);
+    Pump();
+}
+
+void TTestDriver::CommitText(const std::string& Text)
+{
+    if (QWidget* Focus = QApplication::focusWidget()) {
+        QInputMethodEvent Event;
+        Event.setCommitString(ToQString(Text));
+        QApplication::sendEvent(Focus, &Event);
+    }
+    Pump();
+}
+
+std::string TTestDriver::ShownText(const TWinControl* Control)
+{
+    QWidget* Widget = Control->Native() != nullptr ? Control->Native()->Window.get() : nullptr;
+    if (auto* Line = qobject_cast<QLineEdit*>(Widget))
+        return FromQString(Line->text());
+    if (auto* Combo = qobject_cast<QComboBox*>(Widget))
+        return FromQString(Combo->currentText());
+    return {};
+}
+
+std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
+{
+    std::vector<std::string> Items;
+    if (auto* List = Combo->Native() != nullptr ? qobject_cast<QComboBox*>(Combo->Native()->Window.get()) : nullptr)
+        for (int Index = 0; Index < List->count(); ++Index)
+            Items.push_back(FromQString(List->itemText(Index)));
+    return Items;
 }
 
 void TTestDriver::ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight)

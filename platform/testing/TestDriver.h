@@ -9,6 +9,11 @@
 
 #include "platform/Forms.h"
 
+class TComboBox;
+
+// The modifier keys held with a key, as the desktop reports them.
+enum TKeyModifier : unsigned { kmNone = 0, kmShift = 1, kmControl = 2, kmAlt = 4, kmKeypad = 8 };
+
 class TTestDriver {
 public:
     // Starts the application headless if needed and answers every message box itself.
@@ -40,6 +45,11 @@ public:
     // Types characters into the focused widget.
     void Type(const std::string& Text);
     void PressKey(int QtKey);
+    // Presses and releases a key with the text and modifiers the desktop sends with it (X11
+    // sends Delete with the text U+007F, Ctrl+V with U+0016, a keypad digit with its digit).
+    void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
+    // Commits text from an input method into the focused widget, as a compose or IME step does.
+    void CommitText(const std::string& Text);
     // Resizes a window's client area as a person dragging its frame would.
     void ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight);
 
@@ -47,6 +57,10 @@ public:
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);
     // The same, written as PNG (for screenshots and failure reports).
     bool SaveGrab(TWinControl* Control, const std::string& FileName);
+
+    // What an edit or an editable list shows in its text field now, and the items a list offers.
+    static std::string ShownText(const TWinControl* Control);
+    static std::vector<std::string> ShownItems(const TComboBox* Combo);
 
     // The captions of the form's native menu bar, after pending rebuilds.
     std::vector<std::string> MenuBarCaptions(TCustomForm* Form);

@@ -1,0 +1,22 @@
+// DesktopKeys.h: the toolkit's key codes that tests press, by name, so that test files need no
+// toolkit header. The values are the toolkit's own and never change.
+#pragma once
+
+namespace DesktopKey {
+constexpr int Escape = 0x01000000;
+constexpr int Tab = 0x01000001;
+constexpr int Backspace = 0x01000003;
+constexpr int Return = 0x01000004;
+constexpr int Enter = 0x01000005;  // the keypad's
+constexpr int Delete = 0x01000007;
+constexpr int Home = 0x01000010;
+constexpr int End = 0x01000011;
+constexpr int Left = 0x01000012;
+constexpr int Right = 0x01000014;
+constexpr int Digit1 = 0x31;
+constexpr int A = 0x41;
+constexpr int C = 0x43;
+constexpr int V = 0x56;
+constexpr int X = 0x58;
+constexpr int Eacute = 0xC9;
+}  // namespace DesktopKey
