@@ -48,6 +48,16 @@ std::string HexText(std::uint32_t Value)
     return Buffer;
 }
 
+// The address the jumpers show: the bits of the open ones.
+std::uint32_t JumperAddress()
+{
+    std::uint32_t Value = 0;
+    for (TTwoJumper* Jumper : BaseJumpers)
+        if (Jumper != nullptr && !Jumper->Closed())
+            Value += 1u << Jumper->Tag();
+    return Value;
+}
+
 template <class Table>
 void Clear(Table& Entries)
 {
@@ -82,6 +92,8 @@ std::vector<TMethodEntry> TMainForm::PublishedMethods()
         Method("BasePanelEnter", this, &TMainForm::BasePanelEnter),
         Method("BaseEditKeyPress", this, &TMainForm::BaseEditKeyPress),
         Method("BaseEditChange", this, &TMainForm::BaseEditChange),
+        Method("BaseEditExit", this, &TMainForm::BaseEditExit),
+        Method("BasePanelDeactivate", this, &TMainForm::BasePanelDeactivate),
         Method("IRQPanelEnter", this, &TMainForm::IRQPanelEnter),
         Method("IRQJumperClick", this, &TMainForm::IRQJumperClick),
         Method("IRQBoxChange", this, &TMainForm::IRQBoxChange),
@@ -210,8 +222,11 @@ void TMainForm::BasePanelEnter(TObject*)
     }
 }
 
-void TMainForm::BaseEditKeyPress(TObject*, char& Key)
+void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
 {
+    // Enter confirms the address as leaving the edit does; the character itself is discarded.
+    if (Key == '\r')
+        BaseEditExit(Sender);
     const bool Passes = Key == '\b' || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
     if (Key >= 'a' && Key <= 'f')
         Key = char(Key - 'a' + 'A');
@@ -225,21 +240,29 @@ void TMainForm::BaseEditChange(TObject*)
     if (!ParseHex(BaseEdit->Text(), Value))
         return;
     Value &= AddressMask;
-    // Replacing a different text runs this handler once more, nested; the nested pass finds
-    // the canonical text and replaces nothing.
-    BaseEdit->SetText(HexText(Value));
+    // The text stays as typed until it is confirmed: masking it at each keystroke made "2A8" over "304" read "88".
     for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
         if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
             Jumper->SetClosed(((Value >> Bit) & 1) == 0);
 }
 
-void TMainForm::BaseJumperClick(TObject*)
+// Once the user moves on, the edit shows the address the jumpers encode in its canonical form;
+// a text that is no number gives way to the jumpers' address.
+void TMainForm::BaseEditExit(TObject*)
 {
     std::uint32_t Value = 0;
-    for (TTwoJumper* Jumper : BaseJumpers)
-        if (Jumper != nullptr && !Jumper->Closed())
-            Value += 1u << Jumper->Tag();
-    BaseEdit->SetText(HexText(Value));
+    BaseEdit->SetText(HexText(ParseHex(BaseEdit->Text(), Value) ? Value & AddressMask : JumperAddress()));
+}
+
+// Going to another window leaves the edit too, though the popup keeps it as its focused control.
+void TMainForm::BasePanelDeactivate(TObject* Sender)
+{
+    BaseEditExit(Sender);
+}
+
+void TMainForm::BaseJumperClick(TObject*)
+{
+    BaseEdit->SetText(HexText(JumperAddress()));
     BaseEdit->SetSelStart(0);
     BaseEdit->SetSelLength(3);
 }

@@ -115,6 +115,8 @@ public:
     void BasePanelEnter(TObject* Sender);
     void BaseEditKeyPress(TObject* Sender, char& Key);
     void BaseEditChange(TObject* Sender);
+    void BaseEditExit(TObject* Sender);
+    void BasePanelDeactivate(TObject* Sender);
     void BaseJumperClick(TObject* Sender);
 
     // Interrupt panel.

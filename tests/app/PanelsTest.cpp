@@ -13,6 +13,7 @@
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/PopupForm.h"
+#include "tests/DesktopKeys.h"
 
 namespace {
 
@@ -41,25 +42,27 @@ protected:
 // Address bits 2 to 9, jumper 2 first.
 constexpr const char* Pattern304 = "-xxxxx--";
 
+// The jumpers follow the text at once; the text itself becomes canonical only when confirmed,
+// and a text that is no number then gives way to the jumpers' address (304 here).
 struct TAddressCase {
     const char* Name;
     const char* Text;
-    const char* ExpectedText;
     const char* ExpectedJumpers;
+    const char* ConfirmedText;
 };
 
 const TAddressCase AddressCases[] = {
-    {"bits 0 and 1 dropped", "3FF", "3FC", "--------"},
-    {"below 4 is 0", "1", "0", "xxxxxxxx"},
-    {"no lower limit", "FC", "FC", "------xx"},
-    {"bit 12 dropped", "1304", "304", Pattern304},
-    {"leading zero dropped", "0304", "304", Pattern304},
-    {"largest 32-bit value", "FFFFFFFF", "3FC", "--------"},
-    {"lower case accepted", "2a8", "2A8", "x-x-x-x-"},
-    {"empty: ignored", "", "", Pattern304},
-    {"nine digits: ignored", "123456789", "123456789", Pattern304},
-    {"space: ignored", "3 04", "3 04", Pattern304},
-    {"prefix: ignored", "$304", "$304", Pattern304},
+    {"bits 0 and 1 dropped", "3FF", "--------", "3FC"},
+    {"below 4 is 0", "1", "xxxxxxxx", "0"},
+    {"no lower limit", "FC", "------xx", "FC"},
+    {"bit 12 dropped", "1304", Pattern304, "304"},
+    {"leading zero dropped", "0304", Pattern304, "304"},
+    {"largest 32-bit value", "FFFFFFFF", "--------", "3FC"},
+    {"lower case accepted", "2a8", "x-x-x-x-", "2A8"},
+    {"empty: ignored", "", Pattern304, "304"},
+    {"nine digits: ignored", "123456789", Pattern304, "304"},
+    {"space: ignored", "3 04", Pattern304, "304"},
+    {"prefix: ignored", "$304", Pattern304, "304"},
 };
 
 }  // namespace
@@ -82,21 +85,30 @@ TEST_F(PanelsTest, FirstOpeningBuildsTheAddressJumpersIn304Pattern)
     }
 }
 
-TEST_F(PanelsTest, TypedAddressIsMaskedAndSetsTheJumpers)
+TEST_F(PanelsTest, AddressSetsTheJumpersAtOnceAndItsTextWhenConfirmed)
 {
     OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
     for (const TAddressCase& Case : AddressCases) {
         SCOPED_TRACE(Case.Name);
         Form->BaseEdit->SetText("304");
         Form->BaseEdit->SetText(Case.Text);
-        EXPECT_EQ(Form->BaseEdit->Text(), Case.ExpectedText);
+        EXPECT_EQ(Form->BaseEdit->Text(), Case.Text) << "left as it stands";
+        EXPECT_EQ(Pattern(BaseJumpers), Case.ExpectedJumpers);
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        EXPECT_EQ(Form->BaseEdit->Text(), Case.ConfirmedText);
         EXPECT_EQ(Pattern(BaseJumpers), Case.ExpectedJumpers);
     }
 }
 
-TEST_F(PanelsTest, ReplacedTextRaisesExactlyOneNestedChange)
+// A change never rewrites the text, so nothing nests; confirming rewrites a text that is not
+// canonical exactly once, and a canonical one not at all.
+TEST_F(PanelsTest, ChangesNeverNestAndConfirmingRewritesOnce)
 {
     OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
     int Calls = 0, Depth = 0, Deepest = 0;
     Form->BaseEdit->OnChange = TNotifyEvent::FromCallable([&](TObject* Sender) {
         ++Calls;
@@ -106,16 +118,18 @@ TEST_F(PanelsTest, ReplacedTextRaisesExactlyOneNestedChange)
     });
     struct TNestCase {
         const char* Text;
-        int Calls;
-        int Deepest;
+        int ConfirmCalls;
     };
-    const TNestCase Cases[] = {{"1304", 2, 2}, {"204", 1, 1}, {"", 1, 1}, {"3ff", 2, 2}};
+    const TNestCase Cases[] = {{"1304", 1}, {"204", 0}, {"", 1}, {"3ff", 1}};
     for (const TNestCase& Case : Cases) {
         SCOPED_TRACE(Case.Text);
         Calls = Deepest = 0;
         Form->BaseEdit->SetText(Case.Text);
-        EXPECT_EQ(Calls, Case.Calls);
-        EXPECT_EQ(Deepest, Case.Deepest);
+        EXPECT_EQ(Calls, 1);
+        Calls = 0;
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        EXPECT_EQ(Calls, Case.ConfirmCalls);
+        EXPECT_EQ(Deepest, 1);
     }
 }
 
@@ -153,7 +167,7 @@ TEST_F(PanelsTest, TypingGoesThroughTheFilter)
     EXPECT_EQ(Form->BaseEdit->Text(), "");
     EXPECT_EQ(Pattern(BaseJumpers), "--xxxxxx") << "an empty text keeps the jumpers";
     Driver.Type("1");
-    EXPECT_EQ(Form->BaseEdit->Text(), "0");
+    EXPECT_EQ(Form->BaseEdit->Text(), "1") << "left as typed until confirmed";
     EXPECT_EQ(Pattern(BaseJumpers), "xxxxxxxx");
 }
 
@@ -271,14 +285,23 @@ TEST_F(PanelsTest, RandomClicksAndChoicesKeepEveryPanelInStep)
     OpenAndPin(Form->FilterHighlight);
     std::mt19937 Random(20240604);
     auto Pick = [&Random](int Count) { return int(Random() % unsigned(Count)); };
+    // The address text is canonical once confirmed or rebuilt by a jumper click.
+    bool Settled = true;
     for (int Step = 0; Step < 300; ++Step) {
         SCOPED_TRACE(Step);
         switch (Pick(6)) {
-        case 0: static_cast<TControl*>(BaseJumpers[Pick(8)])->Click(); break;
+        case 0:
+            static_cast<TControl*>(BaseJumpers[Pick(8)])->Click();
+            Settled = true;
+            break;
         case 1: {
             char Text[16];
             std::snprintf(Text, sizeof Text, Pick(2) ? "%x" : "%X", unsigned(Random()) >> Pick(32));
             Form->BaseEdit->SetText(Text);
+            // The popups overlap here, so leaving the edit is raised directly, as the list's change is.
+            Settled = Pick(2) == 0;
+            if (Settled)
+                Form->BaseEditExit(Form->BaseEdit);
             break;
         }
         case 2:
@@ -293,10 +316,12 @@ TEST_F(PanelsTest, RandomClicksAndChoicesKeepEveryPanelInStep)
         }
         default: static_cast<TControl*>(FilterJumpers[Pick(16)])->Click(); break;
         }
-        std::uint32_t Address = std::stoul(Form->BaseEdit->Text(), nullptr, 16);
+        const std::uint32_t Address = std::uint32_t(std::stoul(Form->BaseEdit->Text(), nullptr, 16)) & 0x3FC;
         char Canonical[16];
         std::snprintf(Canonical, sizeof Canonical, "%X", Address);
-        ASSERT_EQ(Form->BaseEdit->Text(), Canonical);
+        if (Settled) {
+            ASSERT_EQ(Form->BaseEdit->Text(), Canonical);
+        }
         for (int Bit = 2; Bit <= 9; ++Bit)
             ASSERT_EQ(BaseJumpers[Bit - 2]->Closed(), ((Address >> Bit) & 1) == 0);
         for (int Item = 1; Item <= 11; ++Item)

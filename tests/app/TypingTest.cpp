@@ -1,0 +1,206 @@
+// A technician typing into the real program with the keys a desktop sends: addresses typed from
+// empty and over a selection, then confirmed by leaving the edit or by Enter; the editing keys
+// that always act; and names typed into the interrupt list.
+#include <gtest/gtest.h>
+
+#include "tests/app/RunningProgram.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tests/DesktopKeys.h"
+
+namespace {
+
+// 'x' for a closed jumper, '-' for an open one, address bit 2 first.
+std::string AddressPattern()
+{
+    std::string Result;
+    for (const TTwoJumper* Jumper : BaseJumpers)
+        Result += Jumper->Closed() ? 'x' : '-';
+    return Result;
+}
+
+std::string PatternOf(std::uint32_t Address)
+{
+    std::string Result;
+    for (int Bit = 2; Bit <= 9; ++Bit)
+        Result += (Address >> Bit) & 1 ? '-' : 'x';
+    return Result;
+}
+
+class TypingTest : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        RunningProgram::SetUp();
+        Driver.PointAtCentre(Form->BaseHighlight);
+        Driver.ClickControl(Form->BaseHighlight);
+        Driver.ClickControl(Form->BaseEdit);
+        ASSERT_TRUE(Form->BaseEdit->Focused());
+    }
+
+    // Home, then Shift+End: the whole text selected, as a person selects it by keyboard.
+    void SelectByKeys()
+    {
+        Driver.PressKey(DesktopKey::Home, "", kmNone);
+        Driver.PressKey(DesktopKey::End, "", kmShift);
+    }
+
+    // Types one character at a time; after each, the jumpers show the masked value of the text
+    // whenever the text is a number at all.
+    void TypeWatchingJumpers(const std::string& Typed)
+    {
+        for (char Character : Typed) {
+            Driver.Type(std::string(1, Character));
+            const std::string Text = Form->BaseEdit->Text();
+            if (Text.empty() || Text.size() > 8)
+                continue;
+            SCOPED_TRACE(Text);
+            EXPECT_EQ(AddressPattern(), PatternOf(std::uint32_t(std::stoul(Text, nullptr, 16)) & 0x3FC));
+        }
+    }
+
+    void Confirm(int Key)
+    {
+        Driver.PressKey(Key, Key == DesktopKey::Tab ? "\t" : "\r", kmNone);
+    }
+};
+
+constexpr const char* Pattern304 = "-xxxxx--";
+
+enum TStart { OverSelection, FromEmpty };
+
+struct TTypedAddress {
+    const char* Name;
+    TStart Start;
+    const char* Typed;
+    const char* WhileTyping;  // the text before it is confirmed: exactly as typed, in capitals
+    const char* Jumpers;
+    const char* Confirmed;
+};
+
+const TTypedAddress TypedAddresses[] = {
+    {"2a8 over 304", OverSelection, "2a8", "2A8", "x-x-x-x-", "2A8"},
+    {"300 over 304", OverSelection, "300", "300", "xxxxxx--", "300"},
+    {"3ff over 304", OverSelection, "3ff", "3FF", "--------", "3FC"},
+    {"1 from empty", FromEmpty, "1", "1", "xxxxxxxx", "0"},
+    {"fc from empty", FromEmpty, "fc", "FC", "------xx", "FC"},
+    {"leading zero", FromEmpty, "0304", "0304", Pattern304, "304"},
+    {"nine digits keep the eight's jumpers", FromEmpty, "123456789", "123456789", "x----xx-", "278"},
+    {"emptied", FromEmpty, "", "", Pattern304, "304"},
+};
+
+const int ConfirmingKeys[] = {DesktopKey::Tab, DesktopKey::Return};
+
+}  // namespace
+
+TEST_F(TypingTest, TypedAddressStaysAsTypedUntilConfirmedAndThenAgreesWithTheJumpers)
+{
+    for (int Key : ConfirmingKeys)
+        for (const TTypedAddress& Case : TypedAddresses) {
+            SCOPED_TRACE(std::string(Case.Name) + (Key == DesktopKey::Tab ? ", left by Tab" : ", Enter"));
+            Form->BaseEdit->SetFocus();
+            Driver.Pump();
+            Form->BaseEdit->SetText("304");
+            SelectByKeys();
+            if (Case.Start == FromEmpty)
+                Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+            TypeWatchingJumpers(Case.Typed);
+            EXPECT_EQ(Form->BaseEdit->Text(), Case.WhileTyping);
+            EXPECT_EQ(AddressPattern(), Case.Jumpers);
+            Confirm(Key);
+            EXPECT_EQ(Form->BaseEdit->Focused(), Key == DesktopKey::Return);
+            EXPECT_EQ(Form->BaseEdit->Text(), Case.Confirmed);
+            EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), Case.Confirmed);
+            EXPECT_EQ(AddressPattern(), Case.Jumpers);
+        }
+}
+
+TEST_F(TypingTest, GoingToAnotherPopupConfirmsTheAddress)
+{
+    SelectByKeys();
+    Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+    EXPECT_EQ(Form->BaseEdit->Text(), "");
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    ASSERT_TRUE(Form->IRQPanel->Focused() || Form->IRQBox->Focused());
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "the jumpers' address replaces the empty text";
+    EXPECT_EQ(AddressPattern(), Pattern304);
+}
+
+TEST_F(TypingTest, DeleteAndArrowsEditTheAddress)
+{
+    SelectByKeys();
+    Driver.Type("304");
+    Driver.PressKey(DesktopKey::Home, "", kmNone);
+    Driver.PressKey(DesktopKey::Delete, "\x7f", kmNone);
+    EXPECT_EQ(Form->BaseEdit->Text(), "04");
+    EXPECT_EQ(AddressPattern(), "-xxxxxxx");
+    Driver.PressKey(DesktopKey::Right, "", kmNone);
+    Driver.PressKey(DesktopKey::Delete, "\x7f", kmNone);
+    EXPECT_EQ(Form->BaseEdit->Text(), "0");
+    Driver.PressKey(DesktopKey::Left, "", kmNone);
+    Driver.Type("2");
+    EXPECT_EQ(Form->BaseEdit->Text(), "20");
+    Driver.PressKey(DesktopKey::End, "", kmNone);
+    Driver.PressKey(DesktopKey::Digit1, "1", kmKeypad);
+    EXPECT_EQ(Form->BaseEdit->Text(), "201") << "a keypad digit is a digit";
+    Confirm(DesktopKey::Return);
+    EXPECT_EQ(Form->BaseEdit->Text(), "200");
+    EXPECT_EQ(AddressPattern(), "xxxxxxx-");
+}
+
+TEST_F(TypingTest, ClipboardShortcutsAndForeignLettersAreDiscarded)
+{
+    // Something on the clipboard first, copied from the interrupt list's text, which has no filter.
+    Driver.ClickControl(Form->IRQBox);
+    SelectByKeys();
+    Driver.Type("3FC");
+    SelectByKeys();
+    Driver.PressKey(DesktopKey::C, "\x03", kmControl);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
+    Form->BaseEdit->SetText("304");
+    SelectByKeys();
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    Driver.PressKey(DesktopKey::X, "\x18", kmControl);
+    Driver.PressKey(DesktopKey::Eacute, "\xC3\xA9", kmNone);
+    Driver.CommitText("\xC3\xA9");
+    EXPECT_EQ(Form->BaseEdit->Text(), "304");
+    EXPECT_EQ(AddressPattern(), Pattern304);
+}
+
+TEST_F(TypingTest, EnterInTheInterruptListNeverAddsAnItem)
+{
+    struct TListCase {
+        const char* Typed;
+        int Index;
+        const char* Jumpers;
+    };
+    const TListCase Cases[] = {
+        {"hello", -1, "-----------"},
+        {"irq1", -1, "-----------"},  // no inline completion to IRQ10
+        {"iRq7", 5, "----x------"},
+        {"IRQ15", 11, "----------x"},
+    };
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQBox);
+    for (const TListCase& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        SelectByKeys();
+        Driver.Type(Case.Typed);
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
+        EXPECT_EQ(TTestDriver::ShownItems(Form->IRQBox).size(), 12u);
+        EXPECT_EQ(Form->IRQBox->ItemIndex(), Case.Index);
+        EXPECT_EQ(Form->IRQBox->Text(), Case.Typed);
+        EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Case.Typed);
+        std::string Jumpers;
+        for (const TTwoJumper* Jumper : IRQJumpers)
+            Jumpers += Jumper->Closed() ? 'x' : '-';
+        EXPECT_EQ(Jumpers, Case.Jumpers);
+    }
+}
