@@ -23,6 +23,7 @@ struct TUtilityWindow {
 namespace {
 
 bool TimersRefused = false;
+bool TimersHeld = false;
 std::vector<TUtilityWindow*> LiveWindows;
 
 bool IsLive(HWND Window)
@@ -66,7 +67,10 @@ std::uintptr_t SetTimer(HWND Window, std::uintptr_t Id, unsigned Milliseconds)
     QTimer*& Timer = Window->Timers[Id];
     if (Timer == nullptr) {
         Timer = new QTimer;
-        QObject::connect(Timer, &QTimer::timeout, [Window, Id] { DeliverTimer(Window, Id); });
+        QObject::connect(Timer, &QTimer::timeout, [Window, Id] {
+            if (!TimersHeld)
+                DeliverTimer(Window, Id);
+        });
     }
     Timer->start(int(std::min<unsigned>(Milliseconds, 0x7FFFFFFF)));
     return Id;
@@ -86,6 +90,11 @@ bool KillTimer(HWND Window, std::uintptr_t Id)
 std::intptr_t DefWindowProc(HWND, unsigned, std::uintptr_t, std::intptr_t)
 {
     return 0;
+}
+
+void SetTimersHeld(bool Held)
+{
+    TimersHeld = Held;
 }
 
 void SetTimersRefused(bool Refused)

@@ -47,6 +47,7 @@ void InitializeTestApplication(int&, char**)
 TTestDriver::TTestDriver()
 {
     Application->Initialize();
+    SetTimersHeld(true);
     Application->SetMessageBoxResponder([this](const TMessageBoxRequest& Request) {
         FBoxes.push_back(Request);
         unsigned Buttons = Request.Flags & 0xF;
@@ -57,6 +58,7 @@ TTestDriver::TTestDriver()
 TTestDriver::~TTestDriver()
 {
     SetTimersRefused(false);
+    SetTimersHeld(false);
     Application->SetMessageBoxResponder({});
     Pump();
 }
@@ -119,6 +121,11 @@ void TTestDriver::ElapseTimers()
     Pump();
     ::ElapseTimers();
     Pump();
+}
+
+void TTestDriver::LetTimersTick()
+{
+    SetTimersHeld(false);
 }
 
 void TTestDriver::RefuseTimers(bool Refused)

@@ -28,8 +28,11 @@ public:
     static bool RealDisplay();
     // Raises the application's idle handling once, as an empty queue does.
     void RunIdle();
-    // Ends the period of every running window timer now: each delivers one tick.
+    // Window timers tick only here while a driver lives: this ends the period of every running
+    // timer now, and each delivers one tick.
     void ElapseTimers();
+    // Lets window timers tick by themselves again, for a test of the real path.
+    void LetTimersTick();
     // Makes the system refuse (or again give) window timers, as one out of timers does.
     void RefuseTimers(bool Refused);
 

@@ -213,6 +213,7 @@ TEST_F(UtilityWindowTest, ARealTickArrivesThroughTheEventLoopAndMayEndItsWindow)
         DeallocateHWnd(First.Window);
         First.Window = nullptr;
     };
+    Driver.LetTimersTick();
     ASSERT_EQ(SetTimer(First.Window, 9, 1), 9u);
     // Pump until the 1 ms period has ended, with a generous bound for a loaded machine.
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
