@@ -16,6 +16,7 @@
 #include "platform/Properties.h"
 #include "platform/QtBridge_p.h"
 #include "platform/StdCtrls.h"
+#include "platform/WindowFrame_p.h"
 
 namespace {
 
@@ -56,7 +57,10 @@ public:
     QWidget* Client;
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        Guarded([this] { FForm->FrameMayHaveChanged(); });
+    }
     void resizeEvent(QResizeEvent* Event) override
     {
         LayoutChildren();
@@ -210,6 +214,7 @@ void TCustomForm::ApplyWindowFlags()
         Flags |= Qt::WindowStaysOnTopHint;
     bool WasVisible = Window->isVisible();
     Window->setWindowFlags(Flags);
+    ForgetFrame(Window);
     if (WasVisible)
         Window->show();
 }
@@ -248,7 +253,7 @@ void TCustomForm::SetVisible(bool Value)
         // The window manager may have framed the window since it was placed; the frame counts
         // from now on, so that the window comes back with the same client area.
         if (Window->isVisible()) {
-            const QRect Frame = Window->frameGeometry();
+            const QRect Frame = OuterGeometry(Window);
             FLeft = Frame.left();
             FTop = Frame.top();
             FWidth = Frame.width();
@@ -320,14 +325,14 @@ void TCustomForm::BoundsChanged()
     if (Native() == nullptr)
         return;
     // Left and Top place the frame; Width and Height include it, as the window's outer size.
-    // The frame is known only once the platform window exists, so it is made before measuring;
-    // otherwise a window sized before its first showing would grow by its frame when shown.
+    // The client area is placed inside the frame the window has or will get, so that a window
+    // sized before its first showing keeps its size and place once it is framed.
     QWidget* Window = Native()->Window.get();
-    Window->winId();
-    QRect Frame = Window->frameGeometry(), Inner = Window->geometry();
-    int FrameWidth = Frame.width() - Inner.width(), FrameHeight = Frame.height() - Inner.height();
-    Window->move(FLeft, FTop);
-    Window->resize(std::max(1, FWidth - FrameWidth), std::max(1, FHeight - FrameHeight));
+    const QMargins Frame = FrameOf(Window);
+    FAppliedFrame = {Frame.left(), Frame.top(), Frame.right(), Frame.bottom()};
+    Window->setGeometry(FLeft + Frame.left(), FTop + Frame.top(),
+                        std::max(1, FWidth - Frame.left() - Frame.right()),
+                        std::max(1, FHeight - Frame.top() - Frame.bottom()));
     FormWindow(Native())->LayoutChildren();
     ClientResized();
 }
@@ -336,12 +341,26 @@ void TCustomForm::ApplyConstraints()
 {
     TWinControl::ApplyConstraints();
     QWidget* Window = Native()->Window.get();
-    const QSize Frame = Window->frameGeometry().size() - Window->geometry().size();
+    const QMargins Margins = FrameOf(Window);
+    const QSize Frame(Margins.left() + Margins.right(), Margins.top() + Margins.bottom());
     const TSizeConstraints* Limits = Constraints();
     Window->setMinimumSize(std::max(0, Limits->MinWidth() - Frame.width()),
                            std::max(0, Limits->MinHeight() - Frame.height()));
     Window->setMaximumSize(Limits->MaxWidth() > 0 ? Limits->MaxWidth() - Frame.width() : QWIDGETSIZE_MAX,
                            Limits->MaxHeight() > 0 ? Limits->MaxHeight() - Frame.height() : QWIDGETSIZE_MAX);
+}
+
+void TCustomForm::FrameMayHaveChanged()
+{
+    // A window manager that could not say its frame in advance frames the window on its first
+    // showing; from then on the frame counts, and the window goes back to its size and place.
+    QWidget* Window = Native()->Window.get();
+    const QMargins Frame = FrameOf(Window);
+    if (FWindowState != wsNormal ||
+        Frame == QMargins(FAppliedFrame.Left, FAppliedFrame.Top, FAppliedFrame.Right, FAppliedFrame.Bottom))
+        return;
+    BoundsChanged();
+    ApplyConstraints();
 }
 
 void TCustomForm::TextChanged()

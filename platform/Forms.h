@@ -102,6 +102,7 @@ private:
     void ApplyWindowFlags();
     void PlaceForShowing();
     void PlaceByDefault();
+    void FrameMayHaveChanged();
 
     TFormBorderStyle FBorderStyle{bsSizeable};
     TFormStyle FFormStyle{fsNormal};
@@ -115,6 +116,8 @@ private:
     TWinControl* FActiveControl{nullptr};
     int FStackingRank{0};
     bool FShownBefore{false};
+    // The frame's widths on each side that the native window was last placed inside.
+    TRect FAppliedFrame;
 };
 
 class TForm : public TCustomForm {

@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
+#include "platform/WindowFrame_p.h"
 
 namespace {
 
@@ -109,11 +110,11 @@ void TNativeBridge::Resized(TWinControl* Control)
         // A hidden window's size is ours to say: the window system may still report the size a
         // window was made with, after the program has sized it anew. Say it again.
         if (Window->isWindow() && !Window->isVisible()) {
-            if (Window->frameGeometry().size() != QSize(Control->FWidth, Control->FHeight))
+            if (OuterGeometry(Window).size() != QSize(Control->FWidth, Control->FHeight))
                 Control->BoundsChanged();
             return;
         }
-        QSize Outer = Window->isWindow() ? Window->frameGeometry().size() : Window->size();
+        QSize Outer = Window->isWindow() ? OuterGeometry(Window).size() : Window->size();
         if (Outer.width() != Control->FWidth || Outer.height() != Control->FHeight) {
             Control->FWidth = Outer.width();
             Control->FHeight = Outer.height();
@@ -127,7 +128,7 @@ void TNativeBridge::Moved(TWinControl* Control)
 {
     Guarded([&] {
         QWidget* Window = Control->FNative->Window.get();
-        QPoint Position = Window->isWindow() ? Window->frameGeometry().topLeft() : Window->pos();
+        QPoint Position = Window->isWindow() ? OuterGeometry(Window).topLeft() : Window->pos();
         Control->FLeft = Position.x();
         Control->FTop = Position.y();
     });

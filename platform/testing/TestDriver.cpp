@@ -254,6 +254,16 @@ void TTestDriver::CommitText(const std::string& Text)
     Pump();
 }
 
+TRect TTestDriver::ShownFrame(TCustomForm* Form)
+{
+    QWidget* Window = Form->Native()->Window.get();
+    // A window manager frames a window some time after mapping it.
+    if (RealDisplay() && QTest::qWaitForWindowExposed(Window))
+        (void)QTest::qWaitFor([Window] { return Window->frameGeometry() != Window->geometry(); }, 1000);
+    Pump();
+    return FromQRect(Window->frameGeometry());
+}
+
 std::string TTestDriver::ShownText(const TWinControl* Control)
 {
     QWidget* Widget = Control->Native() != nullptr ? Control->Native()->Window.get() : nullptr;

@@ -61,6 +61,9 @@ public:
     // The same, written as PNG (for screenshots and failure reports).
     bool SaveGrab(TWinControl* Control, const std::string& FileName);
 
+    // The window's frame as the window system has it, once the window is on the screen.
+    TRect ShownFrame(TCustomForm* Form);
+
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);
     static std::vector<std::string> ShownItems(const TComboBox* Combo);

@@ -112,8 +112,22 @@ TEST_F(PopupTest, PanelPopupGoesWhereThePanelIsStoredShiftedWithThePicture)
     Board->SetBounds(130, 70, 300, 200);  // as if the picture had centred itself since
     Circle->SetRadioPanel(Panel);
     TPopupForm* Popup = Open();
-    EXPECT_EQ(Popup->Left(), 450 + 30);
-    EXPECT_EQ(Popup->Top(), 30 + 20);
+    const TPoint Origin = Form->ClientToScreen({0, 0});
+    EXPECT_EQ(Popup->Left(), Origin.X + 450 + 30);
+    EXPECT_EQ(Popup->Top(), Origin.Y + 30 + 20);
+}
+
+TEST_F(PopupTest, PopupsStayBesideThePictureWhereverItsWindowIs)
+{
+    Form->SetBounds(60, 40, 700, 500);
+    Driver.Pump();
+    const TPoint Origin = Form->ClientToScreen({0, 0});
+    ASSERT_GE(Origin.X, 60);
+    ASSERT_GE(Origin.Y, 40);
+    Circle->SetRadioPanel(Panel);
+    TPopupForm* Popup = Open();
+    EXPECT_EQ(Popup->Left(), Origin.X + 450);
+    EXPECT_EQ(Popup->Top(), Origin.Y + 30);
 }
 
 TEST_F(PopupTest, WithoutAPanelDoneHasTheFocusBelowThePicture)
@@ -122,8 +136,9 @@ TEST_F(PopupTest, WithoutAPanelDoneHasTheFocusBelowThePicture)
     ASSERT_NE(Popup, nullptr);
     EXPECT_EQ(Popup->Width(), 194);
     EXPECT_EQ(Popup->Height(), 141);
-    EXPECT_EQ(Popup->Left(), Board->Left());
-    EXPECT_EQ(Popup->Top(), Board->Top() + Board->Height() + 38);
+    const TPoint Origin = Form->ClientToScreen({0, 0});
+    EXPECT_EQ(Popup->Left(), Origin.X + Board->Left());
+    EXPECT_EQ(Popup->Top(), Origin.Y + Board->Top() + Board->Height() + 38);
     EXPECT_EQ(Popup->ActiveControl(), Child("DoneButton"));
     EXPECT_TRUE(dynamic_cast<TMemo*>(Child("StatusMemo"))->Lines()->Count() == 0);
     EXPECT_EQ(Panel->Parent(), Form) << "a panel nobody named stays where it is";
@@ -156,6 +171,7 @@ TEST_F(PopupTest, ClampedToEachScreenEdge)
         ASSERT_NE(Popup, nullptr);
         EXPECT_EQ(Popup->Left(), Case.AtLeftEdge ? 0 : SW - Popup->Width());
         EXPECT_EQ(Popup->Top(), Case.AtTopEdge ? 0 : SH - Popup->Height());
+        EXPECT_EQ(Driver.ShownFrame(Popup), Popup->BoundsRect()) << "the frame, title bar included, is on the screen";
     }
 }
 
