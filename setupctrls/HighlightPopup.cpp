@@ -130,7 +130,11 @@ void TBoardHighlight::ShowPopup()
     Popup->OnClose = TCloseEvent(this, &TBoardHighlight::PopupClose);
 
     TButton* Done = AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
-    const TPoint Place = ClampToScreen({Left, Top}, Popup->Width(), Popup->Height());
+    // The places above are in the client coordinates of the picture's window, which need not
+    // sit at the screen's origin; the popup is a window of its own.
+    const TPoint Origin = Board != nullptr && Board->Parent() != nullptr ? Board->Parent()->ClientToScreen({0, 0})
+                                                                         : TPoint{0, 0};
+    const TPoint Place = ClampToScreen({Origin.X + Left, Origin.Y + Top}, Popup->Width(), Popup->Height());
     Popup->SetBounds(Place.X, Place.Y, Popup->Width(), Popup->Height());
 
     Popup->Show();
