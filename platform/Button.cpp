@@ -1,6 +1,7 @@
 // Button.cpp: the push button.
 #include "platform/StdCtrls.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 #include "platform/NativeWindow_p.h"
@@ -13,6 +14,19 @@ public:
     explicit TButtonWidget(TButton* Button) : TBridged<QPushButton>(Button)
     {
         connect(this, &QAbstractButton::clicked, this, [Button] { Guarded([&] { Button->Click(); }); });
+    }
+
+protected:
+    // Enter clicks the button that has the focus, whichever is the window's default; Space
+    // already does.
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        TBridged<QPushButton>::keyPressEvent(Event);
     }
 };
 }  // namespace

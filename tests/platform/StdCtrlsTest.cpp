@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/StdCtrls.h"
+#include "tests/DesktopKeys.h"
 #include "platform/testing/TestDriver.h"
 
 namespace {
@@ -172,6 +173,33 @@ TEST_F(StdCtrlsTest, EnterAndEscapeClickTheDefaultAndCancelButtons)
     Driver.PressKey(0x01000004);  // Return
     Driver.PressKey(0x01000000);  // Escape
     EXPECT_EQ(Clicked, (std::vector<std::string>{"ok", "cancel"}));
+}
+
+TEST_F(StdCtrlsTest, EnterClicksTheFocusedButtonWhicheverIsTheDefault)
+{
+    struct TEnterCase {
+        const char* Name;
+        int Key;
+        unsigned Modifiers;
+    };
+    const TEnterCase Cases[] = {
+        {"Return", DesktopKey::Return, kmNone},
+        {"keypad Enter", DesktopKey::Enter, kmKeypad},
+    };
+    auto* Ok = Add<TButton>(Bounds(10, 100, 75, 25));
+    auto* Next = Add<TButton>(Bounds(100, 100, 75, 25));
+    Ok->SetDefault(true);
+    std::vector<std::string> Clicked;
+    Ok->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("ok"); });
+    Next->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("next"); });
+    for (const TEnterCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Clicked.clear();
+        Form->FocusControl(Next);
+        Driver.Pump();
+        Driver.PressKey(Case.Key, "\r", Case.Modifiers);
+        EXPECT_EQ(Clicked, (std::vector<std::string>{"next"}));
+    }
 }
 
 TEST_F(StdCtrlsTest, MemoShowsItsLinesAndLabelSizesToItsText)
