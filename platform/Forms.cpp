@@ -80,8 +80,14 @@ protected:
     void changeEvent(QEvent* Event) override
     {
         QWidget::changeEvent(Event);
-        if (Event->type() == QEvent::ActivationChange)
-            Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
+        if (Event->type() != QEvent::ActivationChange)
+            return;
+        // Putting the focus back on reactivation is the form's own activation processing
+        // (WM_ACTIVATE), not the toolkit's: a form that keeps the message to itself gets the
+        // focus on its client area only.
+        if (!isActiveWindow())
+            Client->setFocus(Qt::ActiveWindowFocusReason);
+        Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
     }
     void keyPressEvent(QKeyEvent* Event) override
     {

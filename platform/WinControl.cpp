@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
@@ -390,6 +391,10 @@ void TWinControl::SetFocus()
         Client->setFocusPolicy(Qt::ClickFocus);
     Client->activateWindow();
     Client->setFocus(Qt::OtherFocusReason);
+    // A window system activates windows when it gets round to it, and the toolkit moves the
+    // focus only then; OnEnter and OnActivate are raised now, as the focus is given.
+    if (QApplication::focusWidget() != Client)
+        TrackFocus(Client);
 }
 
 void TWinControl::DoEnter()

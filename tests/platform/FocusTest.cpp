@@ -3,6 +3,7 @@
 // window has the focus.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,69 @@ TEST_F(FocusTest, AnotherWindowTakingTheFocusRaisesNoExit)
     Driver.Pump();
     EXPECT_TRUE(Journal.empty()) << "back to the control it had: no OnEnter";
     EXPECT_EQ(Activations, 1);
+}
+
+TEST_F(FocusTest, OnEnterIsRaisedAsTheFocusIsGivenNotWhenTheWindowSystemActivates)
+{
+    TForm Other(nullptr);
+    Other.SetBounds(400, 50, 200, 100);
+    auto* Field = Watched(new TEdit(&Other), "field");
+    Field->SetParent(&Other);
+    Other.Show();
+    int Activations = 0;
+    Other.OnActivate = TNotifyEvent::FromCallable([&](TObject*) { ++Activations; });
+    Journal.clear();
+    Other.FocusControl(Field);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"enter field"}));
+    EXPECT_EQ(Activations, 1);
+    Driver.Pump();
+    EXPECT_EQ(Journal, (std::vector<std::string>{"enter field"})) << "the activation that follows adds nothing";
+    EXPECT_EQ(Activations, 1);
+}
+
+namespace {
+// A form that keeps its activation message to itself, as the circles' popups do.
+class TSilentForm : public TForm {
+public:
+    using TForm::TForm;
+    void WndProc(TMessage& Message) override
+    {
+        if (Message.Msg != WM_ACTIVATE)
+            TForm::WndProc(Message);
+    }
+};
+}  // namespace
+
+TEST_F(FocusTest, OnlyTheFormsOwnActivationPutsTheFocusBackOnItsControl)
+{
+    struct TReactivationCase {
+        const char* Name;
+        bool Silent;
+        const char* FocusedAfter;  // nullptr: the form's client area itself
+    };
+    const TReactivationCase Cases[] = {
+        {"a form that processes its activation", false, "field"},
+        {"a form that keeps the message to itself", true, nullptr},
+    };
+    for (const TReactivationCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::unique_ptr<TForm> Other(Case.Silent ? new TSilentForm(nullptr) : new TForm(nullptr));
+        Other->SetBounds(400, 50, 200, 100);
+        auto* Field = new TEdit(Other.get());
+        Field->SetName("field");
+        Field->SetParent(Other.get());
+        Other->Show();
+        Driver.Pump();
+        Other->FocusControl(Field);
+        Driver.Pump();
+        ASSERT_TRUE(Field->Focused());
+        Form->FocusControl(Outer);
+        Driver.Pump();
+        Other->FocusControl(nullptr);
+        Driver.Pump();
+        EXPECT_EQ(Field->Focused(), Case.FocusedAfter != nullptr);
+        EXPECT_EQ(Other->ActiveControl(), Case.FocusedAfter != nullptr ? Field : nullptr);
+    }
 }
 
 TEST_F(FocusTest, FormCountsItselfActiveFromItsActivationMessage)

@@ -210,6 +210,13 @@ TEST_F(PopupTest, CannotBeMadeSmallerThanItsFirstSize)
     EXPECT_EQ(Popup->ClientHeight(), 262);
 }
 
+TEST_F(PopupTest, PanelIsEnteredWhileThePopupIsBeingShown)
+{
+    Circle->SetRadioPanel(Panel);
+    Circle->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(Entries, 1) << "the tables are filled before the window system activates the popup and it paints";
+}
+
 TEST_F(PopupTest, PanelIsEnteredAtTheFirstShowingOnly)
 {
     Circle->SetRadioPanel(Panel);
