@@ -286,14 +286,23 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
         } else {
             FPopup->Close();
         }
-    } else if (FPopup == nullptr && !FCreatePopup) {
-        // Nothing would ever close a popup for this circle, so it unlights as the pointer goes.
+    } else if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
+        // No popup of its own or of its group would ever unlight this circle when closed, so it
+        // unlights as the pointer goes.
         Unlight();
     }
     if (Relayed == 1)
         return;
     for (TBoardHighlight* Linked : LinkedCircles())
         Linked->Perform(CM_MOUSELEAVE, 1, 0);
+}
+
+bool TBoardHighlight::GroupShowsPopup() const
+{
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->FPopup != nullptr && Linked->FPopup->Visible())
+            return true;
+    return false;
 }
 
 void TBoardHighlight::Click()

@@ -99,6 +99,7 @@ private:
     TButton* AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
+    bool GroupShowsPopup() const;
     bool OnBoardPicture() const;
     // The entry captioned with this circle's title in its kind's menu, and where it stands.
     TMenuItem* FindMenuEntry(int* Index = nullptr) const;

@@ -10,6 +10,7 @@
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
 
 namespace {
@@ -401,6 +402,21 @@ TEST_F(HighlightLinkTest, RealPointerLightsTheGroupItPasses)
     EXPECT_EQ(LitPattern(), "--L");
     Driver.MovePointerTo(Board, {250, 150});
     EXPECT_EQ(LitPattern(), "---");
+}
+
+TEST_F(HighlightLinkTest, ACircleWithoutPopupStaysLitWhileItsGroupShowsAPopup)
+{
+    First->SetCreatePopup(true);
+    First->Perform(CM_MOUSEENTER, 0, 0);
+    First->Click();
+    ASSERT_TRUE(First->Popup() != nullptr && First->Popup()->Visible());
+    Second->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(LitPattern(), "LL-") << "beside the group's pinned popup";
+    First->Popup()->Close();
+    EXPECT_EQ(LitPattern(), "---") << "closing the popup unlights the group";
+    Second->Perform(CM_MOUSEENTER, 1, 0);
+    Second->Perform(CM_MOUSELEAVE, 1, 0);
+    EXPECT_EQ(LitPattern(), "---") << "with the popup hidden the circle unlights as the pointer goes";
 }
 
 TEST_F(HighlightLinkTest, SetPopupActiveReachesTheWholeGroupOnce)
