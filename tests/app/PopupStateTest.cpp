@@ -191,3 +191,25 @@ TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Pinned");
     EXPECT_EQ(WindowsCaptioned("Upgrade Connector"), 1);
 }
+
+TEST_F(PopupStateTest, LeavingTheLinkedCircleHoldsOrClosesThePopupItsPartnerBuilt)
+{
+    Driver.PointAtCentre(Form->UpgradeHighlight0);
+    TPopupForm* Popup = PopupOf(Form->UpgradeHighlight0);
+    ASSERT_NE(Popup, nullptr);
+    ASSERT_EQ(Popup->Highlight(), Form->UpgradeHighlight0) << "built by the first circle";
+    PointAtBareBoard();
+    ASSERT_EQ(State(Form->UpgradeHighlight0), "Closed");
+
+    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    ASSERT_EQ(State(Form->UpgradeHighlight1), "Open");
+    PointAtBareBoard();
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed") << "leaving elsewhere";
+
+    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    Driver.MovePointerTo(Popup, {10, 10});
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Held") << "leaving into the shared popup";
+    PointAtBareWindow();
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
+    EXPECT_FALSE(Form->UpgradeHighlight1->Lit());
+}

@@ -9,7 +9,9 @@
 #include "platform/ExtCtrls.h"
 #include "platform/Jpeg.h"
 #include "platform/testing/TestDriver.h"
+#include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/PopupForm.h"
 
 namespace {
 
@@ -283,6 +285,31 @@ TEST_F(BoardImageTest, StartTourWithoutFirstDoesNothing)
 {
     EXPECT_EQ(Image->Perform(WM_STARTTOUR, 0, 0), 0);
     EXPECT_TRUE(Driver.MessageBoxes().empty());
+}
+
+TEST_F(BoardImageTest, StartTourOpensAndPinsTheFirstCirclesPopupSentOrPosted)
+{
+    for (const bool Posted : {false, true}) {
+        SCOPED_TRACE(Posted ? "posted" : "sent");
+        auto* Circle = new TBoardHighlight(Form);
+        Circle->SetTitle(Posted ? "&Posted" : "&Sent");
+        Circle->SetBounds(20, 20, 40, 40);
+        Circle->SetParent(Image);
+        Image->SetFirst(Circle);
+        Driver.MovePointer({0, 0});
+        if (Posted) {
+            PostMessage(Image, WM_STARTTOUR, 0, 0);
+            EXPECT_EQ(Circle->Popup(), nullptr) << "nothing before the message is handled";
+            Driver.Pump();
+        } else {
+            Image->Perform(WM_STARTTOUR, 0, 0);
+        }
+        ASSERT_NE(Circle->Popup(), nullptr);
+        EXPECT_TRUE(Circle->Popup()->Visible());
+        EXPECT_TRUE(Circle->Pinned());
+        EXPECT_TRUE(Circle->Lit());
+        Circle->Popup()->Close();
+    }
 }
 
 TEST_F(BoardImageTest, PaletteChangeIsHandledWithoutAPalette)

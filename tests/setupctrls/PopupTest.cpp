@@ -175,6 +175,37 @@ TEST_F(PopupTest, ClampedToEachScreenEdge)
     }
 }
 
+TEST_F(PopupTest, LeavingTheCircleHoldsThePopupOnlyWithThePointerInsideItsFrame)
+{
+    struct TEdgeCase {
+        const char* Name;
+        int X, Y;  // offsets from the popup's left and top, negative from its right and bottom
+        bool Held;
+    };
+    const TEdgeCase Cases[] = {
+        {"top-left corner is inside", 0, 0, true},
+        {"last column and row are inside", -1, -1, true},
+        {"the right edge is outside", -0x10000, 5, false},
+        {"the bottom edge is outside", 5, -0x10000, false},
+    };
+    Circle->SetRadioPanel(Panel);
+    for (const TEdgeCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TPopupForm* Popup = Open();
+        ASSERT_TRUE(Popup->Visible());
+        const TRect Frame = Popup->BoundsRect();
+        auto Along = [](int Offset, int Near, int Far) {
+            return Offset == -0x10000 ? Far : Offset < 0 ? Far + Offset : Near + Offset;
+        };
+        Driver.MovePointer({Along(Case.X, Frame.Left, Frame.Right), Along(Case.Y, Frame.Top, Frame.Bottom)});
+        Circle->Perform(CM_MOUSELEAVE, 0, 0);
+        EXPECT_EQ(Popup->Visible(), Case.Held);
+        EXPECT_EQ(Popup->CloseOnLeave(), Case.Held);
+        Popup->Close();
+        Driver.MovePointer({0, 0});
+    }
+}
+
 TEST_F(PopupTest, ResizingKeepsTheButtonRowInItsPlaces)
 {
     Circle->SetRadioPanel(Panel);
