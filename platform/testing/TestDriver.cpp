@@ -264,6 +264,20 @@ TRect TTestDriver::ShownFrame(TCustomForm* Form)
     return FromQRect(Window->frameGeometry());
 }
 
+std::string TTestDriver::TitleBarButtons(const TCustomForm* Form)
+{
+    const Qt::WindowFlags Flags = Form->Native()->Window->windowFlags();
+    // Without customisation the window manager decides, and gives a window all three.
+    const bool Custom = Flags.testFlag(Qt::CustomizeWindowHint);
+    std::string Buttons;
+    for (auto [Flag, Name] : {std::pair{Qt::WindowMinimizeButtonHint, "minimise"},
+                              std::pair{Qt::WindowMaximizeButtonHint, "maximise"},
+                              std::pair{Qt::WindowCloseButtonHint, "close"}})
+        if (!Custom || Flags.testFlag(Flag))
+            Buttons += (Buttons.empty() ? "" : " ") + std::string(Name);
+    return Buttons;
+}
+
 std::string TTestDriver::ShownText(const TWinControl* Control)
 {
     QWidget* Widget = Control->Native() != nullptr ? Control->Native()->Window.get() : nullptr;

@@ -63,6 +63,9 @@ public:
 
     // The window's frame as the window system has it, once the window is on the screen.
     TRect ShownFrame(TCustomForm* Form);
+    // The buttons the window asks the window manager for in its title bar, in the order
+    // "minimise", "maximise", "close", separated by spaces.
+    static std::string TitleBarButtons(const TCustomForm* Form);
 
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);

@@ -83,6 +83,7 @@ TEST_F(PopupTest, PanelPopupStacksPanelTextButtonsAndStatusBar)
     EXPECT_EQ(Popup->Tag(), htSettings);
     EXPECT_EQ(Popup->BorderStyle(), bsSizeToolWin);
     EXPECT_EQ(Popup->FormStyle(), fsStayOnTop);
+    EXPECT_EQ(TTestDriver::TitleBarButtons(Popup), "close");
     EXPECT_EQ(Popup->ClientWidth(), 203);
     EXPECT_EQ(Popup->ClientHeight(), 262);
     EXPECT_EQ(Panel->Parent(), Popup);
