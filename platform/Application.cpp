@@ -4,8 +4,10 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
@@ -14,6 +16,7 @@
 #include "platform/Forms.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -132,6 +135,15 @@ void TApplication::Idle()
         FIdlePending = true;
         QTimer::singleShot(0, [this] { FIdlePending = false; });
     }
+}
+
+void TApplication::SetIcon(const std::string& ResourceName)
+{
+    const std::span<const std::uint8_t> Bytes = FindResource(ResourceName);
+    QPixmap Picture;
+    if (!Picture.loadFromData(Bytes.data(), uint(Bytes.size()), "PNG"))
+        throw Exception("Resource " + ResourceName + " is no PNG picture");
+    QApplication::setWindowIcon(QIcon(Picture));
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
