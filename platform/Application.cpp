@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "platform/Accessible_p.h"
 #include "platform/Forms.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
@@ -78,6 +79,7 @@ void TApplication::Initialize()
     FQt = std::make_unique<TQt>();
     FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
     QApplication::setStyle(new TDesktopStyle);
+    InstallAccessibility();
     QPalette Palette = QApplication::palette();
     Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
