@@ -32,17 +32,21 @@ TEST_F(AccessibilityTest, RangeJumpersPressAsARadioGroupKeepingTheListInStep)
     EXPECT_EQ(Form->RangeBox->AccessibleName(), "Input range:");
     TAccessibleStateLog Log;
     EXPECT_EQ(CheckBoxes(Form->RangePanel),
-              (std::vector<std::string>{"0-5 V range jumper (installed)", "0-10 V range jumper", "±5 V range jumper",
-                                        "±10 V range jumper"}));
+              (std::vector<std::string>{"0-5 V range jumper", "0-10 V range jumper", "±5 V range jumper",
+                                        "±10 V range jumper (installed)"}));
     ASSERT_TRUE(DoAccessibleAction(Form->RangePanel, "±5 V range jumper", "Press"));
     EXPECT_EQ(CheckBoxes(Form->RangePanel),
               (std::vector<std::string>{"0-5 V range jumper", "0-10 V range jumper", "±5 V range jumper (installed)",
                                         "±10 V range jumper"}));
     EXPECT_EQ(Form->RangeBox->ItemIndex(), 2);
-    // Pressing the installed one keeps it: one of the four always stays.
+    EXPECT_EQ(Log.CheckedChanges(), (std::vector<std::string>{"±5 V range jumper", "±10 V range jumper"}));
+    // Pressing the installed one keeps it, as a click does: one of the four always stays.
+    Log.Clear();
     ASSERT_TRUE(DoAccessibleAction(Form->RangePanel, "±5 V range jumper", "Press"));
     EXPECT_EQ(Form->RangeBox->ItemIndex(), 2);
-    EXPECT_EQ(Log.CheckedChanges().front(), "±5 V range jumper");
+    EXPECT_EQ(CheckBoxes(Form->RangePanel)[2], "±5 V range jumper (installed)");
+    for (const std::string& Changed : Log.CheckedChanges())
+        EXPECT_EQ(Changed, "±5 V range jumper") << "no other jumper moved";
 }
 
 TEST_F(AccessibilityTest, UnderlinedLettersAreUniqueWithinEachWindow)
