@@ -2,7 +2,8 @@
 # PackageInstallTest.sh BUILD: builds the Debian packages of BUILD into a scratch folder, unpacks
 # each into a scratch root as dpkg installs it, checks the installed files, and starts each
 # installed program on a virtual display of its own, where it must show its main window "Setup"
-# and keep running. The programs have no way to quit by themselves, so the check ends them.
+# with the program's icon and keep running. The programs have no way to quit by themselves, so
+# the check ends them.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
@@ -66,6 +67,9 @@ for name in kt-varne-settings kt-solan-settings; do
         sleep 0.1
     done
     [ -n "$shown" ] || { cat "$scratch/$name.log"; fail "$name: the installed program showed no main window"; }
+    window=$(xwininfo -display "$display" -name Setup | awk '/Window id/ {print $4}')
+    xprop -display "$display" -id "$window" -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON | grep -q '= 256, 256' \
+        || fail "$name: the main window carries no icon"
     # The help window opens by itself shortly after start; the program must live through it.
     sleep 1
     kill -0 "$program" 2>/dev/null || { cat "$scratch/$name.log"; fail "$name: the installed program ended"; }
