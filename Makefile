@@ -5,7 +5,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps configure build run run-solan test asan screenshots bench photo clean
+.PHONY: all deps configure build run run-solan test asan screenshots bench photo package clean
 
 all: build
 
@@ -43,6 +43,10 @@ screenshots: build
 
 bench: build
 	@./scripts/bench.sh $(BUILD)
+
+# One Debian package per program, written into the build folder.
+package: build
+	cd $(BUILD) && cpack
 
 photo: build
 	$(BUILD)/tools/boardphoto/boardphoto app/board.jpg

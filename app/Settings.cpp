@@ -1,4 +1,5 @@
-// Settings.cpp: the program entry. Initialise, create the main window from its layout, run.
+// Settings.cpp: the program entry. Initialise, give the windows the program's icon, create the
+// main window from its layout, run.
 #include <cstdio>
 
 #include "app/template.h"
@@ -7,6 +8,7 @@ int main()
 {
     try {
         Application->Initialize();
+        Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(MainForm);
         Application->Run();
     } catch (const std::exception& Error) {

@@ -209,6 +209,7 @@ void TMainForm::BasePanelEnter(TObject*)
         // The pattern of the stored address 304: bits 2, 8 and 9 set, so those jumpers open.
         Jumper->SetClosed(Bit >= 3 && Bit <= 7);
         Jumper->OnClick = TNotifyEvent(this, &TMainForm::BaseJumperClick);
+        Jumper->SetAccessibleName("Address bit " + std::to_string(Bit) + " jumper");
         BaseJumpers[Bit - FirstAddressBit] = Jumper;
 
         auto* Number = new TLabel(this);
@@ -276,6 +277,9 @@ void TMainForm::IRQPanelEnter(TObject*)
     for (std::size_t Index = 0; Index < IRQJumpers.size(); ++Index) {
         IRQJumpers[Index] = Jumpers[Index];
         IRQJumpers[Index]->SetTag(std::intptr_t(Index) + 1);
+        // A screen reader names the jumper by its list item: "IRQ5" gives "IRQ 5 jumper".
+        const std::string& Item = (*IRQBox->Items())[int(Index) + 1];
+        IRQJumpers[Index]->SetAccessibleName("IRQ " + Item.substr(3) + " jumper");
     }
     if (FirstEntry)
         IRQBox->SetItemIndex(0);
@@ -310,6 +314,8 @@ void TMainForm::FilterPanelEnter(TObject*)
         FilterChecks[Channel] = Checks[Channel];
         FilterJumpers[Channel]->SetTag(std::intptr_t(Channel));
         FilterChecks[Channel]->SetTag(std::intptr_t(Channel));
+        // A screen reader names the jumper after its box: "Filter 3 jumper".
+        FilterJumpers[Channel]->SetAccessibleName(FilterChecks[Channel]->Caption() + " jumper");
     }
 }
 

@@ -4,16 +4,20 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "platform/Accessible_p.h"
 #include "platform/Forms.h"
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -75,6 +79,7 @@ void TApplication::Initialize()
     FQt = std::make_unique<TQt>();
     FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
     QApplication::setStyle(new TDesktopStyle);
+    InstallAccessibility();
     QPalette Palette = QApplication::palette();
     Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
     Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
@@ -132,6 +137,15 @@ void TApplication::Idle()
         FIdlePending = true;
         QTimer::singleShot(0, [this] { FIdlePending = false; });
     }
+}
+
+void TApplication::SetIcon(const std::string& ResourceName)
+{
+    const std::span<const std::uint8_t> Bytes = FindResource(ResourceName);
+    QPixmap Picture;
+    if (!Picture.loadFromData(Bytes.data(), uint(Bytes.size()), "PNG"))
+        throw Exception("Resource " + ResourceName + " is no PNG picture");
+    QApplication::setWindowIcon(QIcon(Picture));
 }
 
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)

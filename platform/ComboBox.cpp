@@ -113,6 +113,18 @@ void TComboBox::PushToNative()
     Combo->setCurrentIndex(FItemIndex);
     if (Combo->isEditable())
         Combo->setEditText(ToQString(FText));
+    AccessibleTextChanged();
+}
+
+void TComboBox::AccessibleTextChanged()
+{
+    TWinControl::AccessibleTextChanged();
+    // On Linux the toolkit announces a list by its current item and looks for its name only in
+    // a native label's relation; the text field the focus goes to announces the name itself.
+    if (auto* Combo = WidgetOf<TComboWidget>(Native()); Combo != nullptr && Combo->lineEdit() != nullptr) {
+        Combo->lineEdit()->setAccessibleName(ToQString(AccessibleName()));
+        Combo->lineEdit()->setAccessibleDescription(ToQString(AccessibleDescription()));
+    }
 }
 
 void TComboBox::SetItems(const TStrings& Value)

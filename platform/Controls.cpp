@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Accessible_p.h"
 #include "platform/Properties.h"
 
 namespace {
@@ -368,6 +369,22 @@ void TControl::SetCaption(const std::string& Value)
     TextChanged();
 }
 
+void TControl::SetAccessibleName(const std::string& Value)
+{
+    if (Value == FAccessibleName)
+        return;
+    FAccessibleName = Value;
+    AccessibleTextChanged();
+}
+
+void TControl::SetAccessibleDescription(const std::string& Value)
+{
+    if (Value == FAccessibleDescription)
+        return;
+    FAccessibleDescription = Value;
+    AccessibleTextChanged();
+}
+
 void TControl::TextChanged()
 {
     Invalidate();
@@ -443,4 +460,16 @@ void TControl::Click()
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
-TGraphicControl::~TGraphicControl() = default;
+TGraphicControl::~TGraphicControl()
+{
+    ForgetAccessibleObject(FAccessibleId);
+}
+
+std::string TGraphicControl::AccessibleLabel() const
+{
+    if (!AccessibleName().empty())
+        return AccessibleName();
+    std::string Label = Caption();
+    std::erase(Label, '&');
+    return Label;
+}

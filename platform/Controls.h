@@ -37,6 +37,10 @@ enum TControlStyleFlag : std::uint16_t {
 };
 using TControlStyle = std::uint16_t;
 
+// What assistive technology is told a drawn control is; one answering arNone stays hidden
+// from it. Native controls answer for themselves.
+enum TAccessibleRole : std::uint8_t { arNone, arStaticText, arCheckBox, arButton };
+
 // Bounds a control's size may not leave; 0 means unlimited.
 class TSizeConstraints : public TPersistent {
     CLASS_NAME(TSizeConstraints)
@@ -124,6 +128,13 @@ public:
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
 
+    // What a screen reader announces for the control. An empty name leaves the platform's own:
+    // a native control's caption, a drawn control's AccessibleLabel.
+    const std::string& AccessibleName() const { return FAccessibleName; }
+    void SetAccessibleName(const std::string& Value);
+    const std::string& AccessibleDescription() const { return FAccessibleDescription; }
+    void SetAccessibleDescription(const std::string& Value);
+
     TControlStyle ControlStyle() const { return FControlStyle; }
     void SetControlStyle(TControlStyle Value) { FControlStyle = Value; }
 
@@ -165,6 +176,7 @@ protected:
     virtual void TextChanged();
     virtual void VisibleChanged();
     virtual void BoundsChanged();
+    virtual void AccessibleTextChanged() {}
     // Holds the control within new Constraints.
     virtual void ApplyConstraints();
     void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
@@ -204,6 +216,8 @@ private:
     std::string FHint;
     bool FShowHint{false};
     bool FParentShowHint{true};
+    std::string FAccessibleName;
+    std::string FAccessibleDescription;
     TControlStyle FControlStyle{csClickEvents | csCaptureMouse};
     TRect FAnchorBounds;
     TPoint FAnchorParentSize;
@@ -218,12 +232,26 @@ public:
     ~TGraphicControl() override;
     TCanvas* Canvas() { return &FCanvas; }
 
+    // How assistive technology sees the control, as an object of its parent: its role, the
+    // name it announces (AccessibleName, else the caption without its ampersands), whether it
+    // is checked, and its press action, which clicks the control unless it says otherwise.
+    virtual TAccessibleRole AccessibleRole() const { return arNone; }
+    virtual std::string AccessibleLabel() const;
+    virtual bool AccessibleChecked() const { return false; }
+    virtual void AccessiblePress() { Click(); }
+    // Tells assistive technology that AccessibleChecked changed. Nothing is sent before anyone
+    // has asked for the control's accessible object.
+    void AccessibleStateChanged();
+
 protected:
     friend class TWinControl;
+    friend class TDrawnAccessible;
     virtual void Paint() {}
 
 private:
     TCanvas FCanvas;
+    // The toolkit's number for the control's accessible object; 0 until one is asked for.
+    unsigned FAccessibleId{0};
 };
 
 // A control with its own native window, which it creates on first need and destroys itself.
@@ -297,6 +325,7 @@ protected:
     void ColorChanged() override;
     void TextChanged() override;
     void BoundsChanged() override;
+    void AccessibleTextChanged() override;
     // Called when the native window reports a new client size (the user resized a window).
     void ClientResized();
     void TrackPointer(const TPoint* ClientPoint);

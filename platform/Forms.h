@@ -189,6 +189,10 @@ public:
     // the handler goes to the standard error box.
     void Idle();
 
+    // Gives every window of the program the icon in the embedded PNG picture of that name. Call
+    // after Initialize; throws when there is no such resource or it holds no picture.
+    void SetIcon(const std::string& ResourceName);
+
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
 

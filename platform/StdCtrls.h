@@ -29,6 +29,9 @@ public:
     void SetTransparent(bool Value);
     void Loaded() override;
 
+    // A screen reader reads the caption, as it reads a native label's.
+    TAccessibleRole AccessibleRole() const override { return arStaticText; }
+
 protected:
     void Paint() override;
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
@@ -112,6 +115,7 @@ protected:
     friend class TComboBridge;
     std::unique_ptr<TNativeWindow> CreateNative() override;
     void InitNative() override;
+    void AccessibleTextChanged() override;
     void UserChose(int Index);
     void UserTyped(const std::string& Value);
 

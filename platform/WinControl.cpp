@@ -128,6 +128,15 @@ void TWinControl::InitNative()
     Window->setFont(ToQFont(*Font()));
     Window->setEnabled(Enabled());
     Window->setVisible(Visible());
+    AccessibleTextChanged();
+}
+
+void TWinControl::AccessibleTextChanged()
+{
+    if (!FNative)
+        return;
+    FNative->Window->setAccessibleName(ToQString(AccessibleName()));
+    FNative->Window->setAccessibleDescription(ToQString(AccessibleDescription()));
 }
 
 void TWinControl::DestroyNative()

@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     xvfb xauth openbox x11-utils
     unrtf
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -62,6 +62,12 @@ public:
 
     // Raises OnClick, then pins the group's popup.
     void Click() override;
+    // A screen reader sees a button named by the title, whose press opens and pins the
+    // group's popup as its menu entry does: without the pointer on the circle, a click alone
+    // would find no popup to pin.
+    TAccessibleRole AccessibleRole() const override { return arButton; }
+    std::string AccessibleLabel() const override { return FPlainTitle; }
+    void AccessiblePress() override;
     void Pin();
     // Pins, checks and focuses this circle's own popup, if it has one.
     void PinOwnPopup();
@@ -104,6 +110,8 @@ private:
     // The entry captioned with this circle's title in its kind's menu, and where it stands.
     TMenuItem* FindMenuEntry(int* Index = nullptr) const;
     void AddMenuEntry(TMenuItem* KindMenu);
+    // Opens the group's popup, building it on first need, and pins it.
+    void OpenPinned();
     // Closes this popup and opens the entry Step places away, in a cycle, pinned.
     void WalkMenu(int Step);
 

@@ -98,14 +98,24 @@ void TBoardHighlight::SetMenuChecked(bool Checked)
 
 // From a menu entry: a checked entry closes the group's popup, any other choice opens and pins
 // it. From Previous or Next (a circle as Sender): always opens and pins.
+void TBoardHighlight::OpenPinned()
+{
+    Perform(CM_MOUSEENTER, 0, 0);
+    Pin();
+    Perform(CM_MOUSELEAVE, 0, 0);
+}
+
+void TBoardHighlight::AccessiblePress()
+{
+    OpenPinned();
+}
+
 void TBoardHighlight::MenuClick(TObject* Sender)
 {
     auto* Item = ExactlyAs<TMenuItem>(Sender);
     const bool CheckedEntry = Item != nullptr && Item->Checked();
     if (!CheckedEntry) {
-        Perform(CM_MOUSEENTER, 0, 0);
-        Pin();
-        Perform(CM_MOUSELEAVE, 0, 0);
+        OpenPinned();
         return;
     }
     if (FPopup != nullptr) {

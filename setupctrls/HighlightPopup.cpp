@@ -47,6 +47,18 @@ TButton* AddButton(TPopupForm* Popup, const char* Name, const char* Caption, TRe
     return Button;
 }
 
+// A screen reader announces a field by its label; a panel's edit or list that no label names
+// is named after what the whole popup sets, its title.
+void NameUnlabelledFields(TRadioPanel* Panel, const std::string& Title)
+{
+    for (int Index = 0; Index < Panel->ControlCount(); ++Index) {
+        TControl* Control = Panel->Controls(Index);
+        const bool Field = dynamic_cast<TEdit*>(Control) != nullptr || dynamic_cast<TComboBox*>(Control) != nullptr;
+        if (Field && Control->AccessibleName().empty())
+            Control->SetAccessibleName(Title);
+    }
+}
+
 // Moves a window of the given size onto the primary screen, edge by edge.
 TPoint ClampToScreen(TPoint Place, int Width, int Height)
 {
@@ -101,6 +113,7 @@ void TBoardHighlight::ShowPopup()
         Panel->SetParent(Popup);
         Panel->SetAnchors(Panel->FinalAnchors());
         Panel->SetInPopup();
+        NameUnlabelledFields(Panel, FPlainTitle);
     } else {
         Popup->SetBounds(Popup->Left(), Popup->Top(), PanelFreeWidth, PanelFreeHeight);
     }
@@ -170,6 +183,8 @@ TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, co
     Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
     Memo->SetReadOnly(true);
     Memo->SetScrollBars(ssVertical);
+    Memo->SetAccessibleName(FPlainTitle);
+    Memo->SetAccessibleDescription("Explanation of " + FPlainTitle);
     if (Lines != nullptr)
         Memo->SetLines(*Lines);
     return Done;

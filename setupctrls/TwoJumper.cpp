@@ -67,6 +67,7 @@ void TTwoJumper::SetClosed(bool Value)
         return;
     FClosed = Value;
     Invalidate();
+    AccessibleStateChanged();
 }
 
 void TTwoJumper::SetBaseColor(TColor Value)
@@ -122,6 +123,7 @@ void TTwoJumper::Click()
 {
     FClosed = !FClosed;
     Invalidate();
+    AccessibleStateChanged();
     if (TRadioPanel* Panel = ExactlyAs<TRadioPanel>(Parent()); Panel != nullptr && Panel->RadioEnabled())
         Panel->SelectJumper(this);
     TGraphicControl::Click();

@@ -39,6 +39,11 @@ public:
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
 
+    // A screen reader sees a check box, checked while the cap is installed, whose press is a
+    // click; its owner names it after what it sets.
+    TAccessibleRole AccessibleRole() const override { return arCheckBox; }
+    bool AccessibleChecked() const override { return FClosed; }
+
 protected:
     void Paint() override;
     void Click() override;

@@ -31,3 +31,12 @@ void TSolanForm::ShowJumperRangeInList()
         if (Jumpers[std::size_t(Index)]->Closed())
             RangeBox->SetItemIndex(Index);
 }
+
+void TSolanForm::NameRangeControls()
+{
+    RangeBox->SetAccessibleName(RangeLabel->Caption());
+    const std::array<TLabel*, 4> Labels = {RangeLabel0, RangeLabel1, RangeLabel2, RangeLabel3};
+    const std::array<TTwoJumper*, 4> Jumpers = RangeJumpers();
+    for (std::size_t Index = 0; Index < Jumpers.size(); ++Index)
+        Jumpers[Index]->SetAccessibleName(Labels[Index]->Caption() + " range jumper");
+}

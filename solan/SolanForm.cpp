@@ -71,6 +71,7 @@ void TSolanForm::FormCreate(TObject*)
     SetSup->AddCalibSet(CalResults, CalStartButton, CalHint);
     FillResultLines();
     ShowJumperRangeInList();
+    NameRangeControls();
 }
 
 void TSolanForm::Exit1Click(TObject*)

@@ -75,6 +75,8 @@ public:
     std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
 
 private:
+    // Names the range list and its jumpers for a screen reader after their labels.
+    void NameRangeControls();
     void ShowJumperRangeInList();
     void FillResultLines();
 };

@@ -1,5 +1,6 @@
 // SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Trust the simulated
-// driver's folder, initialise, create the main window from its layout, run.
+// driver's folder, initialise, give the windows the program's icon, create the main window from
+// its layout, run.
 #include <cstdio>
 
 #include "solan/SimulatedDriver.h"
@@ -10,6 +11,7 @@ int main()
     try {
         TrustSimulatedDriverBesideProgram();
         Application->Initialize();
+        Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(SolanForm);
         Application->Run();
     } catch (const std::exception& Error) {

@@ -1,0 +1,50 @@
+# desktop_program(TARGET NAME name BOARD board): makes an executable a desktop program. Draws
+# its icon with appicon at build time, embeds the 256-pixel picture as the window icon (the
+# resource named by PROGRAM_ICON), and installs the program as NAME with its desktop entry,
+# its icon and its AppStream metainfo from the calling folder's desktop/ folder. Each program
+# installs as the package component NAME.
+include(GNUInstallDirs)
+
+set(DESKTOP_ICON_SIZES 48 128 256)
+
+function(desktop_program TARGET)
+    cmake_parse_arguments(ARG "" "NAME;BOARD" "" ${ARGN})
+    set(icons ${CMAKE_CURRENT_BINARY_DIR}/icons)
+    set(svg ${icons}/${ARG_NAME}.svg)
+    set(pngs)
+    foreach(size IN LISTS DESKTOP_ICON_SIZES)
+        list(APPEND pngs ${icons}/${ARG_NAME}-${size}.png)
+    endforeach()
+    add_custom_command(
+        OUTPUT ${svg} ${pngs}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${icons}
+        COMMAND appicon --board ${ARG_BOARD} ${icons}
+        DEPENDS appicon
+        COMMENT "Drawing the icon of ${ARG_NAME}")
+
+    embed_resources(${TARGET}_icon FILES ${icons}/${ARG_NAME}-256.png)
+    target_link_libraries(${TARGET} PRIVATE ${TARGET}_icon)
+    target_compile_definitions(${TARGET} PRIVATE PROGRAM_ICON="${ARG_NAME}-256.png")
+
+    set(component COMPONENT ${ARG_NAME})
+    install(PROGRAMS $<TARGET_FILE:${TARGET}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${ARG_NAME} ${component})
+    # A renamed program is installed as a plain file, which `--strip` (and the packages) would
+    # leave with its debugging information; strip it here as an installed target would be.
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ARG_NAME}\")
+    endif()" ${component})
+    install(FILES desktop/${ARG_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications ${component})
+    install(FILES desktop/${ARG_NAME}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo ${component})
+    set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+    install(FILES ${svg} DESTINATION ${hicolor}/scalable/apps ${component})
+    foreach(size IN LISTS DESKTOP_ICON_SIZES)
+        install(FILES ${icons}/${ARG_NAME}-${size}.png DESTINATION ${hicolor}/${size}x${size}/apps
+                RENAME ${ARG_NAME}.png ${component})
+    endforeach()
+
+    # The shipped files must satisfy the desktop's own validators.
+    add_test(NAME ${ARG_NAME}.desktop_entry_is_valid
+             COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.desktop)
+    add_test(NAME ${ARG_NAME}.metainfo_is_valid
+             COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.metainfo.xml)
+endfunction()

@@ -1,0 +1,92 @@
+// The keyboard's way through the real program: underlined letters never repeat within a
+// window, and in every popup Tab visits the edit or list first, then the buttons.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/DesktopKeys.h"
+#include "tests/Mnemonics.h"
+#include "tests/app/RunningProgram.h"
+
+namespace {
+
+class KeyboardTest : public RunningProgram {
+protected:
+    TPopupForm* OpenAndPin(TBoardHighlight* Circle)
+    {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        Driver.MovePointer({0, 0});
+        return PopupOf(Circle);
+    }
+
+    // The names of the controls Tab visits, from the first stop after the popup's opening focus
+    // (on its panel) until it comes back there.
+    std::vector<std::string> TabCycle(TPopupForm* Popup)
+    {
+        std::vector<std::string> Visited;
+        Driver.PressKey(DesktopKey::Tab, "\t", kmNone);
+        const TWinControl* Start = Popup->ActiveControl();
+        if (Start == nullptr)
+            return Visited;
+        Visited.push_back(Start->Name());
+        for (int Step = 0; Step < 40; ++Step) {
+            Driver.PressKey(DesktopKey::Tab, "\t", kmNone);
+            const TWinControl* Now = Popup->ActiveControl();
+            if (Now == nullptr || Now == Start)
+                break;
+            Visited.push_back(Now->Name());
+        }
+        return Visited;
+    }
+};
+
+struct TTabCase {
+    const char* Circle;
+    std::vector<std::string> Cycle;
+};
+
+std::vector<std::string> FilterCycle()
+{
+    std::vector<std::string> Cycle;
+    for (int Channel = 0; Channel < 16; ++Channel)
+        Cycle.push_back("FilterCheck" + std::to_string(Channel));
+    for (const char* Name : {"PreviousButton", "NextButton", "DoneButton", "StatusMemo"})
+        Cycle.push_back(Name);
+    return Cycle;
+}
+
+TEST_F(KeyboardTest, EachPopupTabsFromItsFieldsToItsButtons)
+{
+    const TTabCase Cases[] = {
+        {"BaseHighlight", {"BaseEdit", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
+        {"IRQHighlight", {"IRQBox", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
+        {"FilterHighlight", FilterCycle()},
+        {"UpgradeHighlight0", {"PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
+    };
+    for (const TTabCase& Case : Cases) {
+        SCOPED_TRACE(Case.Circle);
+        auto* Circle = dynamic_cast<TBoardHighlight*>(Form->FindComponent(Case.Circle));
+        ASSERT_NE(Circle, nullptr);
+        TPopupForm* Popup = OpenAndPin(Circle);
+        ASSERT_NE(Popup, nullptr);
+        EXPECT_EQ(TabCycle(Popup), Case.Cycle);
+        Popup->Close();
+        Driver.Pump();
+    }
+}
+
+TEST_F(KeyboardTest, UnderlinedLettersAreUniqueWithinEachWindow)
+{
+    Driver.RunIdle();  // the supporter builds its menu entries and windows
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight,
+                                    Form->UpgradeHighlight0})
+        OpenAndPin(Circle);
+    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
+        const TCustomForm* Window = Screen->Forms(Index);
+        EXPECT_EQ(mnemonics::Clashes(Window), std::vector<std::string>{}) << Window->Caption();
+    }
+}
+
+}  // namespace
