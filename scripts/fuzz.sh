@@ -10,12 +10,14 @@ mode=${1:-run}
 seconds=${2:-600}
 build=${FUZZ_BUILD:-build-fuzz}
 
-# target, its seed corpus and dictionary under fuzz/
+# target, its seed corpus and dictionary under fuzz/, and whether each input is checked for
+# leaks: the window targets leave the toolkit's caches growing, which would make every input a
+# leak search of the whole heap; the suite under the sanitizers checks their leaks instead.
 targets=(
-    "layout_read_fuzz layout"
-    "layout_window_fuzz layout"
-    "jpeg_fuzz jpeg"
-    "rich_text_fuzz rich_text"
+    "layout_read_fuzz layout 0"
+    "layout_window_fuzz layout 0"
+    "jpeg_fuzz jpeg 1"
+    "rich_text_fuzz rich_text 1"
 )
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
@@ -29,11 +31,11 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 export QT_QPA_PLATFORM=offscreen
 
 for entry in "${targets[@]}"; do
-    read -r target input <<<"$entry"
+    read -r target input leaks <<<"$entry"
     binary=$build/fuzz/$target
     findings=$build/findings/$target
     mkdir -p "$findings"
-    options=(-dict="fuzz/dict/$input.dict" -artifact_prefix="$findings/" -print_final_stats=1)
+    options=(-dict="fuzz/dict/$input.dict" -artifact_prefix="$findings/" -print_final_stats=1 -detect_leaks="$leaks")
     log=$build/findings/$target.log
     if [ "$mode" = replay ]; then
         "$binary" "${options[@]}" -runs=0 "fuzz/corpus/$input" >"$log" 2>&1 || { cat "$log"; exit 1; }

@@ -43,6 +43,17 @@ std::string TextOf(const TAlphabet& Alphabet, std::size_t Length)
     return Text;
 }
 
+// The texts a person enters in an alphabet, one of each typed length; none for an alphabet no
+// one types.
+std::vector<std::string> TypedTexts(const TAlphabet& Alphabet)
+{
+    std::vector<std::string> Texts;
+    if (Alphabet.Entry != eNone)
+        for (std::size_t Length : TypedLengths)
+            Texts.push_back(TextOf(Alphabet, Length));
+    return Texts;
+}
+
 // What the address filter lets through: hex digits, in capitals.
 std::string HexDigitsOf(const std::string& Text)
 {
@@ -118,11 +129,8 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
     Open(Form->BaseHighlight, Form->BaseEdit);
     for (const TAlphabet& Alphabet : Alphabets) {
         SCOPED_TRACE(Alphabet.Name);
-        for (std::size_t Length : TypedLengths) {
-            if (Alphabet.Entry == eNone)
-                break;
-            SCOPED_TRACE(Length);
-            const std::string Text = TextOf(Alphabet, Length);
+        for (const std::string& Text : TypedTexts(Alphabet)) {
+            SCOPED_TRACE(Text.size());
             // Typing that the filter drops entirely leaves the selected text as it was.
             const std::string Typed = HexDigitsOf(Text).empty() ? "304" : HexDigitsOf(Text);
             ResetAddress();
@@ -152,11 +160,8 @@ TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
     Open(Form->IRQHighlight, Form->IRQBox);
     for (const TAlphabet& Alphabet : Alphabets) {
         SCOPED_TRACE(Alphabet.Name);
-        for (std::size_t Length : TypedLengths) {
-            if (Alphabet.Entry == eNone)
-                break;
-            SCOPED_TRACE(Length);
-            const std::string Text = TextOf(Alphabet, Length);
+        for (const std::string& Text : TypedTexts(Alphabet)) {
+            SCOPED_TRACE(Text.size());
             SelectAllByKeys();
             Driver.Type("\b");
             Enter(Alphabet, Text);
