@@ -36,7 +36,7 @@ for entry in "${targets[@]}"; do
     findings=$build/findings/$target
     mkdir -p "$findings"
     options=(-dict="fuzz/dict/$input.dict" -artifact_prefix="$findings/" -print_final_stats=1 -detect_leaks="$leaks")
-    log=$build/findings/$target.log
+    log=$build/findings/$target-$mode.log
     if [ "$mode" = replay ]; then
         "$binary" "${options[@]}" -runs=0 "fuzz/corpus/$input" >"$log" 2>&1 || { cat "$log"; exit 1; }
     else
