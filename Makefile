@@ -3,9 +3,14 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+FUZZ_BUILD ?= build-fuzz
 CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Seconds each fuzz target runs for under `make fuzz`.
+FUZZ_SECONDS ?= 600
+# Cycles of every user action under `make soak` and `make soak-asan`.
+SOAK_CYCLES ?= 10000
 
-.PHONY: all deps configure build run run-solan test asan screenshots bench photo package clean
+.PHONY: all deps configure build run run-solan test asan fuzz fuzz-replay soak soak-asan screenshots bench photo package clean
 
 all: build
 
@@ -38,6 +43,24 @@ asan: deps
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
 
+fuzz: deps
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) ./scripts/fuzz.sh run $(FUZZ_SECONDS)
+
+fuzz-replay: deps
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) ./scripts/fuzz.sh replay
+
+soak: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/soak/soak $(SOAK_CYCLES)
+
+soak-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
+	QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		$(ASAN_BUILD)/soak/soak $(SOAK_CYCLES)
+
 screenshots: build
 	@./scripts/screenshots.sh $(BUILD)
 
@@ -53,4 +76,4 @@ photo: build
 	$(BUILD)/tools/boardphoto/boardphoto --board kt-solan solan/board.jpg
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

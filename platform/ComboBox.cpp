@@ -49,6 +49,7 @@ public:
         if (lineEdit() == nullptr || lineEdit() == FWatched)
             return;
         FWatched = lineEdit();
+        FWatched->setMaxLength(UnlimitedLength);
         setCompleter(nullptr);
         connect(FWatched, &QLineEdit::textEdited, this,
                 [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });

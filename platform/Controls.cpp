@@ -18,10 +18,10 @@ const TEnumNames AnchorNames = {{"akLeft", akLeft}, {"akTop", akTop}, {"akRight"
 const TPropertyTable& TSizeConstraints::PublishedProperties() const
 {
     static const TPropertyTable Table("TSizeConstraints", &TPersistent::PublishedProperties(), {
-        Property("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0),
-        Property("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0),
-        Property("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0),
-        Property("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0),
+        CoordinateProperty("MaxHeight", &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight, 0),
+        CoordinateProperty("MaxWidth", &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth, 0),
+        CoordinateProperty("MinHeight", &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight, 0),
+        CoordinateProperty("MinWidth", &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth, 0),
     });
     return Table;
 }
@@ -89,10 +89,10 @@ TControl::~TControl()
 const TPropertyTable& TControl::PublishedProperties() const
 {
     static const TPropertyTable Table("TControl", &TComponent::PublishedProperties(), {
-        Property("Left", &TControl::Left, &TControl::SetLeft, 0),
-        Property("Top", &TControl::Top, &TControl::SetTop, 0),
-        Property("Width", &TControl::Width, &TControl::SetWidth, 0),
-        Property("Height", &TControl::Height, &TControl::SetHeight, 0),
+        CoordinateProperty("Left", &TControl::Left, &TControl::SetLeft, 0),
+        CoordinateProperty("Top", &TControl::Top, &TControl::SetTop, 0),
+        CoordinateProperty("Width", &TControl::Width, &TControl::SetWidth, 0),
+        CoordinateProperty("Height", &TControl::Height, &TControl::SetHeight, 0),
         EnumProperty("Align", &TControl::Align, &TControl::SetAlign, alNone, AlignNames),
         SetProperty("Anchors", &TControl::Anchors, &TControl::SetAnchors, DefaultAnchors, AnchorNames),
         Property("AutoSize", &TControl::AutoSize, &TControl::SetAutoSize, false),

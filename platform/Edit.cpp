@@ -96,6 +96,11 @@ QKeyEvent KeyTyping(const QString& Text)
     return QKeyEvent(QEvent::KeyPress, Key, Qt::NoModifier, Text);
 }
 
+int WidgetMaxLength(int MaxLength)
+{
+    return MaxLength > 0 ? MaxLength : UnlimitedLength;
+}
+
 // Lets OnKeyPress see, change or drop each typed character, from the keyboard or from an input
 // method, before the line edit takes it.
 class TEditWidget : public TBridged<QLineEdit> {
@@ -172,10 +177,10 @@ void TEdit::InitNative()
     TWinControl::InitNative();
     auto* Line = WidgetOf<QLineEdit>(Native());
     Line->setFocusPolicy(Qt::StrongFocus);
-    Line->setText(ToQString(FText));
     Line->setReadOnly(FReadOnly);
-    if (FMaxLength > 0)
-        Line->setMaxLength(FMaxLength);
+    Line->setMaxLength(WidgetMaxLength(FMaxLength));
+    Line->setText(ToQString(FText));
+    FText = FromQString(Line->text());
     Line->setSelection(FSelStart, FSelLength);
 }
 
@@ -187,6 +192,7 @@ void TEdit::SetText(const std::string& Value)
     if (auto* Line = WidgetOf<QLineEdit>(Native())) {
         const QSignalBlocker Blocker(Line);
         Line->setText(ToQString(FText));
+        FText = FromQString(Line->text());
     }
     Change();
 }
@@ -207,8 +213,11 @@ void TEdit::Change()
 void TEdit::SetMaxLength(int Value)
 {
     FMaxLength = Value;
-    if (auto* Line = WidgetOf<QLineEdit>(Native()))
-        Line->setMaxLength(Value > 0 ? Value : 32767);
+    if (auto* Line = WidgetOf<QLineEdit>(Native())) {
+        const QSignalBlocker Blocker(Line);
+        Line->setMaxLength(WidgetMaxLength(Value));
+        TextEdited(FromQString(Line->text()));
+    }
 }
 
 void TEdit::SetReadOnly(bool Value)

@@ -23,7 +23,7 @@ const TPropertyTable& TCustomPanel::PublishedProperties() const
         EnumProperty("BevelInner", &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner, bvNone, BevelCutNames),
         EnumProperty("BevelOuter", &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter, bvRaised, BevelCutNames),
         Property("BevelWidth", &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth, 1),
-        Property("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0),
+        CoordinateProperty("BorderWidth", &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth, 0),
         EnumProperty("BorderStyle", &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle, bsNone,
                      ControlBorderStyleNames),
         Property("FullRepaint", &TCustomPanel::FullRepaint, &TCustomPanel::SetFullRepaint, true),

@@ -164,6 +164,9 @@ void TBitmap::SetSize(int Width, int Height)
     Height = std::max(0, Height);
     if (Width == FWidth && Height == FHeight)
         return;
+    if (std::size_t(Width) * std::size_t(Height) > MaxPixels)
+        throw EOutOfResources("Bitmap of " + std::to_string(Width) + " x " + std::to_string(Height) +
+                              " pixels is too large");
     std::vector<std::uint32_t> Pixels(std::size_t(Width) * std::size_t(Height), ColorToPixel(clWhite));
     int KeepWidth = std::min(Width, FWidth);
     for (int Row = 0; Row < std::min(Height, FHeight); ++Row)

@@ -3,6 +3,7 @@
 // anti-aliasing, so that drawings are exact and testable; text and image scaling use the toolkit.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -127,6 +128,10 @@ private:
 class TBitmap : public TGraphic {
     CLASS_NAME(TBitmap)
 public:
+    // More pixels than the largest screens have many times over; a larger size raises
+    // EOutOfResources, so a window of absurd size fails its paint instead of taking all memory.
+    static constexpr std::size_t MaxPixels = std::size_t(1) << 26;
+
     TBitmap();
     TBitmap(int Width, int Height, TColor Fill = clWhite);
     ~TBitmap() override;

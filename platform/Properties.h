@@ -128,6 +128,25 @@ TPropInfo Property(std::string Name, Getter (T::*Get)() const, void (T::*Set)(Se
     return Info;
 }
 
+// Positions and sizes are bounded as the window system bounds them, to 16 bits, so that sums
+// such as Left + Width, and offsets added up through nested parents, can never overflow.
+inline constexpr int MaxCoordinate = 32767;
+
+// A position or size: an integer property refusing values beyond MaxCoordinate either way.
+template <class T>
+TPropInfo CoordinateProperty(std::string Name, int (T::*Get)() const, void (T::*Set)(int), int DefaultValue)
+{
+    TPropInfo Info = Property(std::move(Name), Get, Set, DefaultValue);
+    Info.Write = [Set](TPersistent* Object, const TLayoutValue& V, TReadContext&) {
+        const std::int64_t Number = ReadInteger(V);
+        if (Number < -MaxCoordinate || Number > MaxCoordinate)
+            throw EPropertyError("position or size out of range (-" + std::to_string(MaxCoordinate) + " to " +
+                                 std::to_string(MaxCoordinate) + ")");
+        (static_cast<T*>(Object)->*Set)(int(Number));
+    };
+    return Info;
+}
+
 template <class T, class Enum, class Setter>
 TPropInfo EnumProperty(std::string Name, Enum (T::*Get)() const, void (T::*Set)(Setter), Enum DefaultValue,
                        TEnumNames Names)

@@ -8,12 +8,17 @@
 #include <QRect>
 #include <QString>
 
+#include <limits>
 #include <memory>
 
 #include "platform/Graphics.h"
 
 inline QString ToQString(const std::string& Text) { return QString::fromUtf8(Text.data(), qsizetype(Text.size())); }
 inline std::string FromQString(const QString& Text) { return Text.toStdString(); }
+
+// The toolkit's line edits cut text silently at 32,767 characters by default; where our controls
+// have no limit, their line edits get this one, which no text reaches.
+constexpr int UnlimitedLength = std::numeric_limits<int>::max();
 
 inline QColor ToQColor(TColor Color)
 {

@@ -58,6 +58,8 @@ public:
 
     const std::string& Text() const { return FText; }
     void SetText(const std::string& Value);
+    // The most characters the edit holds, typed, pasted or set; 0 means no limit at all. Text
+    // always holds what the edit shows, so text set beyond the limit is cut there too.
     int MaxLength() const { return FMaxLength; }
     void SetMaxLength(int Value);
     bool ReadOnly() const { return FReadOnly; }

@@ -9,6 +9,7 @@ packages=(
     libturbojpeg0-dev libjpeg62-turbo-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-liberation2
+    clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
     unrtf
     desktop-file-utils appstream dpkg-dev file

@@ -117,6 +117,11 @@ public:
     // Writes "Channel <n>", a tab and the text over line n of every result list.
     void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
 
+    // The most cards the provider is asked about, whatever count the driver library claims:
+    // more than any machine holds, and few enough that a library answering two billion cannot
+    // hang the program.
+    static constexpr std::int32_t MaxCards = 256;
+
     TPCIEvent OnGetCardString;
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStartButtonClick;

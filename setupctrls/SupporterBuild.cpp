@@ -199,7 +199,8 @@ bool TSetupSupporter::BuildCardsPart(const std::string& Name)
 
     LLMVWDM::BindDriverLibrary();
     // Without the library's count there are no cards to ask about.
-    const std::int32_t Count = LLMVWDM::GetNumCards != nullptr ? LLMVWDM::GetNumCards() : 0;
+    const std::int32_t Count =
+        std::min(LLMVWDM::GetNumCards != nullptr ? LLMVWDM::GetNumCards() : 0, MaxCards);
     bool Found = false;
     if (Count > 0) {
         Memo->Lines()->Clear();

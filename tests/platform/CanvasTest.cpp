@@ -84,6 +84,17 @@ TEST(Canvas, ShapesFollowTheHalfOpenBoxRules)
     }
 }
 
+TEST(Canvas, AbsurdBitmapSizeIsRefusedAndTheBitmapKept)
+{
+    TBitmap Bitmap(16, 8, clRed);
+    EXPECT_THROW(Bitmap.SetSize(32767, 32767), EOutOfResources);
+    EXPECT_THROW(Bitmap.SetSize(2147483647, 2), EOutOfResources);
+    EXPECT_EQ(Bitmap.Width(), 16);
+    EXPECT_EQ(Bitmap.Pixel(15, 7), clRed);
+    Bitmap.SetSize(3840, 2160);
+    EXPECT_EQ(Bitmap.Width(), 3840) << "a whole large screen is well inside the limit";
+}
+
 TEST(Canvas, EllipseOutlineIsThinAndClosed)
 {
     // Every row of a pen-only ellipse has exactly its two outline runs, never a filled span,

@@ -119,6 +119,32 @@ TEST_F(EditKeysTest, ClipboardShortcutsActOnlyWhenTheFilterPassesThem)
     EXPECT_EQ(Edit->Text(), "ABCABC") << "a dropped Ctrl+X cuts nothing";
 }
 
+// Without a limit, a long text set from code and pasted again is held whole, in the edit and
+// in Text alike; a limit cuts both the same way.
+TEST_F(EditKeysTest, LongTextIsHeldWholeWithoutALimit)
+{
+    DropAll = false;
+    const std::string Long = std::string(99997, '0') + "304";
+    Edit->SetText(Long);
+    EXPECT_EQ(Edit->Text(), Long);
+    EXPECT_EQ(TTestDriver::ShownText(Edit), Long);
+    Edit->SelectAll();
+    Driver.PressKey(DesktopKey::C, "\x03", kmControl);
+    Driver.PressKey(DesktopKey::End, "", kmNone);
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Edit->Text(), Long + Long);
+    EXPECT_EQ(TTestDriver::ShownText(Edit), Edit->Text());
+
+    Edit->SetMaxLength(5);
+    EXPECT_EQ(Edit->Text(), "00000") << "a new limit cuts the text it no longer admits";
+    Edit->SetText("123456789");
+    EXPECT_EQ(Edit->Text(), "12345");
+    EXPECT_EQ(TTestDriver::ShownText(Edit), "12345");
+    Edit->SetMaxLength(0);
+    Edit->SetText(Long);
+    EXPECT_EQ(Edit->Text(), Long) << "0 lifts the limit again";
+}
+
 TEST_F(EditKeysTest, InputMethodTextGoesThroughTheFilter)
 {
     DropAll = false;

@@ -242,6 +242,12 @@ const TBadLayout BadLayouts[] = {
     {"text after the root", "object ProbeForm: TProbeForm\nend\nend", "line 3: text after the end of the root object"},
     {"number too large for its property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Count = 4294967296\n  end\nend",
      "line 3: Count: number out of range"},
+    {"position whose sum with the width overflows", "object ProbeForm: TProbeForm\n  Top = 2147483647\nend",
+     "line 2: Top: position or size out of range (-32767 to 32767)"},
+    {"size past the coordinate range", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n    Width = -32768\n  end\nend",
+     "line 3: Width: position or size out of range"},
+    {"constraint past the coordinate range", "object ProbeForm: TProbeForm\n  Constraints.MinWidth = 2147483647\nend",
+     "line 2: Constraints.MinWidth: position or size out of range"},
     {"value on an object property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Font = 3\n  end\nend",
      "line 3: Font: cannot be given a value"},
 };
@@ -259,6 +265,20 @@ TEST_F(LayoutTest, MalformedLayoutsGiveAClearErrorWithTheirLine)
             EXPECT_EQ(Error.Message().rfind("bad.layout, line ", 0), 0u) << Error.Message();
         }
     }
+}
+
+// The outermost positions and sizes a layout may state still add up without overflow.
+TEST_F(LayoutTest, TheLargestCoordinatesKeepTheirSums)
+{
+    TProbeForm Form(nullptr);
+    ReadLayout(&Form, "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n  end\n"
+                      "  object Panel1: TPanel\n    Left = 32767\n    Top = -32767\n"
+                      "    Width = 32767\n    Height = 32767\n  end\nend");
+    auto* Panel = static_cast<TControl*>(Form.FindComponent("Panel1"));
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(32767, -32767, 32767, 32767));
+    EXPECT_EQ(Panel->BoundsRect().Right, 2 * 32767);
+    EXPECT_EQ(Panel->BoundsRect().Bottom, 0);
 }
 
 TEST_F(LayoutTest, RunawayNestingIsRefused)

@@ -161,6 +161,15 @@ struct TCardsCase {
     std::vector<std::int32_t> Requests;
 };
 
+// Card indexes 0 to Count - 1.
+std::vector<std::int32_t> FirstIndexes(std::int32_t Count)
+{
+    std::vector<std::int32_t> Result(std::size_t(Count), 0);
+    for (std::int32_t Index = 0; Index < Count; ++Index)
+        Result[std::size_t(Index)] = Index;
+    return Result;
+}
+
 const TCardsCase CardsCases[] = {
     {"none installed", "0", {}, true, {"No Card Found"}, "No KT-VARNE Series Card Found", {}},
     {"none installed, no series", "0", {}, false, {"No Card Found"}, "No KT-VARNE Found", {}},
@@ -168,6 +177,9 @@ const TCardsCase CardsCases[] = {
     {"three, the second empty", "3", {"Card 0 at 300", "", "Card 2 at 310"}, true, {"Card 0 at 300", "Card 2 at 310"},
      "KT-VARNE Series Settings Program", {0, 1, 2}},
     {"two with nothing to say", "2", {"", ""}, true, {"No Card Found"}, "No KT-VARNE Series Card Found", {0, 1}},
+    {"most negative count", "-2147483648", {}, true, {"No Card Found"}, "No KT-VARNE Series Card Found", {}},
+    {"absurd count", "2147483647", {"Card 0 at 300", "Card 1 at 320"}, true, {"Card 0 at 300", "Card 1 at 320"},
+     "KT-VARNE Series Settings Program", FirstIndexes(TSetupSupporter::MaxCards)},
     {"no driver library", nullptr, {"never asked"}, true, {"No Card Found"}, "No KT-VARNE Series Card Found", {}},
 };
 

@@ -1,0 +1,181 @@
+// Text of every length and alphabet, set from code, typed or pasted, in the address edit and
+// the interrupt list: each control shows exactly the text it holds, nothing is cut, and the
+// jumpers follow only what names an address or an interrupt.
+#include <gtest/gtest.h>
+
+#include "tests/app/RunningProgram.h"
+
+#include <array>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "tests/DesktopKeys.h"
+
+namespace {
+
+// How a person enters text of an alphabet: keys type ASCII, an input method commits the rest;
+// control characters come only from code or the clipboard (their keys are the edits' own tests).
+enum TEntry { eKeys, eInputMethod, eNone };
+
+struct TAlphabet {
+    const char* Name;
+    TEntry Entry;
+    std::vector<std::string> Characters;
+};
+
+const TAlphabet Alphabets[] = {
+    {"hex digits", eKeys, {"3", "0", "4", "a", "F", "9"}},
+    {"letters and punctuation", eKeys, {"g", "Z", " ", "$", "-", "x", "'", "("}},
+    {"outside ASCII", eInputMethod, {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9D\x84\x9E", "\xC3\x9F"}},
+    {"control characters", eNone, {"\x01", "\x1A", "\x03"}},
+};
+
+// Lengths in characters: none, one, the most an address has, one more, and far more.
+const std::size_t TypedLengths[] = {0, 1, 8, 9, 300};
+constexpr std::size_t SetLength = 100000;
+
+std::string TextOf(const TAlphabet& Alphabet, std::size_t Length)
+{
+    std::string Text;
+    for (std::size_t Index = 0; Index < Length; ++Index)
+        Text += Alphabet.Characters[Index % Alphabet.Characters.size()];
+    return Text;
+}
+
+// The texts a person enters in an alphabet, one of each typed length; none for an alphabet no
+// one types.
+std::vector<std::string> TypedTexts(const TAlphabet& Alphabet)
+{
+    std::vector<std::string> Texts;
+    if (Alphabet.Entry != eNone)
+        for (std::size_t Length : TypedLengths)
+            Texts.push_back(TextOf(Alphabet, Length));
+    return Texts;
+}
+
+// What the address filter lets through: hex digits, in capitals.
+std::string HexDigitsOf(const std::string& Text)
+{
+    std::string Kept;
+    for (char Character : Text)
+        if (std::isxdigit(static_cast<unsigned char>(Character)))
+            Kept += char(std::toupper(static_cast<unsigned char>(Character)));
+    return Kept;
+}
+
+std::string Pattern(const std::array<TTwoJumper*, 8>& Jumpers)
+{
+    std::string Result;
+    for (const TTwoJumper* Jumper : Jumpers)
+        Result += Jumper->Closed() ? 'x' : '-';
+    return Result;
+}
+
+// The jumpers of an address text: bits 2 to 9, a closed jumper for a clear bit.
+std::string PatternOf(const std::string& Text)
+{
+    const unsigned long Address = std::stoul(Text, nullptr, 16) & 0x3FC;
+    std::string Result;
+    for (int Bit = 2; Bit <= 9; ++Bit)
+        Result += (Address >> Bit) & 1 ? '-' : 'x';
+    return Result;
+}
+
+constexpr const char* Pattern304 = "-xxxxx--";
+
+class BadInputTest : public RunningProgram {
+protected:
+    void Open(TBoardHighlight* Circle, TWinControl* Control)
+    {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        Driver.ClickControl(Control);
+        ASSERT_TRUE(Control->Focused());
+    }
+    void Enter(const TAlphabet& Alphabet, const std::string& Text)
+    {
+        if (Alphabet.Entry == eKeys)
+            Driver.Type(Text);
+        else if (!Text.empty())
+            Driver.CommitText(Text);
+    }
+    void SelectAllByKeys()
+    {
+        Driver.PressKey(DesktopKey::Home, "", kmNone);
+        Driver.PressKey(DesktopKey::End, "", kmShift);
+    }
+    // The address edit back at 304, confirmed.
+    void ResetAddress()
+    {
+        Form->BaseEdit->SetText("304");
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+    }
+    void ExpectTheListHolds(const std::string& Text)
+    {
+        EXPECT_EQ(Form->IRQBox->Text(), Text);
+        EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Text);
+        EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
+        EXPECT_EQ(Form->IRQBox->ItemIndex(), -1) << "none of these texts names an interrupt";
+        for (const TTwoJumper* Jumper : IRQJumpers)
+            EXPECT_FALSE(Jumper->Closed());
+    }
+};
+
+}  // namespace
+
+TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses)
+{
+    Open(Form->BaseHighlight, Form->BaseEdit);
+    for (const TAlphabet& Alphabet : Alphabets) {
+        SCOPED_TRACE(Alphabet.Name);
+        for (const std::string& Text : TypedTexts(Alphabet)) {
+            SCOPED_TRACE(Text.size());
+            // Typing that the filter drops entirely leaves the selected text as it was.
+            const std::string Typed = HexDigitsOf(Text).empty() ? "304" : HexDigitsOf(Text);
+            ResetAddress();
+            SelectAllByKeys();
+            Enter(Alphabet, Text);
+            EXPECT_EQ(Form->BaseEdit->Text(), Typed) << "the filter keeps hex digits, in capitals";
+            EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), Typed);
+            // The jumpers follow each keystroke while the text is an address, so a longer one
+            // leaves them at its first eight digits.
+            EXPECT_EQ(Pattern(BaseJumpers), PatternOf(Typed.substr(0, 8)));
+            Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+            EXPECT_EQ(Form->BaseEdit->Text(), Typed) << "pasting is discarded";
+        }
+        const std::string Set = TextOf(Alphabet, SetLength);
+        ResetAddress();
+        Form->BaseEdit->SetText(Set);
+        EXPECT_EQ(Form->BaseEdit->Text(), Set) << "nothing cut";
+        EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), Set);
+        EXPECT_EQ(Pattern(BaseJumpers), Pattern304) << "far too long to be an address";
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        EXPECT_EQ(Form->BaseEdit->Text(), "304") << "confirming gives way to the jumpers' address";
+    }
+}
+
+TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
+{
+    Open(Form->IRQHighlight, Form->IRQBox);
+    for (const TAlphabet& Alphabet : Alphabets) {
+        SCOPED_TRACE(Alphabet.Name);
+        for (const std::string& Text : TypedTexts(Alphabet)) {
+            SCOPED_TRACE(Text.size());
+            SelectAllByKeys();
+            Driver.Type("\b");
+            Enter(Alphabet, Text);
+            Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+            ExpectTheListHolds(Text);
+        }
+        const std::string Set = TextOf(Alphabet, SetLength);
+        Form->IRQBox->SetText(Set);
+        ExpectTheListHolds(Set);
+        // Copied and pasted back whole.
+        SelectAllByKeys();
+        Driver.PressKey(DesktopKey::C, "\x03", kmControl);
+        Driver.PressKey(DesktopKey::End, "", kmNone);
+        Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+        ExpectTheListHolds(Set + Set);
+    }
+}
