@@ -172,8 +172,9 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y);
     // Records the bounds and the parent's client size that anchors keep distances from.
     void RememberAnchorOrigin();
-    // Repositions the control by its anchors after its parent's client area changed.
-    void AnchorToParent();
+    // Repositions the control by its anchors after its parent's client area changed. A control
+    // that places itself otherwise relative to its parent does it here, before the next frame.
+    virtual void AnchorToParent();
     void ParentFontChanged();
     void ParentColorChanged();
 

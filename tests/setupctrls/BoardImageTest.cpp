@@ -124,23 +124,37 @@ TEST_F(BoardImageTest, CentresOnTheParentsOuterSizeAtEveryPaint)
     }
 }
 
-TEST_F(BoardImageTest, KeepsThePositionOfItsFirstPaint)
+// Showing the window sizes the picture's parent, which centres it before its first frame; the
+// position it had before that is kept and never changes afterwards.
+TEST_F(BoardImageTest, KeepsThePositionItHadBeforeItWasFirstCentred)
 {
-    EXPECT_FALSE(Image->PositionKept());
-    Paint();
     EXPECT_TRUE(Image->PositionKept());
     EXPECT_EQ(Image->DesignLeft(), 222);
     EXPECT_EQ(Image->DesignTop(), 42);
-    EXPECT_EQ(Image->Left(), 206) << "moved away at that same paint";
+    EXPECT_EQ(Image->Left(), 206) << "centred when shown";
     Host->SetBounds(0, 0, 500, 500);
     Paint();
     EXPECT_EQ(Image->Left(), 50);
     EXPECT_EQ(Image->DesignLeft(), 222) << "never changes afterwards";
 }
 
+// The parent's new size centres the picture at once, before anything is painted, so the frame
+// that follows already shows it centred.
+TEST_F(BoardImageTest, CentresWhenItsParentResizesBeforeAnyPaint)
+{
+    Host->SetBounds(0, 0, 500, 460);
+    EXPECT_EQ(Image->Left(), 50);
+    EXPECT_EQ(Image->Top(), 30);
+    Image->SetCenterOnForm(false);
+    Host->SetBounds(0, 0, 600, 460);
+    EXPECT_EQ(Image->Left(), 50) << "without CenterOnForm it follows its anchors only";
+}
+
 TEST_F(BoardImageTest, CenterOnFormOffStaysPut)
 {
     Image->SetCenterOnForm(false);
+    Image->SetLeft(222);
+    Host->SetBounds(0, 0, 700, 600);
     Paint();
     EXPECT_EQ(Image->Left(), 222);
 }
