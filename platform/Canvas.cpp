@@ -225,8 +225,10 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& So
 
 std::unique_ptr<TBitmap> ScaleSmoothly(const TBitmap& Source, const TRect& From, int Width, int Height)
 {
-    QImage Image = ImageView(Source)
-                       .copy(ToQRect(From))
+    // Scaling the whole picture needs no cut-out copy of it first.
+    const QImage View = ImageView(Source);
+    const bool Whole = From == TRect{0, 0, Source.Width(), Source.Height()};
+    QImage Image = (Whole ? View : View.copy(ToQRect(From)))
                        .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     auto Result = std::make_unique<TBitmap>(Width, Height, clBlack);

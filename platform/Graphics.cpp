@@ -150,10 +150,11 @@ QFont ToQFont(const TFont& Font)
 
 TBitmap::TBitmap() = default;
 
+// Filled once, in its colour: each page of a large buffer is touched once, not twice.
 TBitmap::TBitmap(int Width, int Height, TColor Fill)
+    : FWidth(std::max(0, Width)), FHeight(std::max(0, Height)),
+      FPixels(std::size_t(FWidth) * std::size_t(FHeight), ColorToPixel(Fill))
 {
-    SetSize(Width, Height);
-    std::fill(FPixels.begin(), FPixels.end(), ColorToPixel(Fill));
 }
 
 TBitmap::~TBitmap() = default;
