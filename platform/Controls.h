@@ -278,6 +278,7 @@ public:
 protected:
     friend class TControl;
     friend class TNativeBridge;
+    friend class TTestDriver;
 
     // Builds the native window; derived classes in the platform make their own kind.
     virtual std::unique_ptr<TNativeWindow> CreateNative();
@@ -289,8 +290,11 @@ protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     // The client area less what the aligned children take along its edges.
     TRect UnalignedArea() const;
-    // Renders the back buffer: Color, then PaintWindow's own drawing, then windowless children.
-    void RenderBuffer();
+    // Renders the back buffer at the given device pixel ratio: Color, then the control's own
+    // drawing, then its windowless children.
+    void RenderBuffer(double PixelRatio);
+    // Whether anything is drawn over Color: a control that draws nothing needs no back buffer.
+    virtual bool DrawsOnCanvas() const;
     virtual void PaintContents() {}
     virtual void DoEnter();
     virtual void DoExit();
@@ -339,6 +343,7 @@ public:
 
 protected:
     bool HasCanvas() const override { return true; }
+    bool DrawsOnCanvas() const override { return true; }
     void PaintContents() override;
     virtual void Paint() {}
 

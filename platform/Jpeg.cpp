@@ -72,12 +72,15 @@ void TJPEGImage::Draw(TCanvas& Canvas, const TRect& Rect) const
 {
     if (!FDecoded || Rect.IsEmpty())
         return;
-    if (Rect.Width() == FDecoded->Width() && Rect.Height() == FDecoded->Height()) {
+    // Scaled from the decoded pixels straight to the device pixels the rectangle covers: one
+    // smoothing step, never a scaled picture enlarged again.
+    const TRect Device = Canvas.DeviceRect(Rect);
+    if (Device.Width() == FDecoded->Width() && Device.Height() == FDecoded->Height()) {
         Canvas.BlockCopy(Rect.Left, Rect.Top, *FDecoded, {0, 0, Width(), Height()});
         return;
     }
-    if (!FScaled || FScaled->Width() != Rect.Width() || FScaled->Height() != Rect.Height()) {
-        FScaled = ScaleSmoothly(*FDecoded, {0, 0, Width(), Height()}, Rect.Width(), Rect.Height());
+    if (!FScaled || FScaled->Width() != Device.Width() || FScaled->Height() != Device.Height()) {
+        FScaled = ScaleSmoothly(*FDecoded, {0, 0, Width(), Height()}, Device.Width(), Device.Height());
     }
     Canvas.BlockCopy(Rect.Left, Rect.Top, *FScaled, {0, 0, FScaled->Width(), FScaled->Height()});
 }

@@ -60,6 +60,9 @@ public:
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);
     // The same, written as PNG (for screenshots and failure reports).
     bool SaveGrab(TWinControl* Control, const std::string& FileName);
+    // The control's back buffer as a screen of the given device pixel ratio gets it, whatever
+    // the density of the screen the tests run on; the pixels are device pixels.
+    std::unique_ptr<TBitmap> Render(TWinControl* Control, double PixelRatio);
 
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);
