@@ -81,19 +81,28 @@ QPoint ScreenPoint(const TControl* Control, TPoint Client)
     return {P.X, P.Y};
 }
 
+bool Failed(const char* What)
+{
+    std::fprintf(stderr, "popup_probe: %s\n", What);
+    return false;
+}
+
 // Enters the circle from a resting place beside it and times the popup's frame.
 bool TimePopup(TPaintWatch& Watch, QPoint Rest, QPoint Circle, const char* Label)
 {
     QCursor::setPos(Rest);
     if (!WaitUntil([] { return VisibleWindow(PopupCaption) == nullptr; }))
-        return false;
+        return Failed("the popup did not close when the pointer left");
     Watch.Arm();
     const auto Start = TClock::now();
     QCursor::setPos(Circle);
     if (!WaitUntil([&] { return Watch.Shown(); }))
-        return false;
+        return Failed("no popup painted after the pointer entered the circle");
     const double Ms = std::chrono::duration<double, std::milli>(Watch.ShownAt() - Start).count();
-    if (long Differing = DifferingPixels(VisibleWindow(PopupCaption)); Differing != 0)
+    QWidget* Popup = VisibleWindow(PopupCaption);
+    if (Popup == nullptr)
+        return Failed("the popup painted and went away at once");
+    if (long Differing = DifferingPixels(Popup); Differing != 0)
         std::printf("unfinished %s %ld pixels differ\n", Label, Differing);
     else
         std::printf("%s %.3f\n", Label, Ms);
@@ -114,18 +123,20 @@ int main()
         const TBoardHighlight* Circle = MainForm->BaseHighlight;
         const TControl* Board = MainForm->BoardImage1;
         auto Run = [&] {
-            if (!WaitUntil([&] { return MainWatch.Shown(); }))
-                return false;
+            // On a desktop the window manager places and activates the window after its first
+            // frame; the circle is where it stays only then.
+            if (!WaitUntil([&] { return MainWatch.Shown() && QApplication::activeWindow() != nullptr; }))
+                return Failed("the main window never painted and became active");
             const QPoint Centre = ScreenPoint(Circle, {Circle->Width() / 2, Circle->Height() / 2});
             // Beside the picture, on the main window: no circle and no popup there.
             const QPoint Rest = ScreenPoint(Board, {-8, Board->Height() / 2});
+            // The help window opens by itself shortly after start, over the board; put it away
+            // so that it covers nothing the pointer goes through. The popup is not built yet.
+            if (!WaitUntil([] { return VisibleWindow(HelpCaption) != nullptr; }))
+                return Failed("the help window never opened");
+            VisibleWindow(HelpCaption)->close();
             if (!TimePopup(PopupWatch, Rest, Centre, "first"))
                 return false;
-            // The help window opens by itself shortly after start; put it away so that it
-            // covers nothing the pointer goes through.
-            if (!WaitUntil([] { return VisibleWindow(HelpCaption) != nullptr; }))
-                return false;
-            VisibleWindow(HelpCaption)->close();
             for (int Repeat = 0; Repeat < Repeats; ++Repeat)
                 if (!TimePopup(PopupWatch, Rest, Centre, "again"))
                     return false;
