@@ -2,27 +2,13 @@
 // position, auto-sizing, the setters and the guided-tour message.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "platform/ExtCtrls.h"
 #include "platform/Jpeg.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/BoardImage.h"
+#include "tests/setupctrls/BoardPhoto.h"
 
 namespace {
-
-const TPicture& Photo()
-{
-    static TPicture Picture;
-    if (Picture.Graphic() == nullptr) {
-        std::ifstream File(BOARD_PHOTO, std::ios::binary);
-        std::vector<std::uint8_t> Data{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-        Picture.LoadFromData(Data);
-    }
-    return Picture;
-}
 
 // Exposes the protected answers of the control to the tests.
 class TOpenBoardImage : public TBoardImage {

@@ -3,9 +3,8 @@
 // enlarged. The back buffers are rendered as a screen of each density gets them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include <algorithm>
+#include <memory>
 
 #include "platform/ExtCtrls.h"
 #include "platform/Jpeg.h"
@@ -13,19 +12,9 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/TwoJumper.h"
+#include "tests/setupctrls/BoardPhoto.h"
 
 namespace {
-
-const TPicture& Photo()
-{
-    static TPicture Picture;
-    if (Picture.Graphic() == nullptr) {
-        std::ifstream File(BOARD_PHOTO, std::ios::binary);
-        std::vector<std::uint8_t> Data{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-        Picture.LoadFromData(Data);
-    }
-    return Picture;
-}
 
 std::unique_ptr<TBitmap> Crop(const TBitmap& Source, const TRect& Area)
 {
@@ -51,6 +40,18 @@ protected:
     {
         Form = std::make_unique<TForm>(nullptr);
         Form->SetBounds(0, 0, 700, 700);
+    }
+
+    // A 400 x 400 board picture stretching the real photograph, as the main window has it.
+    TBoardImage* AddBoard()
+    {
+        auto* Board = new TBoardImage(Form.get());
+        Board->SetParent(Form.get());
+        Board->SetAutoSize(false);
+        Board->SetStretch(true);
+        Board->SetBounds(0, 0, 400, 400);
+        Board->SetPicture(&Photo());
+        return Board;
     }
 
     TTestDriver Driver;
@@ -113,12 +114,7 @@ TEST_F(DensityTest, AJumpersPinIsASmoothCircleAtDeviceResolution)
 // and at 2 no two neighbouring device pixels are copies of one smaller pixel.
 TEST_F(DensityTest, ThePhotographIsScaledFromItsSourceStraightToDevicePixels)
 {
-    auto* Board = new TBoardImage(Form.get());
-    Board->SetParent(Form.get());
-    Board->SetAutoSize(false);
-    Board->SetStretch(true);
-    Board->SetBounds(0, 0, 400, 400);
-    Board->SetPicture(&Photo());
+    TBoardImage* Board = AddBoard();
     for (double Ratio : {1.0, 1.25, 1.5, 2.0}) {
         SCOPED_TRACE(Ratio);
         auto Shot = Driver.Render(Board, Ratio);
@@ -144,12 +140,7 @@ TEST_F(DensityTest, ThePhotographIsScaledFromItsSourceStraightToDevicePixels)
 // beneath it, not a shaded small ring enlarged.
 TEST_F(DensityTest, RingsAreShadedOverTheDevicePixelsOfThePhotograph)
 {
-    auto* Board = new TBoardImage(Form.get());
-    Board->SetParent(Form.get());
-    Board->SetAutoSize(false);
-    Board->SetStretch(true);
-    Board->SetBounds(0, 0, 400, 400);
-    Board->SetPicture(&Photo());
+    TBoardImage* Board = AddBoard();
     auto* Circle = new TBoardHighlight(Form.get());
     Circle->SetBounds(120, 90, 65, 65);
     Circle->SetVisible(false);
