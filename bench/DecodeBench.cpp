@@ -1,10 +1,13 @@
-// DecodeBench.cpp: decoding the board photograph and drawing it stretched into its area.
+// DecodeBench.cpp: decoding the board photograph, through the program's picture class and
+// through the JPEG library alone, warm (repeated in one process) and drawing it stretched.
+// Paired against the library alone, cold and warm in fresh processes: paired_decode_bench.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "DecodeYardstick.h"
 #include "platform/Jpeg.h"
 
 namespace {
@@ -25,6 +28,14 @@ void DecodePhotograph(benchmark::State& State)
     }
 }
 BENCHMARK(DecodePhotograph)->Unit(benchmark::kMillisecond);
+
+void DecodeWithLibraryAlone(benchmark::State& State)
+{
+    const std::vector<std::uint8_t> Data = Photo();
+    for (auto _ : State)
+        benchmark::DoNotOptimize(DecodeWithTurboJpegAlone(Data));
+}
+BENCHMARK(DecodeWithLibraryAlone)->Unit(benchmark::kMillisecond);
 
 // A repaint after the first: the stretched rendition is kept, so this is one block copy.
 void RepaintStretchedPhotograph(benchmark::State& State)

@@ -1,4 +1,5 @@
-// FirstPaintBare.cpp: the floor: a bare toolkit window that does nothing but appear.
+// FirstPaintBare.cpp: the old, lower floor: a bare toolkit window that draws no text and has no
+// menu, so it never starts the font machinery before its first frame.
 #include <QApplication>
 #include <QWidget>
 

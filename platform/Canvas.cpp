@@ -1,7 +1,9 @@
 // Canvas.cpp: the pixel rules. A shape is inscribed in the half-open box (l, t, r, b); a pixel
 // belongs to it when its centre lies inside the shape. The pen's 1-pixel outline is every shape
 // pixel with a left, right, upper or lower neighbour outside the shape, which gives a thin
-// 8-connected line; the brush fills the remaining pixels.
+// 8-connected line; the brush fills the remaining pixels. On a surface at a device pixel ratio
+// the box is scaled first and the same rules run on device pixels, so outlines stay one device
+// pixel thin and curves get the finer resolution.
 #include <algorithm>
 #include <cmath>
 
@@ -56,6 +58,17 @@ TRect Normalised(int Left, int Top, int Right, int Bottom)
 
 }  // namespace
 
+int ToDevice(int Value, double Ratio)
+{
+    return Ratio == 1.0 ? Value : int(std::lround(Value * Ratio));
+}
+
+TRect ToDevice(const TRect& Rect, double Ratio)
+{
+    return {ToDevice(Rect.Left, Ratio), ToDevice(Rect.Top, Ratio), ToDevice(Rect.Right, Ratio),
+            ToDevice(Rect.Bottom, Ratio)};
+}
+
 TCanvas::TCanvas(TBitmap* Surface)
 {
     if (Surface != nullptr)
@@ -69,11 +82,21 @@ void TCanvas::Attach(TBitmap* Surface, TPoint Origin, const TRect& Clip)
     FClip = Clip.Intersect({0, 0, Surface->Width(), Surface->Height()});
 }
 
+TRect TCanvas::DeviceClip() const
+{
+    return FClip.Offset(-FOrigin.X, -FOrigin.Y);
+}
+
 TRect TCanvas::ClipRect() const
 {
     if (FSurface == nullptr)
         return {};
-    return FClip.Offset(-FOrigin.X, -FOrigin.Y);
+    const TRect Device = DeviceClip();
+    const double Ratio = PixelRatio();
+    if (Ratio == 1.0)
+        return Device;
+    return {int(std::floor(Device.Left / Ratio)), int(std::floor(Device.Top / Ratio)),
+            int(std::ceil(Device.Right / Ratio)), int(std::ceil(Device.Bottom / Ratio))};
 }
 
 void TCanvas::PlotSurface(int SurfaceX, int SurfaceY, std::uint32_t Pixel)
@@ -82,10 +105,14 @@ void TCanvas::PlotSurface(int SurfaceX, int SurfaceY, std::uint32_t Pixel)
         FSurface->ScanLine(SurfaceY)[SurfaceX] = Pixel;
 }
 
-void TCanvas::FillShape(TShape Shape, const TRect& Box, int EllipseWidth, int EllipseHeight)
+void TCanvas::FillShape(TShape Shape, const TRect& LogicalBox, int EllipseWidth, int EllipseHeight)
 {
-    if (FSurface == nullptr || Box.IsEmpty())
+    if (FSurface == nullptr || LogicalBox.IsEmpty())
         return;
+    const double Ratio = PixelRatio();
+    const TRect Box = ToDevice(LogicalBox, Ratio);
+    EllipseWidth = ToDevice(EllipseWidth, Ratio);
+    EllipseHeight = ToDevice(EllipseHeight, Ratio);
     TShapeTest Test{Box, 0, 0};
     if (Shape == TShape::Ellipse)
         Test = {Box, Box.Width() / 2.0, Box.Height() / 2.0};
@@ -96,7 +123,7 @@ void TCanvas::FillShape(TShape Shape, const TRect& Box, int EllipseWidth, int El
     const bool DrawBrush = FBrush.Style() != bsClear;
     const std::uint32_t PenPixel = ColorToPixel(ColorToRGB(FPen.Color()));
     const std::uint32_t BrushPixel = ColorToPixel(ColorToRGB(FBrush.Color()));
-    const TRect Visible = Box.Intersect(ClipRect());
+    const TRect Visible = Box.Intersect(DeviceClip());
     for (int Y = Visible.Top; Y < Visible.Bottom; ++Y) {
         for (int X = Visible.Left; X < Visible.Right; ++X) {
             if (!Test.Inside(X, Y))
@@ -137,7 +164,7 @@ void TCanvas::FillRect(const TRect& R)
     if (FSurface == nullptr || FBrush.Style() == bsClear)
         return;
     const std::uint32_t BrushPixel = ColorToPixel(ColorToRGB(FBrush.Color()));
-    const TRect Visible = Normalised(R.Left, R.Top, R.Right, R.Bottom).Intersect(ClipRect());
+    const TRect Visible = DeviceRect(Normalised(R.Left, R.Top, R.Right, R.Bottom)).Intersect(DeviceClip());
     for (int Y = Visible.Top; Y < Visible.Bottom; ++Y)
         std::fill_n(FSurface->ScanLine(Y + FOrigin.Y) + Visible.Left + FOrigin.X, Visible.Width(), BrushPixel);
 }
@@ -146,10 +173,13 @@ void TCanvas::LineTo(int X, int Y)
 {
     // Bresenham from the pen position; the end point itself is left out, so that joined
     // lines do not draw their shared corner twice.
-    int X0 = FPenPos.X, Y0 = FPenPos.Y;
+    const double Ratio = PixelRatio();
+    int X0 = ToDevice(FPenPos.X, Ratio), Y0 = ToDevice(FPenPos.Y, Ratio);
     FPenPos = {X, Y};
     if (FSurface == nullptr || FPen.Style() == psClear)
         return;
+    X = ToDevice(X, Ratio);
+    Y = ToDevice(Y, Ratio);
     const std::uint32_t PenPixel = ColorToPixel(ColorToRGB(FPen.Color()));
     int DX = std::abs(X - X0), SX = X0 < X ? 1 : -1;
     int DY = -std::abs(Y - Y0), SY = Y0 < Y ? 1 : -1;
@@ -171,15 +201,20 @@ void TCanvas::LineTo(int X, int Y)
 
 TColor TCanvas::Pixel(int X, int Y) const
 {
-    if (FSurface == nullptr || !FClip.Contains({X + FOrigin.X, Y + FOrigin.Y}))
+    if (FSurface == nullptr)
         return -1;
-    return FSurface->Pixel(X + FOrigin.X, Y + FOrigin.Y);
+    const TPoint At{ToDevice(X, PixelRatio()) + FOrigin.X, ToDevice(Y, PixelRatio()) + FOrigin.Y};
+    return FClip.Contains(At) ? FSurface->Pixel(At) : -1;
 }
 
 void TCanvas::SetPixel(int X, int Y, TColor Color)
 {
-    if (FSurface != nullptr)
-        PlotSurface(X + FOrigin.X, Y + FOrigin.Y, ColorToPixel(ColorToRGB(Color)));
+    if (FSurface == nullptr)
+        return;
+    const TRect Device = DeviceRect({X, Y, X + 1, Y + 1});
+    for (int Row = Device.Top; Row < Device.Bottom; ++Row)
+        for (int Column = Device.Left; Column < Device.Right; ++Column)
+            PlotSurface(Column + FOrigin.X, Row + FOrigin.Y, ColorToPixel(ColorToRGB(Color)));
 }
 
 void TCanvas::Draw(int X, int Y, const TGraphic* Graphic)
@@ -196,11 +231,15 @@ void TCanvas::StretchDraw(const TRect& Rect, const TGraphic* Graphic)
 
 void TCanvas::BlockCopy(int X, int Y, const TBitmap& Source, const TRect& SourceRect)
 {
-    if (FSurface == nullptr)
-        return;
+    if (FSurface != nullptr)
+        CopyPixels({ToDevice(X, PixelRatio()), ToDevice(Y, PixelRatio())}, Source, SourceRect);
+}
+
+void TCanvas::CopyPixels(TPoint DeviceAt, const TBitmap& Source, const TRect& SourceRect)
+{
     const TRect From = SourceRect.Intersect({0, 0, Source.Width(), Source.Height()});
     // Where the source block lands, clipped, in surface coordinates.
-    const int ShiftX = X - SourceRect.Left + FOrigin.X, ShiftY = Y - SourceRect.Top + FOrigin.Y;
+    const int ShiftX = DeviceAt.X - SourceRect.Left + FOrigin.X, ShiftY = DeviceAt.Y - SourceRect.Top + FOrigin.Y;
     const TRect To = From.Offset(ShiftX, ShiftY).Intersect(FClip);
     for (int Row = To.Top; Row < To.Bottom; ++Row)
         std::copy_n(Source.ScanLine(Row - ShiftY) + (To.Left - ShiftX), To.Width(), FSurface->ScanLine(Row) + To.Left);
@@ -210,23 +249,27 @@ void TCanvas::CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& So
 {
     if (FSurface == nullptr || Source.FSurface == nullptr || Dest.IsEmpty() || SourceRect.IsEmpty())
         return;
-    const TRect From = SourceRect.Offset(Source.FOrigin.X, Source.FOrigin.Y);
-    if (Dest.Width() == SourceRect.Width() && Dest.Height() == SourceRect.Height()) {
+    // Both sides in device pixels: a copy between surfaces of one pixel ratio stays unscaled.
+    const TRect To = DeviceRect(Dest);
+    const TRect From = Source.DeviceRect(SourceRect).Offset(Source.FOrigin.X, Source.FOrigin.Y);
+    if (To.Width() == From.Width() && To.Height() == From.Height()) {
         // The source may be this very surface: copy through a snapshot of the block.
         TBitmap Block(From.Width(), From.Height(), clBlack);
         TCanvas BlockCanvas(&Block);
-        BlockCanvas.BlockCopy(0, 0, *Source.FSurface, From);
-        BlockCopy(Dest.Left, Dest.Top, Block, {0, 0, Block.Width(), Block.Height()});
+        BlockCanvas.CopyPixels({0, 0}, *Source.FSurface, From);
+        CopyPixels({To.Left, To.Top}, Block, {0, 0, Block.Width(), Block.Height()});
         return;
     }
-    std::unique_ptr<TBitmap> Scaled = ScaleSmoothly(*Source.FSurface, From, Dest.Width(), Dest.Height());
-    BlockCopy(Dest.Left, Dest.Top, *Scaled, {0, 0, Scaled->Width(), Scaled->Height()});
+    std::unique_ptr<TBitmap> Scaled = ScaleSmoothly(*Source.FSurface, From, To.Width(), To.Height());
+    CopyPixels({To.Left, To.Top}, *Scaled, {0, 0, Scaled->Width(), Scaled->Height()});
 }
 
 std::unique_ptr<TBitmap> ScaleSmoothly(const TBitmap& Source, const TRect& From, int Width, int Height)
 {
-    QImage Image = ImageView(Source)
-                       .copy(ToQRect(From))
+    // Scaling the whole picture needs no cut-out copy of it first.
+    const QImage View = ImageView(Source);
+    const bool Whole = From == TRect{0, 0, Source.Width(), Source.Height()};
+    QImage Image = (Whole ? View : View.copy(ToQRect(From)))
                        .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                        .convertToFormat(QImage::Format_RGB32);
     auto Result = std::make_unique<TBitmap>(Width, Height, clBlack);
@@ -241,8 +284,8 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
         return;
     QImage Image = ImageView(*FSurface);
     QPainter Painter(&Image);
-    Painter.setClipRect(ToQRect(FClip));
-    Painter.translate(FOrigin.X, FOrigin.Y);
+    Painter.setClipRect(LogicalRect(FClip, PixelRatio()));
+    Painter.translate(LogicalPoint(FOrigin, PixelRatio()));
     QFont Font = ToQFont(FFont);
     Painter.setFont(Font);
     QFontMetrics Metrics(Font);
@@ -270,8 +313,8 @@ void TCanvas::TextRect(const TRect& Box, const std::string& Text, unsigned Flags
         return;
     QImage Image = ImageView(*FSurface);
     QPainter Painter(&Image);
-    Painter.setClipRect(ToQRect(FClip.Intersect(Box.Offset(FOrigin.X, FOrigin.Y))));
-    Painter.translate(FOrigin.X, FOrigin.Y);
+    Painter.setClipRect(LogicalRect(FClip.Intersect(DeviceRect(Box).Offset(FOrigin.X, FOrigin.Y)), PixelRatio()));
+    Painter.translate(LogicalPoint(FOrigin, PixelRatio()));
     Painter.setFont(ToQFont(FFont));
     if (FBrush.Style() != bsClear)
         Painter.fillRect(ToQRect(Box), ToQColor(FBrush.Color()));

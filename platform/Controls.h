@@ -184,8 +184,9 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y);
     // Records the bounds and the parent's client size that anchors keep distances from.
     void RememberAnchorOrigin();
-    // Repositions the control by its anchors after its parent's client area changed.
-    void AnchorToParent();
+    // Repositions the control by its anchors after its parent's client area changed. A control
+    // that places itself otherwise relative to its parent does it here, before the next frame.
+    virtual void AnchorToParent();
     void ParentFontChanged();
     void ParentColorChanged();
 
@@ -305,6 +306,7 @@ public:
 protected:
     friend class TControl;
     friend class TNativeBridge;
+    friend class TTestDriver;
 
     // Builds the native window; derived classes in the platform make their own kind.
     virtual std::unique_ptr<TNativeWindow> CreateNative();
@@ -316,8 +318,11 @@ protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     // The client area less what the aligned children take along its edges.
     TRect UnalignedArea() const;
-    // Renders the back buffer: Color, then PaintWindow's own drawing, then windowless children.
-    void RenderBuffer();
+    // Renders the back buffer at the given device pixel ratio: Color, then the control's own
+    // drawing, then its windowless children.
+    void RenderBuffer(double PixelRatio);
+    // Whether anything is drawn over Color: a control that draws nothing needs no back buffer.
+    virtual bool DrawsOnCanvas() const;
     virtual void PaintContents() {}
     virtual void DoEnter();
     virtual void DoExit();
@@ -367,6 +372,7 @@ public:
 
 protected:
     bool HasCanvas() const override { return true; }
+    bool DrawsOnCanvas() const override { return true; }
     void PaintContents() override;
     virtual void Paint() {}
 

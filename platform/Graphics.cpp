@@ -150,10 +150,11 @@ QFont ToQFont(const TFont& Font)
 
 TBitmap::TBitmap() = default;
 
+// Filled once, in its colour: each page of a large buffer is touched once, not twice.
 TBitmap::TBitmap(int Width, int Height, TColor Fill)
+    : FWidth(std::max(0, Width)), FHeight(std::max(0, Height)),
+      FPixels(std::size_t(FWidth) * std::size_t(FHeight), ColorToPixel(Fill))
 {
-    SetSize(Width, Height);
-    std::fill(FPixels.begin(), FPixels.end(), ColorToPixel(Fill));
 }
 
 TBitmap::~TBitmap() = default;
@@ -177,6 +178,11 @@ void TBitmap::SetSize(int Width, int Height)
     FHeight = Height;
     if (FCanvas)
         FCanvas->Attach(this, {0, 0}, {0, 0, FWidth, FHeight});
+}
+
+void TBitmap::SetPixelRatio(double Value)
+{
+    FPixelRatio = Value > 0 ? Value : 1.0;
 }
 
 TCanvas* TBitmap::Canvas()
@@ -207,10 +213,14 @@ TColor TBitmap::Pixel(TPoint P) const
 
 void TBitmap::Draw(TCanvas& Canvas, const TRect& Rect) const
 {
-    if (Rect.Width() == FWidth && Rect.Height() == FHeight)
+    // Scaled from its own pixels straight to the device pixels the rectangle covers.
+    const TRect Device = Canvas.DeviceRect(Rect);
+    if (Device.Width() == FWidth && Device.Height() == FHeight) {
         Canvas.BlockCopy(Rect.Left, Rect.Top, *this, {0, 0, FWidth, FHeight});
-    else
-        Canvas.CopyRect(Rect, *const_cast<TBitmap*>(this)->Canvas(), {0, 0, FWidth, FHeight});
+        return;
+    }
+    std::unique_ptr<TBitmap> Scaled = ScaleSmoothly(*this, {0, 0, FWidth, FHeight}, Device.Width(), Device.Height());
+    Canvas.BlockCopy(Rect.Left, Rect.Top, *Scaled, {0, 0, Scaled->Width(), Scaled->Height()});
 }
 
 std::unique_ptr<TGraphic> TBitmap::Clone() const
@@ -231,6 +241,7 @@ void TBitmap::Assign(const TPersistent* Source)
         return;
     SetSize(Bitmap->FWidth, Bitmap->FHeight);
     FPixels = Bitmap->FPixels;
+    FPixelRatio = Bitmap->FPixelRatio;
     SetTransparent(Bitmap->Transparent());
 }
 

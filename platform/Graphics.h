@@ -124,7 +124,9 @@ private:
 };
 
 // A 32-bit pixel buffer, each pixel B, G, R, x in memory. Resizing keeps the overlapping
-// top-left contents; new pixels are white.
+// top-left contents; new pixels are white. PixelRatio says how many of its pixels make one
+// pixel of the program's coordinates: 1 normally, the screen's device pixel ratio for a back
+// buffer or a drawing made at device resolution. Width and Height always count its own pixels.
 class TBitmap : public TGraphic {
     CLASS_NAME(TBitmap)
 public:
@@ -143,6 +145,8 @@ public:
     void SetWidth(int Value) { SetSize(Value, FHeight); }
     void SetHeight(int Value) { SetSize(FWidth, Value); }
     void SetSize(int Width, int Height);
+    double PixelRatio() const { return FPixelRatio; }
+    void SetPixelRatio(double Value);
 
     TCanvas* Canvas();
     std::uint32_t* ScanLine(int Row);
@@ -162,6 +166,7 @@ public:
 private:
     int FWidth{0};
     int FHeight{0};
+    double FPixelRatio{1.0};
     std::vector<std::uint32_t> FPixels;
     std::unique_ptr<TCanvas> FCanvas;
 };
@@ -176,8 +181,15 @@ constexpr TColor PixelToColor(std::uint32_t Pixel)
     return RGB(int((Pixel >> 16) & 0xFF), int((Pixel >> 8) & 0xFF), int(Pixel & 0xFF));
 }
 
+// A length in the program's coordinates as whole device pixels at the given ratio. Edges are
+// scaled, not sizes, so that neighbouring shapes still meet without a seam.
+int ToDevice(int Value, double Ratio);
+TRect ToDevice(const TRect& Rect, double Ratio);
+
 // Draws on a bitmap. A canvas may be a window onto part of a larger surface: its origin is
 // where its (0, 0) lies on the surface, and nothing is drawn outside its clip rectangle.
+// Coordinates are the program's; on a surface with a pixel ratio above 1 every shape is
+// rasterised anew at device resolution by the same pixel rules, never drawn small and enlarged.
 class TCanvas : public TPersistent {
     CLASS_NAME(TCanvas)
 public:
@@ -186,13 +198,17 @@ public:
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    // Points the canvas at a surface; Origin and Clip are in surface coordinates.
+    // Points the canvas at a surface; Origin and Clip are in the surface's own pixels.
     void Attach(TBitmap* Surface, TPoint Origin, const TRect& Clip);
     void Detach() { FSurface = nullptr; }
     bool HasSurface() const { return FSurface != nullptr; }
     TBitmap* Surface() const { return FSurface; }
     // The drawable area in this canvas's own coordinates.
     TRect ClipRect() const;
+    // The surface's pixels per pixel of the program's coordinates.
+    double PixelRatio() const { return FSurface ? FSurface->PixelRatio() : 1.0; }
+    // A rectangle of this canvas in device pixels, relative to the canvas's origin.
+    TRect DeviceRect(const TRect& R) const { return ToDevice(R, PixelRatio()); }
 
     TPen* Pen() { return &FPen; }
     TBrush* Brush() { return &FBrush; }
@@ -215,7 +231,8 @@ public:
     void StretchDraw(const TRect& Rect, const TGraphic* Graphic);
     // Copies Source's SourceRect into Dest on this canvas; scaled smoothly if the sizes differ.
     void CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& SourceRect);
-    // Copies pixels of a bitmap unscaled: the block copy of the drawn controls.
+    // Copies pixels of a bitmap unscaled, the block copy of the drawn controls: SourceRect in
+    // the source's own pixels lands with its top left at (X, Y).
     void BlockCopy(int X, int Y, const TBitmap& Source, const TRect& SourceRect);
 
     void TextOut(int X, int Y, const std::string& Text);
@@ -229,6 +246,10 @@ public:
 private:
     enum class TShape { Rectangle, RoundRect, Ellipse };
     void FillShape(TShape Shape, const TRect& Box, int EllipseWidth, int EllipseHeight);
+    // The clip rectangle in device pixels relative to the origin.
+    TRect DeviceClip() const;
+    // BlockCopy with the target already in device pixels relative to the origin.
+    void CopyPixels(TPoint DeviceAt, const TBitmap& Source, const TRect& SourceRect);
     void PlotSurface(int SurfaceX, int SurfaceY, std::uint32_t Pixel);
 
     TBitmap* FSurface{nullptr};

@@ -47,14 +47,13 @@ void TJPEGImage::LoadFromData(std::span<const std::uint8_t> Data)
     // A truncated stream decodes with a warning and grey rows; accepting it would show a
     // damaged photograph as if it were whole, so warnings count as failures here.
     const int Flags = TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING;
+    // The fourth byte carries no meaning, but the toolkit expects it opaque; the alpha format
+    // has the decoder write 0xFF there in the same pass, where the padding format leaves it
+    // undefined.
     if (tjDecompress2(Decoder.Handle, Data.data(), (unsigned long)Data.size(),
-                      reinterpret_cast<unsigned char*>(Decoded->Bits()), Width, Width * 4, Height, TJPF_BGRX,
+                      reinterpret_cast<unsigned char*>(Decoded->Bits()), Width, Width * 4, Height, TJPF_BGRA,
                       Flags) != 0)
         Fail(Decoder.Handle, "corrupt or truncated stream");
-    // The fourth byte carries no meaning, but the toolkit expects it opaque.
-    std::uint32_t* Pixel = Decoded->Bits();
-    for (long I = 0, N = long(Width) * Height; I < N; ++I)
-        Pixel[I] |= 0xFF000000u;
     FDecoded = std::move(Decoded);
     FScaled.reset();
 }
@@ -73,12 +72,15 @@ void TJPEGImage::Draw(TCanvas& Canvas, const TRect& Rect) const
 {
     if (!FDecoded || Rect.IsEmpty())
         return;
-    if (Rect.Width() == FDecoded->Width() && Rect.Height() == FDecoded->Height()) {
+    // Scaled from the decoded pixels straight to the device pixels the rectangle covers: one
+    // smoothing step, never a scaled picture enlarged again.
+    const TRect Device = Canvas.DeviceRect(Rect);
+    if (Device.Width() == FDecoded->Width() && Device.Height() == FDecoded->Height()) {
         Canvas.BlockCopy(Rect.Left, Rect.Top, *FDecoded, {0, 0, Width(), Height()});
         return;
     }
-    if (!FScaled || FScaled->Width() != Rect.Width() || FScaled->Height() != Rect.Height()) {
-        FScaled = ScaleSmoothly(*FDecoded, {0, 0, Width(), Height()}, Rect.Width(), Rect.Height());
+    if (!FScaled || FScaled->Width() != Device.Width() || FScaled->Height() != Device.Height()) {
+        FScaled = ScaleSmoothly(*FDecoded, {0, 0, Width(), Height()}, Device.Width(), Device.Height());
     }
     Canvas.BlockCopy(Rect.Left, Rect.Top, *FScaled, {0, 0, FScaled->Width(), FScaled->Height()});
 }

@@ -39,12 +39,19 @@ void ReportNativeException()
     }
 }
 
+// The back buffer is made at the widget's device pixel ratio, so it reaches the screen pixel
+// for pixel. A control with nothing drawn over its colour is filled directly: a buffer of its
+// size would cost memory and first-touch time for nothing.
 void TNativeBridge::Paint(TWinControl* Control, QWidget* Widget)
 {
     Guarded([&] {
-        Control->RenderBuffer();
         QPainter Painter(Widget);
-        Painter.drawImage(0, 0, ImageView(*Control->Buffer()));
+        if (!Control->DrawsOnCanvas()) {
+            Painter.fillRect(Widget->rect(), ToQColor(Control->Color()));
+            return;
+        }
+        Control->RenderBuffer(Widget->devicePixelRatio());
+        Painter.drawImage(QPointF(0, 0), ImageView(*Control->Buffer()));
     });
 }
 

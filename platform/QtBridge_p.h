@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <limits>
@@ -29,16 +31,31 @@ inline QColor ToQColor(TColor Color)
 inline QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
 inline TRect FromQRect(const QRect& R) { return Bounds(R.x(), R.y(), R.width(), R.height()); }
 
-// A QImage that shares the bitmap's pixels: writes through it change the bitmap.
+// A QImage that shares the bitmap's pixels: writes through it change the bitmap. It carries the
+// bitmap's pixel ratio, so the toolkit draws it and paints on it at device resolution.
 inline QImage ImageView(TBitmap& Bitmap)
 {
-    return QImage(reinterpret_cast<uchar*>(Bitmap.Bits()), Bitmap.Width(), Bitmap.Height(),
-                  qsizetype(Bitmap.Width()) * 4, QImage::Format_RGB32);
+    QImage View(reinterpret_cast<uchar*>(Bitmap.Bits()), Bitmap.Width(), Bitmap.Height(),
+                qsizetype(Bitmap.Width()) * 4, QImage::Format_RGB32);
+    View.setDevicePixelRatio(Bitmap.PixelRatio());
+    return View;
 }
 inline QImage ImageView(const TBitmap& Bitmap)
 {
-    return QImage(reinterpret_cast<const uchar*>(Bitmap.Bits()), Bitmap.Width(), Bitmap.Height(),
-                  qsizetype(Bitmap.Width()) * 4, QImage::Format_RGB32);
+    QImage View(reinterpret_cast<const uchar*>(Bitmap.Bits()), Bitmap.Width(), Bitmap.Height(),
+                qsizetype(Bitmap.Width()) * 4, QImage::Format_RGB32);
+    View.setDevicePixelRatio(Bitmap.PixelRatio());
+    return View;
+}
+
+// A rectangle or point in device pixels as the program's coordinates, for the toolkit's painter.
+inline QRectF LogicalRect(const TRect& Device, double Ratio)
+{
+    return {Device.Left / Ratio, Device.Top / Ratio, Device.Width() / Ratio, Device.Height() / Ratio};
+}
+inline QPointF LogicalPoint(TPoint Device, double Ratio)
+{
+    return {Device.X / Ratio, Device.Y / Ratio};
 }
 
 // A smoothly scaled copy of part of a bitmap, for pictures drawn at another size.

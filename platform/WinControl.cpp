@@ -427,13 +427,21 @@ TControl* TWinControl::ControlAtPos(TPoint Point) const
     return nullptr;
 }
 
-void TWinControl::RenderBuffer()
+bool TWinControl::DrawsOnCanvas() const
 {
-    FBuffer.SetSize(ClientWidth(), ClientHeight());
+    return std::any_of(FControls.begin(), FControls.end(), [](TControl* Control) {
+        return Control->Visible() && dynamic_cast<TGraphicControl*>(Control) != nullptr;
+    });
+}
+
+void TWinControl::RenderBuffer(double PixelRatio)
+{
+    FBuffer.SetPixelRatio(PixelRatio);
+    FBuffer.SetSize(ToDevice(ClientWidth(), PixelRatio), ToDevice(ClientHeight(), PixelRatio));
     TCanvas* Canvas = FBuffer.Canvas();
     Canvas->Brush()->SetStyle(bsSolid);
     Canvas->Brush()->SetColor(Color());
-    Canvas->FillRect({0, 0, FBuffer.Width(), FBuffer.Height()});
+    Canvas->FillRect(Canvas->ClipRect());
     PaintContents();
     const TRect Whole{0, 0, FBuffer.Width(), FBuffer.Height()};
     // A child's Paint may reorder or resize its siblings; paint the order as it stood.
@@ -441,10 +449,11 @@ void TWinControl::RenderBuffer()
         auto* Graphic = dynamic_cast<TGraphicControl*>(Control);
         if (Graphic == nullptr || !Graphic->Visible() || IndexOfControl(Graphic) < 0)
             continue;
-        const TRect Area = Graphic->BoundsRect().Intersect(Whole);
+        const TRect Bounds = ToDevice(Graphic->BoundsRect(), PixelRatio);
+        const TRect Area = Bounds.Intersect(Whole);
         if (Area.IsEmpty())
             continue;
-        Graphic->FCanvas.Attach(&FBuffer, {Graphic->Left(), Graphic->Top()}, Area);
+        Graphic->FCanvas.Attach(&FBuffer, {Bounds.Left, Bounds.Top}, Area);
         try {
             Graphic->Paint();
         } catch (...) {

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Start-up and decode benchmarks. Headless unless a display is set.
-set -euo pipefail
+# Benchmarks. On the display that is set (a real one, or Xvfb with a window manager), headless
+# when none is. Every benchmark runs even when one misses; the exit status says if any failed.
+set -uo pipefail
 build=${1:-build}
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
-"$build/bench/startup_bench" "$build/bench/first_paint_settings" "$build/bench/first_paint_bare"
-"$build/bench/decode_bench"
-"$build/bench/popup_bench"
+if [[ -z "${QT_QPA_PLATFORM:-}" ]]; then
+    if [[ -n "${DISPLAY:-}" ]]; then
+        export QT_QPA_PLATFORM=xcb
+    else
+        export QT_QPA_PLATFORM=offscreen
+    fi
+fi
+echo "platform: $QT_QPA_PLATFORM${DISPLAY:+ on display $DISPLAY}; $(nproc) cores; $(uname -m)"
+status=0
+run() { "$@" || status=1; }
+run "$build/bench/startup_bench" "$build/bench/first_paint_settings" "$build/bench/first_paint_menubar" \
+    "$build/bench/first_paint_bare"
+run "$build/bench/paired_decode_bench" "$build/bench/decode_once"
+run "$build/bench/popup_bench" "$build/bench/popup_probe"
+run "$build/bench/decode_bench"
+run "$build/bench/paint_cost_bench"
+exit $status

@@ -216,9 +216,12 @@ void TBoardHighlight::RenderLooks()
         {FActiveLook, true, FActiveStrength},
         {FLitLook, false, FLitStrength},
     };
+    // At device resolution: the ring is shaded over the finer pixels of a high-density screen.
     const TRect Area{0, 0, Width(), Height()};
+    const TRect Device = Canvas()->DeviceRect(Area);
     for (const TLook& Look : Looks) {
-        Look.Bitmap.SetSize(Width(), Height());
+        Look.Bitmap.SetPixelRatio(Canvas()->PixelRatio());
+        Look.Bitmap.SetSize(Device.Width(), Device.Height());
         Look.Bitmap.Canvas()->CopyRect(Area, *Canvas(), Area);
         ShadeRing(Look.Bitmap, Look.Glow, FRingColor, Look.Strength);
     }
@@ -244,6 +247,10 @@ void TBoardHighlight::Paint()
     } else if (!FPrepared) {
         Prepare();
         FPrepared = true;
+    } else if (FRestLook.PixelRatio() != Canvas()->PixelRatio()) {
+        // The window went to a screen of another density: looks shaded for the old one would
+        // land at the wrong size, so they are shaded again, once, for the new one.
+        RenderLooks();
     }
     const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
     Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});

@@ -84,19 +84,44 @@ TRect TBoardImage::PictureRect() const
     return {0, 0, PictureWidth, PictureHeight};
 }
 
+void TBoardImage::KeepPosition()
+{
+    if (FPositionKept)
+        return;
+    FDesignLeft = Left();
+    FDesignTop = Top();
+    FPositionKept = true;
+}
+
+bool TBoardImage::CentresOnParent() const
+{
+    return FCenterOnForm && !Designing() && !HasState(csLoading) && Parent() != nullptr;
+}
+
+// The parent's outer size, frame and menu bar included for a form: the picture sits where it
+// looks centred on the whole window.
+void TBoardImage::CentreOnParent()
+{
+    KeepPosition();
+    SetBounds((Parent()->Width() - Width()) / 2, (Parent()->Height() - Height()) / 2, Width(), Height());
+}
+
+// Centring when the parent changes size, before its frame is painted, makes the first frame the
+// finished window: centring only while painting would show the photograph where it stood and
+// correct it in a second frame.
+void TBoardImage::AnchorToParent()
+{
+    if (CentresOnParent())
+        CentreOnParent();
+    else
+        TCustomPanel::AnchorToParent();
+}
+
 void TBoardImage::Paint()
 {
-    if (!FPositionKept) {
-        FDesignLeft = Left();
-        FDesignTop = Top();
-        FPositionKept = true;
-    }
-    // The parent's outer size, frame and menu bar included for a form: the picture sits where
-    // it looks centred on the whole window.
-    if (FCenterOnForm && !Designing() && Parent() != nullptr) {
-        SetLeft((Parent()->Width() - Width()) / 2);
-        SetTop((Parent()->Height() - Height()) / 2);
-    }
+    KeepPosition();
+    if (CentresOnParent())
+        CentreOnParent();
     if (Designing()) {
         if (FScale)
             SetHeight(int(std::nearbyint(Width() * FAspect)));

@@ -14,9 +14,10 @@ class TMainMenu;
 constexpr unsigned WM_STARTTOUR = 1186;
 
 // Draws Picture into PictureRect: stretched over the client area, centred, or at the origin,
-// never keeping the picture's proportions. At its first paint it records Left and Top in
-// DesignLeft and DesignTop; at every run-time paint with CenterOnForm it centres itself on its
-// parent's outer size. Its owner destroys it; First and Menu are references no one watches.
+// never keeping the picture's proportions. With CenterOnForm it centres itself on its parent's
+// outer size whenever that changes at run time and at every run-time paint, and the first time
+// it records where it stood in DesignLeft and DesignTop. Its owner destroys it; First and Menu
+// are references no one watches.
 class TBoardImage : public TCustomPanel {
     CLASS_NAME(TBoardImage)
 public:
@@ -57,10 +58,16 @@ public:
 protected:
     void Paint() override;
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
+    void AnchorToParent() override;
     void PictureChanged(TObject* Sender);
     bool CheckPaletteChange();
 
 private:
+    // Records Left and Top as DesignLeft and DesignTop, the first time only.
+    void KeepPosition();
+    bool CentresOnParent() const;
+    void CentreOnParent();
+
     std::unique_ptr<TPicture> FPicture;
     bool FStretch{false};
     bool FCenter{false};

@@ -138,10 +138,14 @@ TColor TTwoJumper::Background() const
 
 void TTwoJumper::Paint()
 {
+    // On a high-density screen the block is drawn at device resolution by the same steps, so
+    // its pins are true circles of the finer size instead of enlarged small ones.
+    const double Ratio = Canvas()->PixelRatio();
+    const int DeviceWidth = ToDevice(Width(), Ratio), DeviceHeight = ToDevice(Height(), Ratio);
     if (IsHorizontal(FOrientation))
-        FWorkBitmap.SetSize(Width(), Height());
+        FWorkBitmap.SetSize(DeviceWidth, DeviceHeight);
     else
-        FWorkBitmap.SetSize(Height(), Width());
+        FWorkBitmap.SetSize(DeviceHeight, DeviceWidth);
     DrawHorizontal();
     TurnIntoShowBitmap();
     if (FSwapPending) {
@@ -154,7 +158,7 @@ void TTwoJumper::Paint()
         if (FPaintedOnce)
             SetBounds(Left(), Top(), Height(), Width());
     }
-    Canvas()->BlockCopy(0, 0, FShowBitmap, {0, 0, Width(), Height()});
+    Canvas()->BlockCopy(0, 0, FShowBitmap, {0, 0, ToDevice(Width(), Ratio), ToDevice(Height(), Ratio)});
     FPaintedOnce = true;
 }
 

@@ -311,9 +311,19 @@ std::unique_ptr<TBitmap> TTestDriver::Grab(TWinControl* Control)
     Control->HandleNeeded();
     QImage Image = Control->Native()->Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto Bitmap = std::make_unique<TBitmap>(Image.width(), Image.height(), clBlack);
+    Bitmap->SetPixelRatio(Image.devicePixelRatio());
     for (int Row = 0; Row < Image.height(); ++Row)
         std::copy_n(reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Row)), Image.width(),
                     Bitmap->ScanLine(Row));
+    return Bitmap;
+}
+
+std::unique_ptr<TBitmap> TTestDriver::Render(TWinControl* Control, double PixelRatio)
+{
+    Pump();
+    Control->RenderBuffer(PixelRatio);
+    auto Bitmap = std::make_unique<TBitmap>();
+    Bitmap->Assign(Control->Buffer());
     return Bitmap;
 }
 

@@ -60,6 +60,9 @@ public:
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);
     // The same, written as PNG (for screenshots and failure reports).
     bool SaveGrab(TWinControl* Control, const std::string& FileName);
+    // The control's back buffer as a screen of the given device pixel ratio gets it, whatever
+    // the density of the screen the tests run on; the pixels are device pixels.
+    std::unique_ptr<TBitmap> Render(TWinControl* Control, double PixelRatio);
 
     // The window's frame as the window system has it, once the window is on the screen.
     TRect ShownFrame(TCustomForm* Form);

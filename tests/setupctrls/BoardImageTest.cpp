@@ -2,29 +2,15 @@
 // position, auto-sizing, the setters and the guided-tour message.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "platform/ExtCtrls.h"
 #include "platform/Jpeg.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
+#include "tests/setupctrls/BoardPhoto.h"
 
 namespace {
-
-const TPicture& Photo()
-{
-    static TPicture Picture;
-    if (Picture.Graphic() == nullptr) {
-        std::ifstream File(BOARD_PHOTO, std::ios::binary);
-        std::vector<std::uint8_t> Data{std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>()};
-        Picture.LoadFromData(Data);
-    }
-    return Picture;
-}
 
 // Exposes the protected answers of the control to the tests.
 class TOpenBoardImage : public TBoardImage {
@@ -126,23 +112,37 @@ TEST_F(BoardImageTest, CentresOnTheParentsOuterSizeAtEveryPaint)
     }
 }
 
-TEST_F(BoardImageTest, KeepsThePositionOfItsFirstPaint)
+// Showing the window sizes the picture's parent, which centres it before its first frame; the
+// position it had before that is kept and never changes afterwards.
+TEST_F(BoardImageTest, KeepsThePositionItHadBeforeItWasFirstCentred)
 {
-    EXPECT_FALSE(Image->PositionKept());
-    Paint();
     EXPECT_TRUE(Image->PositionKept());
     EXPECT_EQ(Image->DesignLeft(), 222);
     EXPECT_EQ(Image->DesignTop(), 42);
-    EXPECT_EQ(Image->Left(), 206) << "moved away at that same paint";
+    EXPECT_EQ(Image->Left(), 206) << "centred when shown";
     Host->SetBounds(0, 0, 500, 500);
     Paint();
     EXPECT_EQ(Image->Left(), 50);
     EXPECT_EQ(Image->DesignLeft(), 222) << "never changes afterwards";
 }
 
+// The parent's new size centres the picture at once, before anything is painted, so the frame
+// that follows already shows it centred.
+TEST_F(BoardImageTest, CentresWhenItsParentResizesBeforeAnyPaint)
+{
+    Host->SetBounds(0, 0, 500, 460);
+    EXPECT_EQ(Image->Left(), 50);
+    EXPECT_EQ(Image->Top(), 30);
+    Image->SetCenterOnForm(false);
+    Host->SetBounds(0, 0, 600, 460);
+    EXPECT_EQ(Image->Left(), 50) << "without CenterOnForm it follows its anchors only";
+}
+
 TEST_F(BoardImageTest, CenterOnFormOffStaysPut)
 {
     Image->SetCenterOnForm(false);
+    Image->SetLeft(222);
+    Host->SetBounds(0, 0, 700, 600);
     Paint();
     EXPECT_EQ(Image->Left(), 222);
 }

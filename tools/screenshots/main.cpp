@@ -137,7 +137,7 @@ private:
         Save(*Shot, "help-window");
         // Both pictures start at their window's content; the main window's holds its menu bar.
         const TPoint Help0 = Help->ClientToScreen({0, 0}), Client0 = Form.ClientToScreen({0, 0});
-        const int MenuBar = Desktop->Height() - Form.ClientHeight();
+        const int MenuBar = int(Desktop->Height() / Desktop->PixelRatio()) - Form.ClientHeight();
         Desktop->Canvas()->BlockCopy(Help0.X - Client0.X, Help0.Y - Client0.Y + MenuBar, *Shot,
                                      {0, 0, Shot->Width(), Shot->Height()});
         Save(*Desktop, "help-over-main-window");

@@ -1,0 +1,11 @@
+// FramePixels.h: whether what a window shows on the screen is the finished window.
+#pragma once
+
+class QWidget;
+
+// Pixels in which the window's frame on the screen differs from the window rendered afresh
+// now; 0 when the frame shown is the finished one.
+long DifferingPixels(QWidget* Window);
+
+// The process's peak resident memory so far, in KiB.
+long PeakResidentKib();

@@ -1,0 +1,150 @@
+// PopupProbe.cpp: in a fresh process of the program, from a real pointer entry into the base
+// address circle to its popup's finished frame: the first time, when the popup is built, and
+// again after it closed. Prints "first MS" once and "again MS" per repeat; a popup frame that
+// is not the finished popup is reported as "unfinished" instead. No fixed waits: it waits for
+// the events it needs, so it runs the same headless and on a real display.
+#include <chrono>
+#include <cstdio>
+#include <functional>
+
+#include <QApplication>
+#include <QCursor>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include "FramePixels.h"
+#include "app/template.h"
+#include "setupctrls/PopupForm.h"
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+const char* const PopupCaption = "Base Address";
+const char* const HelpCaption = "Instructions for Settings utility";
+const int Repeats = 10;
+
+// Runs the event loop until Done holds; false if it took longer than any sane run would.
+bool WaitUntil(const std::function<bool()>& Done)
+{
+    const auto Deadline = TClock::now() + std::chrono::seconds(10);
+    QTimer Poll;
+    Poll.start(1);
+    while (!Done()) {
+        if (TClock::now() > Deadline)
+            return false;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+QWidget* VisibleWindow(const char* Caption)
+{
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->isVisible() && Window->windowTitle() == Caption)
+            return Window;
+    return nullptr;
+}
+
+// Notes when a window with the given caption has finished a paint and its frame is out.
+class TPaintWatch : public QObject {
+public:
+    explicit TPaintWatch(const char* Caption) : FCaption(Caption) { qApp->installEventFilter(this); }
+    void Arm() { FShownAt.reset(); }
+    bool Shown() const { return FShownAt.has_value(); }
+    TClock::time_point ShownAt() const { return *FShownAt; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Paint && !FPending && !Shown() && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->window()->windowTitle() == FCaption) {
+            FPending = true;
+            QTimer::singleShot(0, [this] {
+                FPending = false;
+                FShownAt = TClock::now();
+            });
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QString FCaption;
+    bool FPending{false};
+    std::optional<TClock::time_point> FShownAt;
+};
+
+QPoint ScreenPoint(const TControl* Control, TPoint Client)
+{
+    const TPoint P = Control->ClientToScreen(Client);
+    return {P.X, P.Y};
+}
+
+bool Failed(const char* What)
+{
+    std::fprintf(stderr, "popup_probe: %s\n", What);
+    return false;
+}
+
+// Enters the circle from a resting place beside it and times the popup's frame.
+bool TimePopup(TPaintWatch& Watch, QPoint Rest, QPoint Circle, const char* Label)
+{
+    QCursor::setPos(Rest);
+    if (!WaitUntil([] { return VisibleWindow(PopupCaption) == nullptr; }))
+        return Failed("the popup did not close when the pointer left");
+    Watch.Arm();
+    const auto Start = TClock::now();
+    QCursor::setPos(Circle);
+    if (!WaitUntil([&] { return Watch.Shown(); }))
+        return Failed("no popup painted after the pointer entered the circle");
+    const double Ms = std::chrono::duration<double, std::milli>(Watch.ShownAt() - Start).count();
+    QWidget* Popup = VisibleWindow(PopupCaption);
+    if (Popup == nullptr)
+        return Failed("the popup painted and went away at once");
+    if (long Differing = DifferingPixels(Popup); Differing != 0)
+        std::printf("unfinished %s %ld pixels differ\n", Label, Differing);
+    else
+        std::printf("%s %.3f\n", Label, Ms);
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    Application->Initialize();
+    TPaintWatch MainWatch("Setup");
+    TPaintWatch PopupWatch(PopupCaption);
+    Application->CreateForm(MainForm);
+    int Status = 1;
+    QTimer::singleShot(0, [&] {
+        const TBoardHighlight* Circle = MainForm->BaseHighlight;
+        const TControl* Board = MainForm->BoardImage1;
+        auto Run = [&] {
+            // On a desktop the window manager places and activates the window after its first
+            // frame; the circle is where it stays only then.
+            if (!WaitUntil([&] { return MainWatch.Shown() && QApplication::activeWindow() != nullptr; }))
+                return Failed("the main window never painted and became active");
+            const QPoint Centre = ScreenPoint(Circle, {Circle->Width() / 2, Circle->Height() / 2});
+            // Beside the picture, on the main window: no circle and no popup there.
+            const QPoint Rest = ScreenPoint(Board, {-8, Board->Height() / 2});
+            // The help window opens by itself shortly after start, over the board; put it away
+            // so that it covers nothing the pointer goes through. The popup is not built yet.
+            if (!WaitUntil([] { return VisibleWindow(HelpCaption) != nullptr; }))
+                return Failed("the help window never opened");
+            VisibleWindow(HelpCaption)->close();
+            if (!TimePopup(PopupWatch, Rest, Centre, "first"))
+                return false;
+            for (int Repeat = 0; Repeat < Repeats; ++Repeat)
+                if (!TimePopup(PopupWatch, Rest, Centre, "again"))
+                    return false;
+            return true;
+        };
+        Status = Run() ? 0 : 1;
+        Application->Terminate();
+    });
+    Application->Run();
+    return Status;
+}
