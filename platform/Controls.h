@@ -319,10 +319,14 @@ protected:
     // The client area less what the aligned children take along its edges.
     TRect UnalignedArea() const;
     // Renders the back buffer at the given device pixel ratio: Color, then the control's own
-    // drawing, then its windowless children.
+    // drawing, then its windowless children. The buffer covers Area of the client area (all of
+    // it unless given), and its device pixels are those a whole-client buffer has there.
     void RenderBuffer(double PixelRatio);
-    // Whether anything is drawn over Color: a control that draws nothing needs no back buffer.
-    virtual bool DrawsOnCanvas() const;
+    void RenderBuffer(double PixelRatio, const TRect& Area);
+    // The part of the client area where anything is drawn over Color: the windowless children's
+    // box here, all of it for controls that draw themselves. Outside it Color alone is shown, so
+    // the back buffer need cover no more.
+    virtual TRect CanvasArea() const;
     virtual void PaintContents() {}
     virtual void DoEnter();
     virtual void DoExit();
@@ -372,7 +376,7 @@ public:
 
 protected:
     bool HasCanvas() const override { return true; }
-    bool DrawsOnCanvas() const override { return true; }
+    TRect CanvasArea() const override { return ClientRect(); }
     void PaintContents() override;
     virtual void Paint() {}
 

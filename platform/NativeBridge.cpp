@@ -40,18 +40,22 @@ void ReportNativeException()
 }
 
 // The back buffer is made at the widget's device pixel ratio, so it reaches the screen pixel
-// for pixel. A control with nothing drawn over its colour is filled directly: a buffer of its
-// size would cost memory and first-touch time for nothing.
+// for pixel. It covers only the part where something is drawn over the control's colour; the
+// rest is filled directly: a buffer of the whole client would cost memory and first-touch time
+// for nothing.
 void TNativeBridge::Paint(TWinControl* Control, QWidget* Widget)
 {
     Guarded([&] {
         QPainter Painter(Widget);
-        if (!Control->DrawsOnCanvas()) {
+        const TRect Area = Control->CanvasArea();
+        if (Area != Control->ClientRect())
             Painter.fillRect(Widget->rect(), ToQColor(Control->Color()));
+        if (Area.IsEmpty())
             return;
-        }
-        Control->RenderBuffer(Widget->devicePixelRatio());
-        Painter.drawImage(QPointF(0, 0), ImageView(*Control->Buffer()));
+        const double Ratio = Widget->devicePixelRatio();
+        Control->RenderBuffer(Ratio, Area);
+        const TRect Device = ToDevice(Area, Ratio);
+        Painter.drawImage(QPointF(Device.Left / Ratio, Device.Top / Ratio), ImageView(*Control->Buffer()));
     });
 }
 

@@ -427,17 +427,34 @@ TControl* TWinControl::ControlAtPos(TPoint Point) const
     return nullptr;
 }
 
-bool TWinControl::DrawsOnCanvas() const
+TRect TWinControl::CanvasArea() const
 {
-    return std::any_of(FControls.begin(), FControls.end(), [](TControl* Control) {
-        return Control->Visible() && dynamic_cast<TGraphicControl*>(Control) != nullptr;
-    });
+    TRect Box;
+    for (const TControl* Control : FControls) {
+        if (!Control->Visible() || dynamic_cast<const TGraphicControl*>(Control) == nullptr)
+            continue;
+        const TRect R = Control->BoundsRect().Intersect(ClientRect());
+        if (R.IsEmpty())
+            continue;
+        Box = Box.IsEmpty() ? R
+                            : TRect{std::min(Box.Left, R.Left), std::min(Box.Top, R.Top), std::max(Box.Right, R.Right),
+                                    std::max(Box.Bottom, R.Bottom)};
+    }
+    return Box;
 }
 
 void TWinControl::RenderBuffer(double PixelRatio)
 {
+    RenderBuffer(PixelRatio, ClientRect());
+}
+
+void TWinControl::RenderBuffer(double PixelRatio, const TRect& Area)
+{
+    // Every place is rounded to device pixels as in a whole-client buffer, then shifted by the
+    // area's corner, so a part shows exactly the pixels the whole would.
+    const TRect Device = ToDevice(Area, PixelRatio);
     FBuffer.SetPixelRatio(PixelRatio);
-    FBuffer.SetSize(ToDevice(ClientWidth(), PixelRatio), ToDevice(ClientHeight(), PixelRatio));
+    FBuffer.SetSize(Device.Width(), Device.Height());
     TCanvas* Canvas = FBuffer.Canvas();
     Canvas->Brush()->SetStyle(bsSolid);
     Canvas->Brush()->SetColor(Color());
@@ -449,11 +466,11 @@ void TWinControl::RenderBuffer(double PixelRatio)
         auto* Graphic = dynamic_cast<TGraphicControl*>(Control);
         if (Graphic == nullptr || !Graphic->Visible() || IndexOfControl(Graphic) < 0)
             continue;
-        const TRect Bounds = ToDevice(Graphic->BoundsRect(), PixelRatio);
-        const TRect Area = Bounds.Intersect(Whole);
-        if (Area.IsEmpty())
+        const TRect Bounds = ToDevice(Graphic->BoundsRect(), PixelRatio).Offset(-Device.Left, -Device.Top);
+        const TRect Part = Bounds.Intersect(Whole);
+        if (Part.IsEmpty())
             continue;
-        Graphic->FCanvas.Attach(&FBuffer, {Bounds.Left, Bounds.Top}, Area);
+        Graphic->FCanvas.Attach(&FBuffer, {Bounds.Left, Bounds.Top}, Part);
         try {
             Graphic->Paint();
         } catch (...) {
