@@ -94,6 +94,18 @@ TEST_F(ControlsTest, WindowlessChildrenPaintInChildOrderOverTheBackground)
     EXPECT_EQ(Image->Pixel(80, 30), clSilver);
 }
 
+TEST_F(ControlsTest, AWindowsBackBufferCoversOnlyItsWindowlessChildren)
+{
+    new TSwatch(Form, "top", clGreen, {220, 120, 240, 140}, Journal);
+    new TSwatch(Form, "bottom", clMaroon, {250, 150, 280, 170}, Journal);
+    auto Image = Driver.Grab(Form);
+    EXPECT_EQ(Image->Pixel(225, 125), clGreen);
+    EXPECT_EQ(Image->Pixel(260, 160), clMaroon);
+    EXPECT_EQ(Image->Pixel(245, 145), clWhite) << "between the children, inside the buffer";
+    EXPECT_EQ(Image->Pixel(290, 180), clWhite) << "outside the buffer";
+    EXPECT_EQ(Image->Pixel(15, 15), clSilver) << "the panel, a window of its own";
+}
+
 TEST_F(ControlsTest, BringToFrontChangesPaintAndHitOrder)
 {
     Back->BringToFront();
