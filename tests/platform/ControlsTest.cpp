@@ -102,7 +102,7 @@ TEST_F(ControlsTest, AWindowsBackBufferCoversOnlyItsWindowlessChildren)
     EXPECT_EQ(Image->Pixel(225, 125), clGreen);
     EXPECT_EQ(Image->Pixel(260, 160), clMaroon);
     EXPECT_EQ(Image->Pixel(245, 145), clWhite) << "between the children, inside the buffer";
-    EXPECT_EQ(Image->Pixel(290, 180), clWhite) << "outside the buffer";
+    EXPECT_EQ(Image->Pixel(285, 172), clWhite) << "outside the buffer";
     EXPECT_EQ(Image->Pixel(15, 15), clSilver) << "the panel, a window of its own";
 }
 
