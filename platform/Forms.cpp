@@ -57,10 +57,7 @@ public:
     QWidget* Client;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        Guarded([this] { FForm->FrameMayHaveChanged(); });
-    }
+    void paintEvent(QPaintEvent*) override {}
     void resizeEvent(QResizeEvent* Event) override
     {
         LayoutChildren();
@@ -87,6 +84,8 @@ protected:
         // focus on its client area only.
         if (!isActiveWindow())
             Client->setFocus(Qt::ActiveWindowFocusReason);
+        // A window is framed by the time it is first activated.
+        Guarded([this] { FForm->FrameMayHaveChanged(); });
         Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
     }
     void keyPressEvent(QKeyEvent* Event) override
