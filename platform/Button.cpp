@@ -21,7 +21,7 @@ protected:
     // already does.
     void keyPressEvent(QKeyEvent* Event) override
     {
-        const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        const bool Enter = IsEnterKey(Event->key());
         if (Enter && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             click();
             return;

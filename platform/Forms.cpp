@@ -91,7 +91,7 @@ protected:
     void keyPressEvent(QKeyEvent* Event) override
     {
         // Keys no control took: Enter clicks the default button, Esc the cancel button.
-        const bool Enter = Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter;
+        const bool Enter = IsEnterKey(Event->key());
         const bool Escape = Event->key() == Qt::Key_Escape;
         TButton* Target = Enter || Escape ? FindButton(FForm, Enter) : nullptr;
         if (Target == nullptr) {

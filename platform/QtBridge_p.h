@@ -28,6 +28,9 @@ inline QColor ToQColor(TColor Color)
     return QColor(GetRValue(Plain), GetGValue(Plain), GetBValue(Plain));
 }
 
+// Return on the main keyboard or Enter on the keypad.
+inline bool IsEnterKey(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter; }
+
 inline QRect ToQRect(const TRect& R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
 inline TRect FromQRect(const QRect& R) { return Bounds(R.x(), R.y(), R.width(), R.height()); }
 

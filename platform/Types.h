@@ -23,6 +23,8 @@ struct TRect {
     bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
     TRect Offset(int DX, int DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
     TRect Intersect(const TRect& Other) const;
+    // The smallest rectangle holding both.
+    TRect Union(const TRect& Other) const;
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
@@ -35,6 +37,12 @@ inline TRect TRect::Intersect(const TRect& Other) const
     if (Result.IsEmpty())
         return {};
     return Result;
+}
+
+inline TRect TRect::Union(const TRect& Other) const
+{
+    return {Left < Other.Left ? Left : Other.Left, Top < Other.Top ? Top : Other.Top,
+            Right > Other.Right ? Right : Other.Right, Bottom > Other.Bottom ? Bottom : Other.Bottom};
 }
 
 using TColor = std::int32_t;

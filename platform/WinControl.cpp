@@ -280,9 +280,7 @@ bool TWinControl::CanAutoSize(int& NewWidth, int& NewHeight)
         if (Control->Align() != alNone || !Control->Visible())
             continue;
         const TRect R = Control->BoundsRect();
-        Box = Found ? TRect{std::min(Box.Left, R.Left), std::min(Box.Top, R.Top), std::max(Box.Right, R.Right),
-                            std::max(Box.Bottom, R.Bottom)}
-                    : R;
+        Box = Found ? Box.Union(R) : R;
         Found = true;
     }
     if (!Found)
@@ -436,9 +434,7 @@ TRect TWinControl::CanvasArea() const
         const TRect R = Control->BoundsRect().Intersect(ClientRect());
         if (R.IsEmpty())
             continue;
-        Box = Box.IsEmpty() ? R
-                            : TRect{std::min(Box.Left, R.Left), std::min(Box.Top, R.Top), std::max(Box.Right, R.Right),
-                                    std::max(Box.Bottom, R.Bottom)};
+        Box = Box.IsEmpty() ? R : Box.Union(R);
     }
     return Box;
 }
