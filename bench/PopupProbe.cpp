@@ -6,10 +6,13 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include <QApplication>
 #include <QCursor>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -87,10 +90,48 @@ bool Failed(const char* What)
     return false;
 }
 
-// Enters the circle from a resting place beside it and times the popup's frame.
-bool TimePopup(TPaintWatch& Watch, QPoint Rest, QPoint Circle, const char* Label)
+// Notes where the pointer last moved over a window with the given caption.
+class TMoveWatch : public QObject {
+public:
+    explicit TMoveWatch(const char* Caption) : FCaption(Caption) { qApp->installEventFilter(this); }
+    std::optional<QPoint> LastMove() const { return FLast; }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::MouseMove && Watched->isWidgetType() &&
+            static_cast<QWidget*>(Watched)->window()->windowTitle() == FCaption)
+            FLast = static_cast<QMouseEvent*>(Event)->globalPosition().toPoint();
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QString FCaption;
+    std::optional<QPoint> FLast;
+};
+
+// Puts the pointer at Rest and waits until the main window has seen it move there. A window
+// that just closed may still stand in between for a moment (its frame goes when the window
+// manager gets to it), and the window beneath then gets only an entry, with no move to follow
+// it; so the pointer is nudged by a pixel until a move arrives.
+bool MoveTo(TMoveWatch& Moves, QPoint Rest)
 {
-    QCursor::setPos(Rest);
+    for (int Nudge = 0; Nudge < 100; ++Nudge) {
+        const QPoint Target = Rest + QPoint(Nudge % 2, 0);
+        QCursor::setPos(Target);
+        const auto Deadline = TClock::now() + std::chrono::milliseconds(100);
+        if (WaitUntil([&] { return Moves.LastMove() == Target || TClock::now() > Deadline; }) &&
+            Moves.LastMove() == Target)
+            return true;
+    }
+    return false;
+}
+
+// Enters the circle from a resting place beside it and times the popup's frame.
+bool TimePopup(TPaintWatch& Watch, TMoveWatch& Moves, QPoint Rest, QPoint Circle, const char* Label)
+{
+    if (!MoveTo(Moves, Rest))
+        return Failed("the main window never saw the pointer move beside the picture");
     if (!WaitUntil([] { return VisibleWindow(PopupCaption) == nullptr; }))
         return Failed("the popup did not close when the pointer left");
     Watch.Arm();
@@ -117,28 +158,42 @@ int main()
     Application->Initialize();
     TPaintWatch MainWatch("Setup");
     TPaintWatch PopupWatch(PopupCaption);
+    TPaintWatch HelpWatch(HelpCaption);
+    TMoveWatch MainMoves("Setup");
     Application->CreateForm(MainForm);
     int Status = 1;
     QTimer::singleShot(0, [&] {
         const TBoardHighlight* Circle = MainForm->BaseHighlight;
         const TControl* Board = MainForm->BoardImage1;
         auto Run = [&] {
-            // On a desktop the window manager places and activates the window after its first
-            // frame; the circle is where it stays only then.
-            if (!WaitUntil([&] { return MainWatch.Shown() && QApplication::activeWindow() != nullptr; }))
-                return Failed("the main window never painted and became active");
+            // On a desktop the window manager maximises, places and activates the window after
+            // its first frame. The picture centres itself at the paint after that, so one more
+            // paint is asked for and waited for; the circle is where it stays only then.
+            auto Maximised = [] {
+                const QWidget* Window = VisibleWindow("Setup");
+                return Window != nullptr && QApplication::activeWindow() == Window &&
+                       Window->frameGeometry() == Window->screen()->availableGeometry();
+            };
+            if (!WaitUntil([&] { return MainWatch.Shown() && Maximised(); }))
+                return Failed("the main window never painted, became active and maximised");
+            MainWatch.Arm();
+            VisibleWindow("Setup")->update();
+            if (!WaitUntil([&] { return MainWatch.Shown(); }))
+                return Failed("the main window did not paint again");
             const QPoint Centre = ScreenPoint(Circle, {Circle->Width() / 2, Circle->Height() / 2});
             // Beside the picture, on the main window: no circle and no popup there.
             const QPoint Rest = ScreenPoint(Board, {-8, Board->Height() / 2});
             // The help window opens by itself shortly after start, over the board; put it away
             // so that it covers nothing the pointer goes through. The popup is not built yet.
-            if (!WaitUntil([] { return VisibleWindow(HelpCaption) != nullptr; }))
+            // It is closed once painted: closed before the window manager has mapped it, it
+            // would still be mapped for a moment afterwards, in the pointer's way.
+            if (!WaitUntil([&] { return VisibleWindow(HelpCaption) != nullptr && HelpWatch.Shown(); }))
                 return Failed("the help window never opened");
             VisibleWindow(HelpCaption)->close();
-            if (!TimePopup(PopupWatch, Rest, Centre, "first"))
+            if (!TimePopup(PopupWatch, MainMoves, Rest, Centre, "first"))
                 return false;
             for (int Repeat = 0; Repeat < Repeats; ++Repeat)
-                if (!TimePopup(PopupWatch, Rest, Centre, "again"))
+                if (!TimePopup(PopupWatch, MainMoves, Rest, Centre, "again"))
                     return false;
             return true;
         };
