@@ -39,11 +39,16 @@ T* NewChild(TWinControl* Parent, const std::string& Name, TRect Bounds)
     return Control;
 }
 
+// One change, so that an auto-sizing label measures its text once, in the final font: each
+// face and size it was measured in on the way there was loaded for nothing.
 void SetFont(TFont* Font, const std::string& Name, int Size, TFontStyles Style)
 {
-    Font->SetName(Name);
-    Font->SetSize(Size);
-    Font->SetStyle(Style);
+    TFont Wanted;
+    Wanted.Assign(Font);
+    Wanted.SetName(Name);
+    Wanted.SetSize(Size);
+    Wanted.SetStyle(Style);
+    Font->Assign(&Wanted);
 }
 
 // Switching the framework's auto-size on and off fits a window once to its controls.
