@@ -269,13 +269,8 @@ std::unique_ptr<TBitmap> ScaleSmoothly(const TBitmap& Source, const TRect& From,
     // Scaling the whole picture needs no cut-out copy of it first.
     const QImage View = ImageView(Source);
     const bool Whole = From == TRect{0, 0, Source.Width(), Source.Height()};
-    QImage Image = (Whole ? View : View.copy(ToQRect(From)))
-                       .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                       .convertToFormat(QImage::Format_RGB32);
-    auto Result = std::make_unique<TBitmap>(Width, Height, clBlack);
-    for (int Row = 0; Row < Height; ++Row)
-        std::copy_n(reinterpret_cast<const std::uint32_t*>(Image.constScanLine(Row)), Width, Result->ScanLine(Row));
-    return Result;
+    return TPixelAdoption::Adopt(
+        (Whole ? View : View.copy(ToQRect(From))).scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void TCanvas::TextOut(int X, int Y, const std::string& Text)

@@ -150,14 +150,24 @@ QFont ToQFont(const TFont& Font)
 
 TBitmap::TBitmap() = default;
 
-// Filled once, in its colour: each page of a large buffer is touched once, not twice.
 TBitmap::TBitmap(int Width, int Height, TColor Fill)
-    : FWidth(std::max(0, Width)), FHeight(std::max(0, Height)),
-      FPixels(std::size_t(FWidth) * std::size_t(FHeight), ColorToPixel(Fill))
 {
+    Allocate(std::max(0, Width), std::max(0, Height), Fill);
 }
 
 TBitmap::~TBitmap() = default;
+
+// Filled once, in its colour: each page of a large buffer is touched once, not twice.
+void TBitmap::Allocate(int Width, int Height, TColor Fill)
+{
+    const std::size_t Count = std::size_t(Width) * std::size_t(Height);
+    auto Block = std::shared_ptr<std::uint32_t[]>(new std::uint32_t[Count]);
+    std::fill_n(Block.get(), Count, ColorToPixel(Fill));
+    FPixels = Block.get();
+    FPixelOwner = std::move(Block);
+    FWidth = Width;
+    FHeight = Height;
+}
 
 void TBitmap::SetSize(int Width, int Height)
 {
@@ -168,16 +178,29 @@ void TBitmap::SetSize(int Width, int Height)
     if (std::size_t(Width) * std::size_t(Height) > MaxPixels)
         throw EOutOfResources("Bitmap of " + std::to_string(Width) + " x " + std::to_string(Height) +
                               " pixels is too large");
-    std::vector<std::uint32_t> Pixels(std::size_t(Width) * std::size_t(Height), ColorToPixel(clWhite));
-    int KeepWidth = std::min(Width, FWidth);
-    for (int Row = 0; Row < std::min(Height, FHeight); ++Row)
-        std::memcpy(&Pixels[std::size_t(Row) * std::size_t(Width)], &FPixels[std::size_t(Row) * std::size_t(FWidth)],
+    const std::uint32_t* Old = FPixels;
+    const std::shared_ptr<void> KeepOld = FPixelOwner;
+    const int OldWidth = FWidth, OldHeight = FHeight;
+    Allocate(Width, Height, clWhite);
+    const int KeepWidth = std::min(Width, OldWidth);
+    for (int Row = 0; Row < std::min(Height, OldHeight); ++Row)
+        std::memcpy(FPixels + std::size_t(Row) * std::size_t(Width), Old + std::size_t(Row) * std::size_t(OldWidth),
                     std::size_t(KeepWidth) * 4);
-    FPixels = std::move(Pixels);
-    FWidth = Width;
-    FHeight = Height;
     if (FCanvas)
         FCanvas->Attach(this, {0, 0}, {0, 0, FWidth, FHeight});
+}
+
+std::unique_ptr<TBitmap> TPixelAdoption::Adopt(QImage Image)
+{
+    // A picture of this format keeps its rows of 32-bit pixels back to back, as a bitmap does.
+    auto Owner = std::make_shared<QImage>(std::move(Image).convertToFormat(QImage::Format_RGB32));
+    auto Result = std::make_unique<TBitmap>();
+    // The picture is no longer shared, so taking its bits for writing copies nothing.
+    Result->FPixels = reinterpret_cast<std::uint32_t*>(Owner->bits());
+    Result->FWidth = Owner->width();
+    Result->FHeight = Owner->height();
+    Result->FPixelOwner = std::move(Owner);
+    return Result;
 }
 
 void TBitmap::SetPixelRatio(double Value)
@@ -196,7 +219,7 @@ std::uint32_t* TBitmap::ScanLine(int Row)
 {
     if (Row < 0 || Row >= FHeight)
         throw EInvalidGraphic("Scan line index out of range");
-    return &FPixels[std::size_t(Row) * std::size_t(FWidth)];
+    return FPixels + std::size_t(Row) * std::size_t(FWidth);
 }
 
 const std::uint32_t* TBitmap::ScanLine(int Row) const
@@ -240,7 +263,7 @@ void TBitmap::Assign(const TPersistent* Source)
     if (Bitmap == this)
         return;
     SetSize(Bitmap->FWidth, Bitmap->FHeight);
-    FPixels = Bitmap->FPixels;
+    std::copy_n(Bitmap->FPixels, std::size_t(FWidth) * std::size_t(FHeight), FPixels);
     FPixelRatio = Bitmap->FPixelRatio;
     SetTransparent(Bitmap->Transparent());
 }

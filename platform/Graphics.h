@@ -151,8 +151,8 @@ public:
     TCanvas* Canvas();
     std::uint32_t* ScanLine(int Row);
     const std::uint32_t* ScanLine(int Row) const;
-    std::uint32_t* Bits() { return FPixels.data(); }
-    const std::uint32_t* Bits() const { return FPixels.data(); }
+    std::uint32_t* Bits() { return FPixels; }
+    const std::uint32_t* Bits() const { return FPixels; }
     TColor Pixel(TPoint P) const;
     TColor Pixel(int X, int Y) const { return Pixel({X, Y}); }
 
@@ -167,8 +167,14 @@ private:
     int FWidth{0};
     int FHeight{0};
     double FPixelRatio{1.0};
-    std::vector<std::uint32_t> FPixels;
+    // The pixels, row after row, and what owns their memory: a block of the bitmap's own, or
+    // a picture the toolkit made, taken over instead of copied (TPixelAdoption).
+    std::uint32_t* FPixels{nullptr};
+    std::shared_ptr<void> FPixelOwner;
     std::unique_ptr<TCanvas> FCanvas;
+
+    void Allocate(int Width, int Height, TColor Fill);
+    friend struct TPixelAdoption;
 };
 
 constexpr std::uint32_t ColorToPixel(TColor Color)

@@ -64,5 +64,11 @@ inline QPointF LogicalPoint(TPoint Device, double Ratio)
 // A smoothly scaled copy of part of a bitmap, for pictures drawn at another size.
 std::unique_ptr<TBitmap> ScaleSmoothly(const TBitmap& Source, const TRect& From, int Width, int Height);
 
+// A bitmap that takes over a toolkit picture's pixels instead of copying them: a fresh picture
+// costs as much memory as a bitmap, and copying it would touch as much again.
+struct TPixelAdoption {
+    static std::unique_ptr<TBitmap> Adopt(QImage Image);
+};
+
 // The font families a stored layout names, mapped to fonts that fontconfig finds here.
 QFont ToQFont(const TFont& Font);

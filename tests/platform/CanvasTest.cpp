@@ -2,7 +2,11 @@
 // clear pens and brushes, and canvases that are windows onto a larger surface.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include "platform/Graphics.h"
+#include "platform/QtBridge_p.h"
 
 namespace {
 
@@ -184,4 +188,27 @@ TEST(Bitmap, PixelsAreBlueGreenRedInMemory)
     EXPECT_EQ(Bytes[0], 30);
     EXPECT_EQ(Bytes[1], 20);
     EXPECT_EQ(Bytes[2], 10);
+}
+
+TEST(Bitmap, ATakenOverToolkitPictureIsABitmapOfItsOwn)
+{
+    QImage Picture(3, 2, QImage::Format_RGB32);
+    Picture.fill(QColor(10, 20, 30));
+    Picture.setPixelColor(2, 1, QColor(200, 100, 50));
+    const QImage Kept = Picture;
+    std::unique_ptr<TBitmap> Bitmap = TPixelAdoption::Adopt(Picture);
+    ASSERT_EQ(Bitmap->Width(), 3);
+    ASSERT_EQ(Bitmap->Height(), 2);
+    EXPECT_EQ(Bitmap->Pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(Bitmap->Pixel(2, 1), RGB(200, 100, 50)) << "rows lie where a bitmap has them";
+    Bitmap->ScanLine(0)[0] = ColorToPixel(clRed);
+    EXPECT_EQ(Kept.pixelColor(0, 0), QColor(10, 20, 30)) << "a picture still held elsewhere is not written";
+    TBitmap Copy;
+    Copy.Assign(Bitmap.get());
+    Bitmap->SetSize(4, 2);
+    EXPECT_EQ(Bitmap->Pixel(0, 0), clRed);
+    EXPECT_EQ(Bitmap->Pixel(2, 1), RGB(200, 100, 50));
+    EXPECT_EQ(Bitmap->Pixel(3, 0), clWhite);
+    EXPECT_EQ(Copy.Pixel(0, 0), clRed);
+    EXPECT_EQ(Copy.Pixel(2, 1), RGB(200, 100, 50));
 }
