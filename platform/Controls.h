@@ -338,6 +338,7 @@ protected:
     // Called when the native window reports a new client size (the user resized a window).
     void ClientResized();
     void TrackPointer(const TPoint* ClientPoint);
+    void StackInChildOrder();
     void PointerPressed(TPoint ClientPoint, TMouseButton Button);
     void PointerReleased(TPoint ClientPoint, TMouseButton Button);
 

@@ -101,13 +101,30 @@ void TWinControl::HandleNeeded()
     if (Parent() != nullptr)
         Parent()->HandleNeeded();
     FNative = CreateNative();
-    if (Parent() != nullptr)
+    if (Parent() != nullptr) {
         FNative->Window->setParent(Parent()->FNative->Client);
+        StackInChildOrder();
+    }
     InitNative();
+    // A hidden child gets its native window when it is first shown: the panels a window keeps
+    // for its popups cost nothing until they are needed.
     for (TControl* Control : FControls)
-        if (auto* WinControl = dynamic_cast<TWinControl*>(Control))
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->Visible())
             WinControl->HandleNeeded();
     UpdateTabChain();
+    if (Parent() != nullptr)
+        Parent()->UpdateTabChain();
+}
+
+void TWinControl::StackInChildOrder()
+{
+    // Made after siblings that come later in child order, it still goes beneath them.
+    const std::vector<TControl*>& Siblings = Parent()->FControls;
+    for (auto It = std::find(Siblings.begin(), Siblings.end(), this); It != Siblings.end(); ++It)
+        if (auto* Later = dynamic_cast<TWinControl*>(*It); Later != nullptr && Later != this && Later->FNative) {
+            FNative->Window->stackUnder(Later->FNative->Window.get());
+            return;
+        }
 }
 
 std::unique_ptr<TNativeWindow> TWinControl::CreateNative()
@@ -192,7 +209,7 @@ void TWinControl::SetParent(TWinControl* Value)
         FNative->Window->setParent(Value->FNative->Client);
         FNative->Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
         FNative->Window->setVisible(Visible());
-    } else if (Value->HandleAllocated()) {
+    } else if (Value->HandleAllocated() && Visible()) {
         HandleNeeded();
     }
     Value->UpdateTabChain();
@@ -298,6 +315,8 @@ void TWinControl::SetVisible(bool Value)
     TControl::SetVisible(Value);
     if (FNative)
         FNative->Window->setVisible(Visible());
+    else if (Visible() && Parent() != nullptr && Parent()->HandleAllocated())
+        HandleNeeded();
 }
 
 void TWinControl::SetEnabled(bool Value)

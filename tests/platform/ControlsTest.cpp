@@ -106,6 +106,29 @@ TEST_F(ControlsTest, AWindowsBackBufferCoversOnlyItsWindowlessChildren)
     EXPECT_EQ(Image->Pixel(15, 15), clSilver) << "the panel, a window of its own";
 }
 
+TEST_F(ControlsTest, AHiddenWindowIsMadeWhenFirstShownAndStillLiesBeneathLaterSiblings)
+{
+    auto MakePanel = [&](TColor Color, TRect Box, bool Visible) {
+        auto* Made = new TPanel(Form);
+        Made->SetVisible(Visible);
+        Made->SetParent(Form);
+        Made->SetBounds(Box.Left, Box.Top, Box.Width(), Box.Height());
+        Made->SetBevelOuter(bvNone);
+        Made->SetColor(Color);
+        return Made;
+    };
+    TPanel* Lower = MakePanel(clRed, {20, 120, 80, 180}, false);
+    MakePanel(clBlue, {50, 130, 110, 190}, true);
+    Driver.Pump();
+    EXPECT_FALSE(Lower->HandleAllocated()) << "a hidden window costs nothing until shown";
+    Lower->Show();
+    Driver.Pump();
+    EXPECT_TRUE(Lower->HandleAllocated());
+    auto Image = Driver.Grab(Form);
+    EXPECT_EQ(Image->Pixel(30, 135), clRed);
+    EXPECT_EQ(Image->Pixel(60, 140), clBlue) << "the later sibling stays on top";
+}
+
 TEST_F(ControlsTest, BringToFrontChangesPaintAndHitOrder)
 {
     Back->BringToFront();
