@@ -314,6 +314,9 @@ protected:
     virtual void InitNative();
     // Whether this control paints a back buffer (panels, custom controls, form clients).
     virtual bool HasCanvas() const { return false; }
+    // Whether children that show get their native windows yet, and making them.
+    virtual bool ChildNativesWanted() const;
+    void MakeChildNatives();
     // Fits the client area around the children that are not aligned.
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     // The client area less what the aligned children take along its edges.

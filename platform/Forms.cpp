@@ -273,6 +273,7 @@ void TCustomForm::SetVisible(bool Value)
         RebuildMenuBar();
     if (Changed) {
         PlaceForShowing();
+        MakeChildNatives();
         // While hidden, the window may have taken back the size it was made with.
         BoundsChanged();
     }

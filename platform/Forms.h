@@ -90,6 +90,8 @@ protected:
     std::unique_ptr<TNativeWindow> CreateNative() override;
     void InitNative() override;
     bool HasCanvas() const override { return true; }
+    // A window's controls get their native windows when it is first shown.
+    bool ChildNativesWanted() const override { return FShownBefore; }
     void BoundsChanged() override;
     void TextChanged() override;
     // The window manager holds the user's resizing within the constraints too.

@@ -106,14 +106,27 @@ void TWinControl::HandleNeeded()
         StackInChildOrder();
     }
     InitNative();
-    // A hidden child gets its native window when it is first shown: the panels a window keeps
-    // for its popups cost nothing until they are needed.
-    for (TControl* Control : FControls)
-        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->Visible())
-            WinControl->HandleNeeded();
+    MakeChildNatives();
     UpdateTabChain();
     if (Parent() != nullptr)
         Parent()->UpdateTabChain();
+}
+
+// A child gets its native window when it is first shown on a window that has been shown: the
+// panels a window keeps for its popups, and windows built ahead of their showing, cost nothing
+// until they are needed.
+bool TWinControl::ChildNativesWanted() const
+{
+    return Parent() == nullptr || Parent()->ChildNativesWanted();
+}
+
+void TWinControl::MakeChildNatives()
+{
+    if (!ChildNativesWanted())
+        return;
+    for (TControl* Control : FControls)
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->Visible())
+            WinControl->HandleNeeded();
 }
 
 void TWinControl::StackInChildOrder()
@@ -209,7 +222,7 @@ void TWinControl::SetParent(TWinControl* Value)
         FNative->Window->setParent(Value->FNative->Client);
         FNative->Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
         FNative->Window->setVisible(Visible());
-    } else if (Value->HandleAllocated() && Visible()) {
+    } else if (Value->HandleAllocated() && Visible() && Value->ChildNativesWanted()) {
         HandleNeeded();
     }
     Value->UpdateTabChain();
@@ -315,7 +328,7 @@ void TWinControl::SetVisible(bool Value)
     TControl::SetVisible(Value);
     if (FNative)
         FNative->Window->setVisible(Visible());
-    else if (Visible() && Parent() != nullptr && Parent()->HandleAllocated())
+    else if (Visible() && Parent() != nullptr && Parent()->HandleAllocated() && Parent()->ChildNativesWanted())
         HandleNeeded();
 }
 

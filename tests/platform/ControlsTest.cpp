@@ -7,6 +7,7 @@
 
 #include "platform/ExtCtrls.h"
 #include "platform/Forms.h"
+#include "platform/StdCtrls.h"
 #include "platform/testing/TestDriver.h"
 
 namespace {
@@ -324,4 +325,24 @@ TEST(Forms, ScreenListsEveryForm)
         EXPECT_EQ(Screen->Forms(Before + 1), &B);
     }
     EXPECT_EQ(Screen->FormCount(), Before);
+}
+
+TEST(Forms, AWindowsControlsGetTheirNativeWindowsWhenItIsFirstShown)
+{
+    TTestDriver Driver;
+    TForm Form(nullptr);
+    auto* Panel = new TPanel(&Form);
+    Panel->SetParent(&Form);
+    auto* Edit = new TEdit(&Form);
+    Edit->SetParent(Panel);
+    Edit->SetText("kept");
+    EXPECT_FALSE(Panel->HandleAllocated()) << "a window built ahead of its showing costs nothing yet";
+    EXPECT_FALSE(Edit->HandleAllocated());
+    Form.Show();
+    Driver.Pump();
+    ASSERT_TRUE(Edit->HandleAllocated());
+    Edit->SetSelStart(1);
+    Edit->SetSelLength(2);
+    EXPECT_EQ(Edit->SelLength(), 2) << "the native edit got the text set before it was made";
+    EXPECT_EQ(Edit->Text(), "kept");
 }
