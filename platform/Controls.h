@@ -314,7 +314,9 @@ protected:
     virtual void InitNative();
     // Whether this control paints a back buffer (panels, custom controls, form clients).
     virtual bool HasCanvas() const { return false; }
-    // Whether children that show get their native windows yet, and making them.
+    // Whether this control's native window is wanted now; whether its children that show get
+    // theirs yet; and making those that are wanted.
+    bool NativeWanted() const;
     virtual bool ChildNativesWanted() const;
     void MakeChildNatives();
     // Fits the client area around the children that are not aligned.

@@ -112,9 +112,14 @@ void TWinControl::HandleNeeded()
         Parent()->UpdateTabChain();
 }
 
-// A child gets its native window when it is first shown on a window that has been shown: the
+// A control gets its native window when it first shows on a window that has been shown: the
 // panels a window keeps for its popups, and windows built ahead of their showing, cost nothing
 // until they are needed.
+bool TWinControl::NativeWanted() const
+{
+    return Visible() && Parent() != nullptr && Parent()->HandleAllocated() && Parent()->ChildNativesWanted();
+}
+
 bool TWinControl::ChildNativesWanted() const
 {
     return Parent() == nullptr || Parent()->ChildNativesWanted();
@@ -122,10 +127,8 @@ bool TWinControl::ChildNativesWanted() const
 
 void TWinControl::MakeChildNatives()
 {
-    if (!ChildNativesWanted())
-        return;
     for (TControl* Control : FControls)
-        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->Visible())
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->NativeWanted())
             WinControl->HandleNeeded();
 }
 
@@ -222,7 +225,7 @@ void TWinControl::SetParent(TWinControl* Value)
         FNative->Window->setParent(Value->FNative->Client);
         FNative->Window->setGeometry(FLeft, FTop, std::max(0, FWidth), std::max(0, FHeight));
         FNative->Window->setVisible(Visible());
-    } else if (Value->HandleAllocated() && Visible() && Value->ChildNativesWanted()) {
+    } else if (NativeWanted()) {
         HandleNeeded();
     }
     Value->UpdateTabChain();
@@ -328,7 +331,7 @@ void TWinControl::SetVisible(bool Value)
     TControl::SetVisible(Value);
     if (FNative)
         FNative->Window->setVisible(Visible());
-    else if (Visible() && Parent() != nullptr && Parent()->HandleAllocated() && Parent()->ChildNativesWanted())
+    else if (NativeWanted())
         HandleNeeded();
 }
 
