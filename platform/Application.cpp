@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -40,6 +41,34 @@ public:
         if (Metric == PM_CheckBoxLabelSpacing || Metric == PM_RadioButtonLabelSpacing)
             return 4;
         return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+    // A menu bar asks for its overflow button's icon as it is made. The toolkit's own is a
+    // stored picture whose reading loads every image-format plugin to ask it about the file,
+    // a cost paid before the first frame; this one is drawn.
+    QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Which == SP_ToolBarHorizontalExtensionButton || Which == SP_ToolBarVerticalExtensionButton)
+            return OverflowIcon(Which == SP_ToolBarVerticalExtensionButton, Widget);
+        return QProxyStyle::standardIcon(Which, Option, Widget);
+    }
+
+private:
+    // Two chevrons pointing where the items that did not fit would follow.
+    static QIcon OverflowIcon(bool Downwards, const QWidget* Widget)
+    {
+        QPixmap Picture(16, 16);
+        Picture.fill(Qt::transparent);
+        QPainter Painter(&Picture);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.setPen(QPen((Widget ? Widget->palette() : QApplication::palette()).color(QPalette::ButtonText), 1.5));
+        for (const int Step : {0, 5}) {
+            const QPointF Arrow[3] = {{4.0 + Step, 4.0}, {7.0 + Step, 8.0}, {4.0 + Step, 12.0}};
+            QPointF Turned[3];
+            for (int Index = 0; Index < 3; ++Index)
+                Turned[Index] = Downwards ? QPointF(Arrow[Index].y(), Arrow[Index].x()) : Arrow[Index];
+            Painter.drawPolyline(Turned, 3);
+        }
+        return QIcon(Picture);
     }
 };
 
