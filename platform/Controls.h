@@ -318,6 +318,7 @@ protected:
     // theirs yet; and making those that are wanted.
     bool NativeWanted() const;
     virtual bool ChildNativesWanted() const;
+    void BuildNative();
     void MakeChildNatives();
     // Fits the client area around the children that are not aligned.
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;

@@ -100,6 +100,15 @@ void TWinControl::HandleNeeded()
         return;
     if (Parent() != nullptr)
         Parent()->HandleNeeded();
+    BuildNative();
+    if (Parent() != nullptr)
+        Parent()->UpdateTabChain();
+}
+
+// The native window under a parent that has one, with those of the children that show; the
+// parent's tab chain is its caller's to order, once for all the children it makes.
+void TWinControl::BuildNative()
+{
     FNative = CreateNative();
     if (Parent() != nullptr) {
         FNative->Window->setParent(Parent()->FNative->Client);
@@ -107,9 +116,6 @@ void TWinControl::HandleNeeded()
     }
     InitNative();
     MakeChildNatives();
-    UpdateTabChain();
-    if (Parent() != nullptr)
-        Parent()->UpdateTabChain();
 }
 
 // A control gets its native window when it first shows on a window that has been shown: the
@@ -128,8 +134,10 @@ bool TWinControl::ChildNativesWanted() const
 void TWinControl::MakeChildNatives()
 {
     for (TControl* Control : FControls)
-        if (auto* WinControl = dynamic_cast<TWinControl*>(Control); WinControl != nullptr && WinControl->NativeWanted())
-            WinControl->HandleNeeded();
+        if (auto* WinControl = dynamic_cast<TWinControl*>(Control);
+            WinControl != nullptr && !WinControl->FNative && WinControl->NativeWanted())
+            WinControl->BuildNative();
+    UpdateTabChain();
 }
 
 void TWinControl::StackInChildOrder()
