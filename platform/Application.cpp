@@ -19,6 +19,7 @@
 #include "platform/NativeWindow_p.h"
 #include "platform/QtBridge_p.h"
 #include "platform/Resources.h"
+#include "platform/StandardClasses.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ void TApplication::Initialize()
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
         throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
 #endif
+    RegisterStandardClasses();
     FQt = std::make_unique<TQt>();
     FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
     QApplication::setStyle(new TDesktopStyle);

@@ -153,6 +153,9 @@ public:
 
     // Called once a layout has applied every stored value and resolved every reference.
     virtual void Loaded();
+    // Called on a layout's root after every component it read is Loaded, so that the root
+    // can finish its own creation (a form raises OnCreate here).
+    virtual void LayoutFinished() {}
     // Where a stored layout nests this component: controls take it as their parent,
     // menu items as their parent item.
     virtual void SetParentComponent(TComponent* Value);

@@ -22,6 +22,9 @@ enum TAnchorKind : std::uint8_t { akLeft = 1, akTop = 2, akRight = 4, akBottom =
 using TAnchors = std::uint8_t;
 constexpr TAnchors DefaultAnchors = akLeft | akTop;
 
+// A form's border styles; a panel offers the first two.
+enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 using TShiftState = std::uint8_t;
 using TMouseEvent = TEvent<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

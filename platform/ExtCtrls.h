@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "platform/Forms.h"
 #include "platform/Properties.h"
 
 enum TBevelCut : std::uint8_t { bvNone, bvLowered, bvRaised, bvSpace };

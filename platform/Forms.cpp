@@ -512,7 +512,7 @@ void TCustomForm::FocusControl(TWinControl* Control)
         Control->SetFocus();
 }
 
-void TCustomForm::DoCreate()
+void TCustomForm::LayoutFinished()
 {
     OnCreate(this);
 }

@@ -13,9 +13,6 @@
 class TMainMenu;
 class TApplication;
 
-enum TFormBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
-// The border styles a control offers are the first two of a form's.
-using TBorderStyle = TFormBorderStyle;
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 // Where a form goes each time it is shown; the default positions leave it to the window manager.
@@ -69,8 +66,8 @@ public:
     // Gives the keyboard focus to a control of this form, activating the window first.
     void FocusControl(TWinControl* Control);
 
-    // Runs OnCreate; the layout reader calls it once every component is loaded.
-    void DoCreate();
+    // Runs OnCreate: the layout reader calls it once every component is loaded.
+    void LayoutFinished() override;
     // WM_ACTIVATE: the form takes note that it is active and gives the focus back to its
     // last focused control.
     void WndProc(TMessage& Message) override;

@@ -5,14 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/ComCtrls.h"
-#include "platform/Controls.h"
-#include "platform/StdCtrls.h"
-#include "platform/ExtCtrls.h"
-#include "platform/Forms.h"
-#include "platform/Menus.h"
 #include "platform/Properties.h"
-#include "platform/RichEdit.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -21,26 +14,6 @@ std::map<std::string, TComponentFactory, std::less<>>& Registry()
 {
     static std::map<std::string, TComponentFactory, std::less<>> Factories;
     return Factories;
-}
-
-// The platform's own classes are always known to layouts.
-void RegisterPlatformClasses()
-{
-    static bool Done = false;
-    if (Done)
-        return;
-    Done = true;
-    RegisterComponentClass<TPanel>();
-    RegisterComponentClass<TLabel>();
-    RegisterComponentClass<TEdit>();
-    RegisterComponentClass<TComboBox>();
-    RegisterComponentClass<TCheckBox>();
-    RegisterComponentClass<TButton>();
-    RegisterComponentClass<TMemo>();
-    RegisterComponentClass<TRichEdit>();
-    RegisterComponentClass<TStatusBar>();
-    RegisterComponentClass<TMainMenu>();
-    RegisterComponentClass<TMenuItem>();
 }
 
 struct TToken {
@@ -181,8 +154,7 @@ public:
         BindFields();
         for (TComponent* Component : FLoaded)
             Component->Loaded();
-        if (auto* Form = dynamic_cast<TCustomForm*>(FRoot))
-            Form->DoCreate();
+        FRoot->LayoutFinished();
     }
 
     void AddFixup(const std::string& Name, std::function<void(TComponent*)> Apply) override
@@ -272,7 +244,6 @@ private:
 
     TComponent* Create(int Line, const std::string& Name, const std::string& ClassName, TComponent* Parent)
     {
-        RegisterPlatformClasses();
         auto It = Registry().find(ClassName);
         if (It == Registry().end())
             FTokens.Fail(Line, "unknown class '" + ClassName + "'");
