@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "platform/Layout.h"
-#include "platform/Properties.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Properties.h"
 #include "setupctrls/Register.h"
 
 TMainForm* MainForm = nullptr;

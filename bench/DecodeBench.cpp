@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DecodeYardstick.h"
-#include "platform/Jpeg.h"
+#include "platform/graphics/Jpeg.h"
 
 namespace {
 

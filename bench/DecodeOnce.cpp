@@ -11,7 +11,7 @@
 
 #include "DecodeYardstick.h"
 #include "Statistics.h"
-#include "platform/Jpeg.h"
+#include "platform/graphics/Jpeg.h"
 
 namespace {
 bool Decode(bool Program, const std::vector<std::uint8_t>& Data, double& Ms)

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/Menus.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/Menus.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"

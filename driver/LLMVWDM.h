@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 
 // The module's names sit in their own namespace, so the slots never share a symbol name with
 // the library's exports they hold.

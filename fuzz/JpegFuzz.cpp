@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/Jpeg.h"
+#include "platform/graphics/Jpeg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size)
 {

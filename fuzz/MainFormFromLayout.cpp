@@ -1,8 +1,8 @@
 // MainFormFromLayout.cpp: swaps the embedded layout for the fuzzer's bytes, then builds.
 #include "fuzz/MainFormFromLayout.h"
 
-#include "platform/Layout.h"
-#include "platform/Resources.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Resources.h"
 
 std::unique_ptr<TMainForm> MainFormFromLayout(const std::uint8_t* Data, std::size_t Size)
 {

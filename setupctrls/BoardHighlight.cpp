@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "platform/Properties.h"
+#include "platform/core/Properties.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"

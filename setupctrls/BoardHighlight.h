@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Forms.h"
 
 class TButton;
 class TRadioPanel;

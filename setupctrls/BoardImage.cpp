@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "platform/Forms.h"
-#include "platform/Menus.h"
-#include "platform/Properties.h"
+#include "platform/core/Properties.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Menus.h"
 #include "setupctrls/BoardHighlight.h"
 
 TBoardImage::TBoardImage(TComponent* AOwner) : TCustomPanel(AOwner), FPicture(std::make_unique<TPicture>())

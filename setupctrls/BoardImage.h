@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "platform/ExtCtrls.h"
+#include "platform/widgets/ExtCtrls.h"
 
 class TBoardHighlight;
 class TMainMenu;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Menus.h"
+#include "platform/widgets/Menus.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/PopupForm.h"
 

@@ -4,9 +4,9 @@
 // afterwards only hidden and shown.
 #pragma once
 
-#include "platform/ComCtrls.h"
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/widgets/ComCtrls.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/StdCtrls.h"
 
 class TBoardHighlight;
 

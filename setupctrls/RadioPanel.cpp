@@ -2,7 +2,7 @@
 // anchors and the radio selection of its jumpers.
 #include "setupctrls/RadioPanel.h"
 
-#include "platform/Properties.h"
+#include "platform/core/Properties.h"
 #include "setupctrls/TwoJumper.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/ExtCtrls.h"
+#include "platform/widgets/ExtCtrls.h"
 
 class TTwoJumper;
 

@@ -1,7 +1,7 @@
 // Register.cpp: the setup controls a stored layout may name.
 #include "setupctrls/Register.h"
 
-#include "platform/Layout.h"
+#include "platform/core/Layout.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"

@@ -7,9 +7,9 @@
 //   built, idle              that tick                  (final)
 #include "setupctrls/SetupSupporter.h"
 
-#include "platform/Forms.h"
-#include "platform/Properties.h"
-#include "platform/StdCtrls.h"
+#include "platform/core/Properties.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/SupportForms.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Classes.h"
-#include "platform/UtilityWindow.h"
+#include "platform/core/Classes.h"
+#include "platform/widgets/UtilityWindow.h"
 
 class TComboBox;
 class TControl;

@@ -3,8 +3,8 @@
 // installed-cards window. None has a stored layout; each is built once, then hidden and shown.
 #pragma once
 
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/StdCtrls.h"
 
 class TRichEdit;
 

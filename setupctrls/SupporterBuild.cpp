@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "driver/LLMVWDM.h"
-#include "platform/Forms.h"
-#include "platform/Menus.h"
-#include "platform/RichEdit.h"
-#include "platform/StdCtrls.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/RichEdit.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/HelpText.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/SupportForms.h"

@@ -10,8 +10,8 @@
 //                                                         a run button's Stop; destruction
 #include "setupctrls/SetupSupporter.h"
 
-#include "platform/Forms.h"
-#include "platform/StdCtrls.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/StdCtrls.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Properties.h"
+#include "platform/core/Properties.h"
 #include "setupctrls/RadioPanel.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/Forms.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Forms.h"
 
 // The direction a jumper is drawn in. otUp and otDown lay the two pins side by side
 // (horizontal), otLeft and otRight one above the other (vertical).

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/StdCtrls.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/PopupForm.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 
 void TrustSimulatedDriverBesideProgram()
 {

@@ -2,8 +2,8 @@
 // its creation handler, which hooks the setup supporter before the message loop starts.
 #include "solan/SolanForm.h"
 
-#include "platform/Layout.h"
-#include "platform/Properties.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Properties.h"
 #include "setupctrls/Register.h"
 
 TSolanForm* SolanForm = nullptr;

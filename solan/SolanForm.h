@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Forms.h"
-#include "platform/Menus.h"
-#include "platform/StdCtrls.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Forms.h"
-#include "platform/Menus.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Menus.h"
 
 namespace mnemonics {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/RichText.h"
+#include "platform/core/RichText.h"
 
 inline const TRichRun* RunWithText(const TRichDocument& Document, const std::string& Text)
 {

@@ -5,9 +5,9 @@
 #include <QAccessible>
 #include <QWidget>
 
-#include "platform/Accessible_p.h"
-#include "platform/NativeWindow_p.h"
-#include "platform/QtBridge_p.h"
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Accessible_p.h"
+#include "platform/widgets/NativeWindow_p.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Controls.h"
+#include "platform/widgets/Controls.h"
 
 struct TAccessibleView {
     std::string Name;

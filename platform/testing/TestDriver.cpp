@@ -15,10 +15,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/NativeWindow_p.h"
-#include "platform/QtBridge_p.h"
-#include "platform/StdCtrls.h"
-#include "platform/UtilityWindow_p.h"
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/StdCtrls.h"
+#include "platform/widgets/UtilityWindow_p.h"
 
 namespace {
 // The headless platform lacks stacking and size hints and says so each time they are used;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Forms.h"
+#include "platform/widgets/Forms.h"
 
 class TComboBox;
 

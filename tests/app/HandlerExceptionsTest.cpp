@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/UtilityWindow.h"
+#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/SupportForms.h"
 #include "tests/DesktopKeys.h"
 

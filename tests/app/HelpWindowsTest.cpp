@@ -5,7 +5,7 @@
 
 #include "tests/app/RunningProgram.h"
 
-#include "platform/RichEdit.h"
+#include "platform/widgets/RichEdit.h"
 #include "setupctrls/SupportForms.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/StdCtrls.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/TwoJumper.h"
 
 namespace {

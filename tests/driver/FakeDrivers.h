@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 
 const std::string FullDriverDirectory = MVWDM_FAKE_FULL_DIR;
 const std::string PartialDriverDirectory = MVWDM_FAKE_PARTIAL_DIR;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 #include "tests/driver/FakeDrivers.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Layout.h"
-#include "platform/Resources.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Resources.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/Register.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/ExtCtrls.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"

@@ -2,9 +2,9 @@
 // position, auto-sizing, the setters and the guided-tour message.
 #include <gtest/gtest.h>
 
-#include "platform/ExtCtrls.h"
-#include "platform/Jpeg.h"
+#include "platform/graphics/Jpeg.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"

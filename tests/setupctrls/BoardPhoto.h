@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 inline const TPicture& Photo()
 {

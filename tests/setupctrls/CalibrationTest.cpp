@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/StdCtrls.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/StdCtrls.h"
 #include "setupctrls/SetupSupporter.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/ExtCtrls.h"
-#include "platform/Jpeg.h"
+#include "platform/graphics/Jpeg.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/TwoJumper.h"

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ExtCtrls.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/RadioPanel.h"
 #include "setupctrls/TwoJumper.h"
 

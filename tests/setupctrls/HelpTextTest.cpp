@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/RichEdit.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/RichEdit.h"
 #include "setupctrls/HelpText.h"
 #include "tests/RichTextRuns.h"
 #include "tests/Unrtf.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Layout.h"
-#include "platform/Properties.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Properties.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/RadioPanel.h"
 #include "setupctrls/Register.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "driver/LLMVWDMTesting.h"
-#include "platform/Layout.h"
-#include "platform/Menus.h"
-#include "platform/Properties.h"
-#include "platform/RichEdit.h"
+#include "platform/core/Layout.h"
+#include "platform/core/Properties.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/RichEdit.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/SetupSupporter.h"

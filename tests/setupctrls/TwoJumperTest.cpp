@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ExtCtrls.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/RadioPanel.h"
 #include "setupctrls/TwoJumper.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "driver/LLMVWDMTesting.h"
-#include "platform/Library.h"
+#include "platform/system/Library.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/SupportForms.h"

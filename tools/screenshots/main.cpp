@@ -8,9 +8,9 @@
 
 #include "app/template.h"
 #include "driver/LLMVWDMTesting.h"
-#include "platform/Library.h"
-#include "platform/Menus.h"
+#include "platform/system/Library.h"
 #include "platform/testing/TestDriver.h"
+#include "platform/widgets/Menus.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/SupportForms.h"
 #include "solan/SolanForm.h"

@@ -1,0 +1,257 @@
+// Application.cpp: the application object over the toolkit's, and the screen.
+#include <cstdlib>
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTimer>
+
+#include "platform/core/Resources.h"
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Accessible_p.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/StandardClasses.h"
+
+namespace {
+
+// The screen outlives the application object, whose forms leave the screen's list as they go.
+TScreen TheScreen;
+TApplication TheApplication;
+
+}  // namespace
+
+TApplication* const Application = &TheApplication;
+TScreen* const Screen = &TheScreen;
+
+// The toolkit's portable look, with the tighter spacing of the classic desktop that stored
+// layouts were made for: a check box's caption starts four pixels after its box.
+class TDesktopStyle : public QProxyStyle {
+public:
+    TDesktopStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
+    int pixelMetric(PixelMetric Metric, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Metric == PM_CheckBoxLabelSpacing || Metric == PM_RadioButtonLabelSpacing)
+            return 4;
+        return QProxyStyle::pixelMetric(Metric, Option, Widget);
+    }
+    // A menu bar asks for its overflow button's icon as it is made. The toolkit's own is a
+    // stored picture whose reading loads every image-format plugin to ask it about the file,
+    // a cost paid before the first frame; this one is drawn.
+    QIcon standardIcon(StandardPixmap Which, const QStyleOption* Option, const QWidget* Widget) const override
+    {
+        if (Which == SP_ToolBarHorizontalExtensionButton || Which == SP_ToolBarVerticalExtensionButton)
+            return OverflowIcon(Which == SP_ToolBarVerticalExtensionButton, Widget);
+        return QProxyStyle::standardIcon(Which, Option, Widget);
+    }
+
+private:
+    // Two chevrons pointing where the items that did not fit would follow.
+    static QIcon OverflowIcon(bool Downwards, const QWidget* Widget)
+    {
+        QPixmap Picture(16, 16);
+        Picture.fill(Qt::transparent);
+        QPainter Painter(&Picture);
+        Painter.setRenderHint(QPainter::Antialiasing);
+        Painter.setPen(QPen((Widget ? Widget->palette() : QApplication::palette()).color(QPalette::ButtonText), 1.5));
+        for (const int Step : {0, 5}) {
+            const QPointF Arrow[3] = {{4.0 + Step, 4.0}, {7.0 + Step, 8.0}, {4.0 + Step, 12.0}};
+            QPointF Turned[3];
+            for (int Index = 0; Index < 3; ++Index)
+                Turned[Index] = Downwards ? QPointF(Arrow[Index].y(), Arrow[Index].x()) : Arrow[Index];
+            Painter.drawPolyline(Turned, 3);
+        }
+        return QIcon(Picture);
+    }
+};
+
+struct TApplication::TQt {
+    int ArgumentCount{1};
+    char ProgramName[16] = "Settings";
+    char* Arguments[2] = {ProgramName, nullptr};
+    std::unique_ptr<QApplication> App;
+};
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication()
+{
+    MarkDestroying();
+    DestroyComponents();
+    // Finalize ran before; a toolkit still alive here is left to the operating system,
+    // since tearing it down after its own statics are gone crashes.
+    if (FQt)
+        (void)FQt.release();
+}
+
+bool TApplication::Initialized() const
+{
+    return QApplication::instance() != nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (Initialized())
+        return;
+#if defined(__linux__)
+    // Without a display the toolkit aborts; say what is missing instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
+#endif
+    RegisterStandardClasses();
+    FQt = std::make_unique<TQt>();
+    FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
+    QApplication::setStyle(new TDesktopStyle);
+    InstallAccessibility();
+    QPalette Palette = QApplication::palette();
+    Palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    Palette.setColor(QPalette::Button, ToQColor(clBtnFace));
+    QApplication::setPalette(Palette);
+    TFont DefaultFont;
+    QApplication::setFont(ToQFont(DefaultFont));
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
+                     [this] { Guarded([this] { Idle(); }); });
+    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
+                     [](QWidget*, QWidget* Now) { Guarded([Now] { TrackFocus(Now); }); });
+}
+
+void TApplication::Run()
+{
+    if (FMainForm != nullptr && !FTerminated) {
+        FMainForm->Show();
+        if (!FTerminated)
+            QApplication::exec();
+    }
+    Finalize();
+}
+
+void TApplication::Finalize()
+{
+    DestroyComponents();
+    FMainForm = nullptr;
+    if (FQt) {
+        // What the forms' teardown left for the toolkit to delete goes before the toolkit does.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FQt->App.reset();
+        FQt.reset();
+    }
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    // Quitting at once from inside a paint would close the windows before the frame is shown.
+    // Only the loop ends; the toolkit's own quit would also try to close every window.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void TApplication::Idle()
+{
+    if (!OnIdle.Assigned() || FIdlePending)
+        return;
+    bool Done = true;
+    try {
+        OnIdle(this, Done);
+    } catch (const std::exception& Error) {
+        HandleException(Error);
+    }
+    if (!Done) {
+        // Asked to be called again: wake the loop so that it idles once more.
+        FIdlePending = true;
+        QTimer::singleShot(0, [this] { FIdlePending = false; });
+    }
+}
+
+void TApplication::SetIcon(const std::string& ResourceName)
+{
+    const std::span<const std::uint8_t> Bytes = FindResource(ResourceName);
+    QPixmap Picture;
+    if (!Picture.loadFromData(Bytes.data(), uint(Bytes.size()), "PNG"))
+        throw Exception("Resource " + ResourceName + " is no PNG picture");
+    QApplication::setWindowIcon(QIcon(Picture));
+}
+
+int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
+{
+    TMessageBoxRequest Request{Text, Caption, Flags};
+    if (FResponder)
+        return FResponder(Request);
+    QMessageBox Box;
+    Box.setWindowTitle(ToQString(Caption));
+    Box.setText(ToQString(Text));
+    switch (Flags & 0xF0) {
+    case MB_ICONERROR: Box.setIcon(QMessageBox::Critical); break;
+    case MB_ICONQUESTION: Box.setIcon(QMessageBox::Question); break;
+    case MB_ICONWARNING: Box.setIcon(QMessageBox::Warning); break;
+    case MB_ICONINFORMATION: Box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    struct TChoice {
+        QMessageBox::StandardButton Button;
+        int Result;
+    };
+    std::vector<TChoice> Choices;
+    switch (Flags & 0xF) {
+    case MB_OKCANCEL: Choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    case MB_YESNO: Choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
+    case MB_RETRYCANCEL: Choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
+    default: Choices = {{QMessageBox::Ok, IDOK}}; break;
+    }
+    for (const TChoice& Choice : Choices)
+        Box.addButton(Choice.Button);
+    if ((Flags & MB_DEFBUTTON2) != 0 && Choices.size() > 1)
+        Box.setDefaultButton(Choices[1].Button);
+    // The program's boxes stand above its stay-on-top popups.
+    Box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    Box.exec();
+    for (const TChoice& Choice : Choices)
+        if (Box.clickedButton() == Box.button(Choice.Button))
+            return Choice.Result;
+    return Choices.size() > 1 ? IDCANCEL : IDOK;
+}
+
+void TApplication::HandleException(const std::exception& Error)
+{
+    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+int TScreen::Width() const
+{
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int TScreen::Height() const
+{
+    return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+TPoint TScreen::CursorPos() const
+{
+    if (FHasCursorOverride)
+        return FCursorOverride;
+    QPoint Position = QCursor::pos();
+    return {Position.x(), Position.y()};
+}
+
+void TScreen::SetCursorPosOverride(const TPoint* Position)
+{
+    FHasCursorOverride = Position != nullptr;
+    if (Position != nullptr)
+        FCursorOverride = *Position;
+}
+
+TCustomForm* TScreen::ActiveForm() const
+{
+    for (TCustomForm* Form : FForms)
+        if (Form->Active())
+            return Form;
+    return nullptr;
+}

@@ -1,0 +1,34 @@
+// ComCtrls.h: the status bar along a window's lower edge, divided into panels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/widgets/Controls.h"
+
+enum TStatusPanelBevel : std::uint8_t { pbNone, pbLowered, pbRaised };
+
+struct TStatusPanel {
+    std::string Text;
+    int Width{50};
+    TStatusPanelBevel Bevel{pbLowered};
+};
+
+class TStatusBar : public TCustomControl {
+    CLASS_NAME(TStatusBar)
+public:
+    explicit TStatusBar(TComponent* AOwner);
+    const TPropertyTable& PublishedProperties() const override;
+
+    int PanelCount() const { return int(FPanels.size()); }
+    TStatusPanel& Panel(int Index) { return FPanels.at(std::size_t(Index)); }
+    TStatusPanel& AddPanel();
+    // Panels changed through Panel() show after this.
+    void PanelsChanged() { Invalidate(); }
+
+protected:
+    void Paint() override;
+
+private:
+    std::vector<TStatusPanel> FPanels;
+};

@@ -1,0 +1,193 @@
+// ComboBox.cpp: the drop-down list; an index set from code raises nothing, the user's
+// choice or typing raises OnChange.
+#include "platform/widgets/StdCtrls.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "platform/core/Properties.h"
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/NativeWindow_p.h"
+
+namespace {
+
+const TEnumNames ComboStyleNames = {{"csDropDown", csDropDown}, {"csDropDownList", csDropDownList}};
+
+bool SameText(const std::string& A, const std::string& B)
+{
+    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
+                      [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
+}
+
+}  // namespace
+
+class TComboBridge {
+public:
+    static void Chose(TComboBox* Combo, int Index) { Combo->UserChose(Index); }
+    static void Typed(TComboBox* Combo, const std::string& Text) { Combo->UserTyped(Text); }
+};
+
+namespace {
+class TComboWidget : public TBridged<QComboBox> {
+public:
+    explicit TComboWidget(TComboBox* Combo) : TBridged<QComboBox>(Combo), FCombo(Combo)
+    {
+        // Enter never adds the typed text to the list: the items are the control's own.
+        setInsertPolicy(QComboBox::NoInsert);
+        connect(this, QOverload<int>::of(&QComboBox::activated), this,
+                [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
+    }
+    // Typing reaches the control through the line edit, which exists only while editable. The
+    // typed text alone names the item, so nothing completes it inline behind the user's back.
+    void WatchTyping()
+    {
+        if (lineEdit() == nullptr || lineEdit() == FWatched)
+            return;
+        FWatched = lineEdit();
+        FWatched->setMaxLength(UnlimitedLength);
+        setCompleter(nullptr);
+        connect(FWatched, &QLineEdit::textEdited, this,
+                [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });
+    }
+
+private:
+    TComboBox* FCombo;
+    QPointer<QLineEdit> FWatched;
+};
+}  // namespace
+
+TComboBox::TComboBox(TComponent* AOwner) : TWinControl(AOwner), FItems(std::make_unique<TStrings>())
+{
+    SetBounds(0, 0, 145, 21);
+    SetColor(clWindow);
+    SetTabStop(true);
+    FItems->OnChange = TNotifyEvent(this, &TComboBox::ItemsChanged);
+}
+
+TComboBox::~TComboBox()
+{
+    FItems->OnChange.Clear();
+}
+
+const TPropertyTable& TComboBox::PublishedProperties() const
+{
+    static const TPropertyTable Table("TComboBox", &TWinControl::PublishedProperties(), {
+        Property("ItemHeight", &TComboBox::ItemHeight, &TComboBox::SetItemHeight, 13),
+        Property("ItemIndex", &TComboBox::ItemIndex, &TComboBox::SetItemIndex, -1),
+        StringsProperty("Items", &TComboBox::Items, &TComboBox::SetItems),
+        EnumProperty("Style", &TComboBox::Style, &TComboBox::SetStyle, csDropDown, ComboStyleNames),
+        Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
+        Property("Text", &TComboBox::Text, &TComboBox::SetText, std::string()),
+        EventProperty("OnChange", &TComboBox::OnChange),
+    });
+    return Table;
+}
+
+std::unique_ptr<TNativeWindow> TComboBox::CreateNative()
+{
+    return MakeNative<TComboWidget>(this);
+}
+
+void TComboBox::InitNative()
+{
+    TWinControl::InitNative();
+    Native()->Window->setFocusPolicy(Qt::StrongFocus);
+    PushToNative();
+}
+
+void TComboBox::PushToNative()
+{
+    auto* Combo = WidgetOf<TComboWidget>(Native());
+    if (Combo == nullptr)
+        return;
+    const QSignalBlocker Blocker(Combo);
+    Combo->setEditable(FStyle == csDropDown);
+    Combo->WatchTyping();
+    Combo->clear();
+    for (const std::string& Item : FItems->Lines())
+        Combo->addItem(ToQString(Item));
+    Combo->setCurrentIndex(FItemIndex);
+    if (Combo->isEditable())
+        Combo->setEditText(ToQString(FText));
+    AccessibleTextChanged();
+}
+
+void TComboBox::AccessibleTextChanged()
+{
+    TWinControl::AccessibleTextChanged();
+    // On Linux the toolkit announces a list by its current item and looks for its name only in
+    // a native label's relation; the text field the focus goes to announces the name itself.
+    if (auto* Combo = WidgetOf<TComboWidget>(Native()); Combo != nullptr && Combo->lineEdit() != nullptr) {
+        Combo->lineEdit()->setAccessibleName(ToQString(AccessibleName()));
+        Combo->lineEdit()->setAccessibleDescription(ToQString(AccessibleDescription()));
+    }
+}
+
+void TComboBox::SetItems(const TStrings& Value)
+{
+    FItems->Assign(Value);
+}
+
+void TComboBox::ItemsChanged(TObject*)
+{
+    if (FItemIndex >= FItems->Count())
+        FItemIndex = -1;
+    PushToNative();
+}
+
+void TComboBox::SetItemIndex(int Value)
+{
+    if (Value < -1 || Value >= FItems->Count())
+        Value = -1;
+    if (Value == FItemIndex)
+        return;
+    FItemIndex = Value;
+    FText = Value >= 0 ? (*FItems)[Value] : std::string();
+    PushToNative();
+}
+
+void TComboBox::SetText(const std::string& Value)
+{
+    if (Value == FText)
+        return;
+    FText = Value;
+    FItemIndex = FItems->IndexOf(Value);
+    PushToNative();
+}
+
+void TComboBox::SetStyle(TComboBoxStyle Value)
+{
+    if (Value == FStyle)
+        return;
+    FStyle = Value;
+    PushToNative();
+}
+
+void TComboBox::UserChose(int Index)
+{
+    FItemIndex = Index >= 0 && Index < FItems->Count() ? Index : -1;
+    FText = FItemIndex >= 0 ? (*FItems)[FItemIndex] : std::string();
+    OnChange(this);
+}
+
+void TComboBox::UserTyped(const std::string& Value)
+{
+    FText = Value;
+    FItemIndex = -1;
+    for (int Index = 0; Index < FItems->Count(); ++Index)
+        if (SameText((*FItems)[Index], Value)) {
+            FItemIndex = Index;
+            break;
+        }
+    if (auto* Combo = WidgetOf<QComboBox>(Native())) {
+        const QSignalBlocker Blocker(Combo);
+        Combo->setCurrentIndex(FItemIndex);
+        Combo->setEditText(ToQString(FText));
+    }
+    OnChange(this);
+}

@@ -1,0 +1,71 @@
+// FocusTracker.cpp: OnEnter and OnExit, and form activation, from the toolkit's focus changes.
+#include <algorithm>
+#include <vector>
+
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/NativeWindow_p.h"
+
+// Turns the toolkit's focus changes into OnEnter and OnExit for the controls whose subtree the
+// focus enters or leaves within one form, and OnActivate and OnDeactivate for the forms when it
+// moves from one form to another. A form keeps its active control while another window has
+// the focus, so coming back to the same control raises nothing.
+class TFocusTracker {
+public:
+    static void FocusMoved(QWidget* Now)
+    {
+        TWinControl* Control = Now ? ControlOfWidget(Now) : nullptr;
+        TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
+        if (Form == nullptr)
+            return;
+        TWinControl* Focused = Control == Form ? nullptr : Control;
+        TWinControl* Previous = Form->FActiveControl;
+        if (Previous != nullptr && GetParentForm(Previous) != Form)
+            Previous = nullptr;
+        Form->FActiveControl = Focused;
+        if (FFocusForm != Form) {
+            TCustomForm* Left = FFocusForm;
+            FFocusForm = Form;
+            if (Left != nullptr)
+                Left->OnDeactivate(Left);
+            Form->OnActivate(Form);
+        }
+        const std::vector<TWinControl*> Old = Chain(Previous, Form), New = Chain(Focused, Form);
+        for (TWinControl* Exited : Old)
+            if (std::find(New.begin(), New.end(), Exited) == New.end())
+                TNativeBridge::Exited(Exited);
+        for (auto It = New.rbegin(); It != New.rend(); ++It)
+            if (std::find(Old.begin(), Old.end(), *It) == Old.end())
+                TNativeBridge::Entered(*It);
+    }
+
+    static void Forget(TWinControl* Control)
+    {
+        if (FFocusForm == Control)
+            FFocusForm = nullptr;
+        for (int Index = 0; Index < Screen->FormCount(); ++Index)
+            if (Screen->Forms(Index)->FActiveControl == Control)
+                Screen->Forms(Index)->FActiveControl = nullptr;
+    }
+
+private:
+    // The control and its parents below the form, innermost first.
+    static std::vector<TWinControl*> Chain(TWinControl* Control, TCustomForm* Form)
+    {
+        std::vector<TWinControl*> Result;
+        for (; Control != nullptr && Control != Form; Control = Control->Parent())
+            Result.push_back(Control);
+        return Result;
+    }
+
+    static inline TCustomForm* FFocusForm{nullptr};
+};
+
+void TrackFocus(QWidget* Now)
+{
+    TFocusTracker::FocusMoved(Now);
+}
+
+void ForgetFocus(TWinControl* Control)
+{
+    TFocusTracker::Forget(Control);
+}

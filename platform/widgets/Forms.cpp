@@ -1,0 +1,525 @@
+// Forms.cpp: the form and its native window, a menu bar above the client area.
+#include "platform/widgets/Forms.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+#include "platform/core/Properties.h"
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/StdCtrls.h"
+#include "platform/widgets/WindowFrame_p.h"
+
+namespace {
+
+const TEnumNames BorderStyleNames = {{"bsNone", bsNone},           {"bsSingle", bsSingle},
+                                     {"bsSizeable", bsSizeable},   {"bsDialog", bsDialog},
+                                     {"bsToolWindow", bsToolWindow}, {"bsSizeToolWin", bsSizeToolWin}};
+const TEnumNames FormStyleNames = {{"fsNormal", fsNormal}, {"fsStayOnTop", fsStayOnTop}};
+const TEnumNames WindowStateNames = {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}};
+const TEnumNames PositionNames = {{"poDesigned", poDesigned},
+                                  {"poDefault", poDefault},
+                                  {"poDefaultPosOnly", poDefaultPosOnly},
+                                  {"poDefaultSizeOnly", poDefaultSizeOnly},
+                                  {"poScreenCenter", poScreenCenter},
+                                  {"poMainFormCenter", poMainFormCenter}};
+
+}  // namespace
+
+// The top-level window of a form: a menu bar above the client widget, which shows the back
+// buffer and holds the child controls.
+class TFormWindow : public TBridged<QWidget> {
+public:
+    TFormWindow(TCustomForm* Form) : TBridged<QWidget>(Form), FForm(Form)
+    {
+        MenuBar = new QMenuBar(this);
+        MenuBar->setNativeMenuBar(false);
+        MenuBar->hide();
+        Client = new TBridged<QWidget>(Form, this);
+    }
+
+    void LayoutChildren()
+    {
+        int MenuHeight = MenuBar->isVisibleTo(this) ? MenuBar->sizeHint().height() : 0;
+        MenuBar->setGeometry(0, 0, width(), MenuHeight);
+        Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+    }
+
+    QMenuBar* MenuBar;
+    QWidget* Client;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+    void resizeEvent(QResizeEvent* Event) override
+    {
+        LayoutChildren();
+        TBridged<QWidget>::resizeEvent(Event);
+    }
+    void moveEvent(QMoveEvent* Event) override
+    {
+        QWidget::moveEvent(Event);
+        TNativeBridge::Moved(FForm);
+    }
+    void closeEvent(QCloseEvent* Event) override
+    {
+        // The form decides what closing means (usually hiding); the toolkit never destroys it.
+        Event->ignore();
+        Guarded([this] { FForm->Close(); });
+    }
+    void changeEvent(QEvent* Event) override
+    {
+        QWidget::changeEvent(Event);
+        if (Event->type() != QEvent::ActivationChange)
+            return;
+        // Putting the focus back on reactivation is the form's own activation processing
+        // (WM_ACTIVATE), not the toolkit's: a form that keeps the message to itself gets the
+        // focus on its client area only.
+        if (!isActiveWindow())
+            Client->setFocus(Qt::ActiveWindowFocusReason);
+        // A window is framed by the time it is first activated.
+        Guarded([this] { FForm->FrameMayHaveChanged(); });
+        Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
+    }
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        // Keys no control took: Enter clicks the default button, Esc the cancel button.
+        const bool Enter = IsEnterKey(Event->key());
+        const bool Escape = Event->key() == Qt::Key_Escape;
+        TButton* Target = Enter || Escape ? FindButton(FForm, Enter) : nullptr;
+        if (Target == nullptr) {
+            QWidget::keyPressEvent(Event);
+            return;
+        }
+        Guarded([Target] { Target->Click(); });
+    }
+
+    static TButton* FindButton(TWinControl* Parent, bool Default)
+    {
+        for (int Index = 0; Index < Parent->ControlCount(); ++Index) {
+            TControl* Control = Parent->Controls(Index);
+            if (!Control->Visible() || !Control->Enabled())
+                continue;
+            if (auto* Button = dynamic_cast<TButton*>(Control); Button && (Default ? Button->Default() : Button->Cancel()))
+                return Button;
+            if (auto* Container = dynamic_cast<TWinControl*>(Control))
+                if (TButton* Found = FindButton(Container, Default))
+                    return Found;
+        }
+        return nullptr;
+    }
+
+private:
+    TCustomForm* FForm;
+};
+
+namespace {
+// The headless platform has no stacking order and warns on every raise.
+void RaiseWindow(QWidget* Window)
+{
+    if (QGuiApplication::platformName() != "offscreen")
+        Window->raise();
+}
+
+TFormWindow* FormWindow(TNativeWindow* Native)
+{
+    return static_cast<TFormWindow*>(Native->Window.get());
+}
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
+{
+    Screen->FForms.push_back(this);
+    TControl::SetVisible(false);
+    SetColor(clBtnFace);
+    SetBounds(0, 0, 320, 240);
+    HandleNeeded();
+}
+
+TCustomForm::~TCustomForm()
+{
+    MarkDestroying();
+    OnDestroy(this);
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler({});
+    if (Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
+    std::erase(Screen->FForms, this);
+}
+
+const TPropertyTable& TCustomForm::PublishedProperties() const
+{
+    static const TPropertyTable Table("TCustomForm", &TWinControl::PublishedProperties(), {
+        Property("AutoScroll", &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll, true),
+        Property("Caption", &TControl::Caption, &TControl::SetCaption, std::string()),
+        EnumProperty("BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, bsSizeable,
+                     BorderStyleNames),
+        CoordinateProperty("ClientHeight", &TWinControl::ClientHeight, &TWinControl::SetClientHeight, 0),
+        CoordinateProperty("ClientWidth", &TWinControl::ClientWidth, &TWinControl::SetClientWidth, 0),
+        EnumProperty("FormStyle", &TCustomForm::FormStyle, &TCustomForm::SetFormStyle, fsNormal, FormStyleNames),
+        ReferenceProperty("Menu", &TCustomForm::Menu, &TCustomForm::SetMenu),
+        Property("PixelsPerInch", &TCustomForm::PixelsPerInch, &TCustomForm::SetPixelsPerInch, 96),
+        EnumProperty("Position", &TCustomForm::Position, &TCustomForm::SetPosition, poDesigned, PositionNames),
+        Property("TextHeight", &TCustomForm::TextHeight, &TCustomForm::SetTextHeight, 13),
+        Property("Visible", &TControl::Visible, &TControl::SetVisible, false),
+        EnumProperty("WindowState", &TCustomForm::WindowState, &TCustomForm::SetWindowState, wsNormal,
+                     WindowStateNames),
+        EventProperty("OnActivate", &TCustomForm::OnActivate),
+        EventProperty("OnClose", &TCustomForm::OnClose),
+        EventProperty("OnCreate", &TCustomForm::OnCreate),
+        EventProperty("OnDeactivate", &TCustomForm::OnDeactivate),
+        EventProperty("OnDestroy", &TCustomForm::OnDestroy),
+        EventProperty("OnHide", &TCustomForm::OnHide),
+        EventProperty("OnShow", &TCustomForm::OnShow),
+    });
+    return Table;
+}
+
+std::unique_ptr<TNativeWindow> TCustomForm::CreateNative()
+{
+    auto Native = std::make_unique<TNativeWindow>();
+    auto Window = std::make_unique<TFormWindow>(this);
+    Native->Client = Window->Client;
+    Native->Window = std::move(Window);
+    return Native;
+}
+
+void TCustomForm::InitNative()
+{
+    QWidget* Window = Native()->Window.get();
+    Native()->Client->setAttribute(Qt::WA_OpaquePaintEvent);
+    Native()->Client->setFocusPolicy(Qt::ClickFocus);
+    Window->setWindowTitle(ToQString(Caption()));
+    Window->setFont(ToQFont(*Font()));
+    ApplyWindowFlags();
+    BoundsChanged();
+}
+
+void TCustomForm::ApplyWindowFlags()
+{
+    QWidget* Window = Native()->Window.get();
+    Qt::WindowFlags Flags = Qt::Window;
+    switch (FBorderStyle) {
+    case bsNone: Flags |= Qt::FramelessWindowHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin:
+        Flags = Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+        break;
+    case bsDialog: Flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    default: break;
+    }
+    if (FFormStyle == fsStayOnTop)
+        Flags |= Qt::WindowStaysOnTopHint;
+    bool WasVisible = Window->isVisible();
+    Window->setWindowFlags(Flags);
+    ForgetFrame(Window);
+    if (WasVisible)
+        Window->show();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
+{
+    if (Value == FBorderStyle)
+        return;
+    FBorderStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value)
+{
+    if (Value == FFormStyle)
+        return;
+    FFormStyle = Value;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetWindowState(TWindowState Value)
+{
+    if (Value == FWindowState)
+        return;
+    FWindowState = Value;
+    if (Visible())
+        SetVisible(true);
+}
+
+void TCustomForm::SetVisible(bool Value)
+{
+    const bool Changed = Value != Visible();
+    TControl::SetVisible(Value);
+    QWidget* Window = Native()->Window.get();
+    if (!Value) {
+        // The window manager may have framed the window since it was placed; the frame counts
+        // from now on, so that the window comes back with the same client area.
+        if (Window->isVisible()) {
+            const QRect Frame = OuterGeometry(Window);
+            FLeft = Frame.left();
+            FTop = Frame.top();
+            FWidth = Frame.width();
+            FHeight = Frame.height();
+        }
+        Window->hide();
+        if (Changed)
+            OnHide(this);
+        return;
+    }
+    if (FMenuRebuildPending)
+        RebuildMenuBar();
+    if (Changed) {
+        PlaceForShowing();
+        MakeChildNatives();
+        // While hidden, the window may have taken back the size it was made with.
+        BoundsChanged();
+    }
+    switch (FWindowState) {
+    case wsMaximized: Window->showMaximized(); break;
+    case wsMinimized: Window->showMinimized(); break;
+    case wsNormal: Window->showNormal(); break;
+    }
+    RaiseWindow(Window);
+    static int Shows = 0;
+    FStackingRank = ++Shows;
+    if (Changed)
+        OnShow(this);
+}
+
+void TCustomForm::PlaceForShowing()
+{
+    TCustomForm* MainForm = Application->MainForm();
+    switch (FPosition) {
+    case poScreenCenter:
+        SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+        break;
+    case poMainFormCenter:
+        if (MainForm == nullptr || MainForm == this) {
+            SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
+            break;
+        }
+        // Centred on the main window, but never pushed off the screen's top or left edge.
+        SetBounds(std::max(0, MainForm->Left() + (MainForm->Width() - Width()) / 2),
+                  std::max(0, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
+        break;
+    case poDefault:
+    case poDefaultPosOnly:
+        if (!FShownBefore)
+            PlaceByDefault();
+        break;
+    default: break;
+    }
+    FShownBefore = true;
+}
+
+void TCustomForm::PlaceByDefault()
+{
+    // Windows that leave their place to the system cascade from the main window's client
+    // corner, below its menu bar, each one a step further than the one shown before.
+    static int Shown = 0;
+    TCustomForm* MainForm = Application->MainForm();
+    const TPoint Corner = MainForm != nullptr && MainForm != this ? MainForm->ClientToScreen({0, 0}) : TPoint{0, 0};
+    const int Step = 16 + 24 * (Shown++ % 8);
+    SetBounds(Corner.X + Step, Corner.Y + Step, Width(), Height());
+}
+
+void TCustomForm::BoundsChanged()
+{
+    if (Native() == nullptr)
+        return;
+    // Left and Top place the frame; Width and Height include it, as the window's outer size.
+    // The client area is placed inside the frame the window has or will get, so that a window
+    // sized before its first showing keeps its size and place once it is framed.
+    QWidget* Window = Native()->Window.get();
+    const QMargins Frame = FrameOf(Window);
+    FAppliedFrame = {Frame.left(), Frame.top(), Frame.right(), Frame.bottom()};
+    Window->setGeometry(FLeft + Frame.left(), FTop + Frame.top(),
+                        std::max(1, FWidth - Frame.left() - Frame.right()),
+                        std::max(1, FHeight - Frame.top() - Frame.bottom()));
+    FormWindow(Native())->LayoutChildren();
+    ClientResized();
+}
+
+void TCustomForm::ApplyConstraints()
+{
+    TWinControl::ApplyConstraints();
+    QWidget* Window = Native()->Window.get();
+    const QMargins Margins = FrameOf(Window);
+    const QSize Frame(Margins.left() + Margins.right(), Margins.top() + Margins.bottom());
+    const TSizeConstraints* Limits = Constraints();
+    Window->setMinimumSize(std::max(0, Limits->MinWidth() - Frame.width()),
+                           std::max(0, Limits->MinHeight() - Frame.height()));
+    Window->setMaximumSize(Limits->MaxWidth() > 0 ? Limits->MaxWidth() - Frame.width() : QWIDGETSIZE_MAX,
+                           Limits->MaxHeight() > 0 ? Limits->MaxHeight() - Frame.height() : QWIDGETSIZE_MAX);
+}
+
+void TCustomForm::FrameMayHaveChanged()
+{
+    // A window manager that could not say its frame in advance frames the window on its first
+    // showing; from then on the frame counts, and the window goes back to its size and place.
+    QWidget* Window = Native()->Window.get();
+    const QMargins Frame = FrameOf(Window);
+    if (FWindowState != wsNormal ||
+        Frame == QMargins(FAppliedFrame.Left, FAppliedFrame.Top, FAppliedFrame.Right, FAppliedFrame.Bottom))
+        return;
+    BoundsChanged();
+    ApplyConstraints();
+}
+
+void TCustomForm::TextChanged()
+{
+    Native()->Window->setWindowTitle(ToQString(Caption()));
+}
+
+void TCustomForm::SetMenu(TMainMenu* Value)
+{
+    if (Value == FMenu)
+        return;
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler({});
+    FMenu = Value;
+    if (FMenu != nullptr)
+        FMenu->SetChangeHandler(TNotifyEvent(this, &TCustomForm::MenuChanged));
+    RebuildMenuBar();
+}
+
+void TCustomForm::MenuChanged(TObject*)
+{
+    if (FMenu != nullptr && FMenu->HasState(csDestroying)) {
+        FMenu = nullptr;
+        RebuildMenuBar();
+        return;
+    }
+    // The change may come from inside a menu command; rebuilding the bar then would delete the
+    // action being triggered, so it waits for the event loop.
+    if (FMenuRebuildPending)
+        return;
+    FMenuRebuildPending = true;
+    QTimer::singleShot(0, Native()->Window.get(), [this] {
+        if (FMenuRebuildPending)
+            Guarded([this] { RebuildMenuBar(); });
+    });
+}
+
+namespace {
+
+bool InTree(const TMenuItem* Root, const TMenuItem* Item)
+{
+    if (Root == Item)
+        return true;
+    for (int Index = 0; Index < Root->Count(); ++Index)
+        if (InTree(Root->Items(Index), Item))
+            return true;
+    return false;
+}
+
+void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
+{
+    for (int Index = 0; Index < Parent->Count(); ++Index) {
+        TMenuItem* Item = Parent->Items(Index);
+        if (!Item->Visible())
+            continue;
+        QString Caption = ToQString(Item->Caption());
+        if (Item->Caption() == "-") {
+            if (auto* Menu = qobject_cast<QMenu*>(Target))
+                Menu->addSeparator();
+            continue;
+        }
+        QAction* Action = nullptr;
+        if (Item->Count() > 0) {
+            auto* SubMenu = new QMenu(Caption, Target);
+            AddMenuItems(SubMenu, Form, Item);
+            Action = SubMenu->menuAction();
+        } else {
+            Action = new QAction(Caption, Target);
+            Action->setCheckable(Item->Checked());
+            Action->setChecked(Item->Checked());
+            // An item destroyed since the bar was built leaves the tree; its stale action does nothing.
+            QObject::connect(Action, &QAction::triggered, Action, [Form, Item] {
+                Guarded([Form, Item] {
+                    if (Form->Menu() != nullptr && InTree(Form->Menu()->Items(), Item))
+                        Item->Click();
+                });
+            });
+        }
+        Action->setEnabled(Item->Enabled());
+        Action->setObjectName(ToQString(Item->Name()));
+        Target->addAction(Action);
+    }
+}
+
+}  // namespace
+
+void TCustomForm::RebuildMenuBar()
+{
+    FMenuRebuildPending = false;
+    auto* Window = FormWindow(Native());
+    QMenuBar* Bar = Window->MenuBar;
+    for (QAction* Action : Bar->actions()) {
+        Bar->removeAction(Action);
+        Action->deleteLater();
+    }
+    for (QObject* Child : Bar->children())
+        if (qobject_cast<QMenu*>(Child))
+            Child->deleteLater();
+    bool HasItems = FMenu != nullptr && FMenu->Items()->Count() > 0;
+    if (HasItems)
+        AddMenuItems(Bar, this, FMenu->Items());
+    Bar->setVisible(HasItems);
+    int OldClientHeight = ClientHeight();
+    Window->LayoutChildren();
+    if (ClientHeight() != OldClientHeight)
+        ClientResized();
+}
+
+void TCustomForm::Close()
+{
+    TCloseAction Action = caHide;
+    OnClose(this, Action);
+    switch (Action) {
+    case caNone: return;
+    case caMinimize: Native()->Window->showMinimized(); return;
+    case caHide:
+    case caFree: break;
+    }
+    Hide();
+    if (Application->MainForm() == this)
+        Application->Terminate();
+    else if (Action == caFree)
+        QTimer::singleShot(0, [this] { delete this; });
+}
+
+void TCustomForm::WndProc(TMessage& Message)
+{
+    if (Message.Msg != WM_ACTIVATE) {
+        TWinControl::WndProc(Message);
+        return;
+    }
+    FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
+    if (FActive && FActiveControl != nullptr && FActiveControl->CanFocus() && !FActiveControl->Focused())
+        FActiveControl->SetFocus();
+}
+
+void TCustomForm::FocusControl(TWinControl* Control)
+{
+    if (!Visible())
+        throw Exception("Cannot focus a disabled or invisible window");
+    Native()->Window->activateWindow();
+    if (Control != nullptr)
+        Control->SetFocus();
+}
+
+void TCustomForm::LayoutFinished()
+{
+    OnCreate(this);
+}
+
+TCustomForm* GetParentForm(const TControl* Control)
+{
+    while (Control != nullptr && Control->Parent() != nullptr)
+        Control = Control->Parent();
+    return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
+}

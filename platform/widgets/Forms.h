@@ -1,0 +1,236 @@
+// Forms.h: top-level windows, the application object and the screen. A form owns its native
+// window (created with the form), shows a menu bar for its Menu, and by default hides when
+// closed; closing the application's main form ends the run.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/Controls.h"
+
+class TMainMenu;
+class TApplication;
+
+enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+// Where a form goes each time it is shown; the default positions leave it to the window manager.
+enum TPosition : std::uint8_t {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poMainFormCenter,
+};
+enum TCloseAction : std::uint8_t { caNone, caHide, caFree, caMinimize };
+using TCloseEvent = TEvent<void(TObject* Sender, TCloseAction& Action)>;
+
+class TCustomForm : public TWinControl {
+    CLASS_NAME(TCustomForm)
+public:
+    explicit TCustomForm(TComponent* AOwner);
+    ~TCustomForm() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    void SetVisible(bool Value) override;
+
+    TFormBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TFormBorderStyle Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value);
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState Value);
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    bool AutoScroll() const { return FAutoScroll; }
+    void SetAutoScroll(bool Value) { FAutoScroll = Value; }
+    int PixelsPerInch() const { return 96; }
+    void SetPixelsPerInch(int) {}
+    int TextHeight() const { return FTextHeight; }
+    void SetTextHeight(int Value) { FTextHeight = Value; }
+
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
+
+    // Closes the form: OnClose may change the action, which is to hide by default.
+    void Close();
+    // Whether the form counts itself as the active form: set by its own WM_ACTIVATE handling.
+    bool Active() const { return FActive; }
+    // The control of this form that last had the keyboard focus, or nullptr.
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    // Grows each time the form is shown and so brought to the front: among windows of one
+    // style, the higher rank lies on top.
+    int StackingRank() const { return FStackingRank; }
+    // Gives the keyboard focus to a control of this form, activating the window first.
+    void FocusControl(TWinControl* Control);
+
+    // Runs OnCreate: the layout reader calls it once every component is loaded.
+    void LayoutFinished() override;
+    // WM_ACTIVATE: the form takes note that it is active and gives the focus back to its
+    // last focused control.
+    void WndProc(TMessage& Message) override;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    // Builds the native menu bar from the menu tree now; normally it follows changes by itself.
+    void RebuildMenuBar();
+
+protected:
+    std::unique_ptr<TNativeWindow> CreateNative() override;
+    void InitNative() override;
+    bool HasCanvas() const override { return true; }
+    // A window's controls get their native windows when it is first shown.
+    bool ChildNativesWanted() const override { return FShownBefore; }
+    void BoundsChanged() override;
+    void TextChanged() override;
+    // The window manager holds the user's resizing within the constraints too.
+    void ApplyConstraints() override;
+
+private:
+    friend class TFormWindow;
+    friend class TFocusTracker;
+    void MenuChanged(TObject* Sender);
+    void ApplyWindowFlags();
+    void PlaceForShowing();
+    void PlaceByDefault();
+    void FrameMayHaveChanged();
+
+    TFormBorderStyle FBorderStyle{bsSizeable};
+    TFormStyle FFormStyle{fsNormal};
+    TWindowState FWindowState{wsNormal};
+    TPosition FPosition{poDesigned};
+    bool FAutoScroll{true};
+    int FTextHeight{13};
+    TMainMenu* FMenu{nullptr};
+    bool FMenuRebuildPending{false};
+    bool FActive{false};
+    TWinControl* FActiveControl{nullptr};
+    int FStackingRank{0};
+    bool FShownBefore{false};
+    // The frame's widths on each side that the native window was last placed inside.
+    TRect FAppliedFrame;
+};
+
+class TForm : public TCustomForm {
+    CLASS_NAME(TForm)
+public:
+    explicit TForm(TComponent* AOwner) : TCustomForm(AOwner) {}
+};
+
+// The form a control stands on, or nullptr.
+TCustomForm* GetParentForm(const TControl* Control);
+
+// What a message box asks; a responder installed by tests answers it instead of a person.
+struct TMessageBoxRequest {
+    std::string Text;
+    std::string Caption;
+    unsigned Flags{0};
+};
+using TMessageBoxResponder = std::function<int(const TMessageBoxRequest&)>;
+
+constexpr unsigned MB_OK = 0x0;
+constexpr unsigned MB_OKCANCEL = 0x1;
+constexpr unsigned MB_YESNO = 0x4;
+constexpr unsigned MB_RETRYCANCEL = 0x5;
+constexpr unsigned MB_ICONERROR = 0x10;
+constexpr unsigned MB_ICONQUESTION = 0x20;
+constexpr unsigned MB_ICONWARNING = 0x30;
+constexpr unsigned MB_ICONINFORMATION = 0x40;
+constexpr unsigned MB_DEFBUTTON2 = 0x100;
+constexpr unsigned MB_SETFOREGROUND = 0x10000;
+constexpr unsigned MB_TOPMOST = 0x40000;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDRETRY = 4;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+using TIdleEvent = TEvent<void(TObject* Sender, bool& Done)>;
+
+class TApplication : public TComponent {
+    CLASS_NAME(TApplication)
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the toolkit. Throws when there is no display to show windows on.
+    void Initialize();
+    bool Initialized() const;
+
+    // Creates a form owned by the application; the first one becomes the main form.
+    template <class Form>
+    void CreateForm(Form*& Reference)
+    {
+        Reference = new Form(this);
+        if (FMainForm == nullptr)
+            FMainForm = Reference;
+    }
+    TCustomForm* MainForm() const { return FMainForm; }
+    void SetMainForm(TCustomForm* Form) { FMainForm = Form; }
+
+    // Shows the main form and runs the message loop until Terminate; then finalises.
+    void Run();
+    // Destroys every form and stops the toolkit. The toolkit cannot outlive the program's
+    // static objects, so this runs before the program returns, never at exit.
+    void Finalize();
+    // Ends the message loop once the current event has been handled.
+    void Terminate();
+    bool Terminated() const { return FTerminated; }
+    // Raises OnIdle, as the message loop does whenever its queue runs empty; an exception from
+    // the handler goes to the standard error box.
+    void Idle();
+
+    // Gives every window of the program the icon in the embedded PNG picture of that name. Call
+    // after Initialize; throws when there is no such resource or it holds no picture.
+    void SetIcon(const std::string& ResourceName);
+
+    const std::string& Title() const { return FTitle; }
+    void SetTitle(const std::string& Value) { FTitle = Value; }
+
+    int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
+    void SetMessageBoxResponder(TMessageBoxResponder Responder) { FResponder = std::move(Responder); }
+    // The standard error box for an exception nobody handled; the program goes on.
+    void HandleException(const std::exception& Error);
+
+    TIdleEvent OnIdle;
+
+private:
+    struct TQt;
+    std::unique_ptr<TQt> FQt;
+    TCustomForm* FMainForm{nullptr};
+    bool FTerminated{false};
+    bool FIdlePending{false};
+    std::string FTitle{"Settings"};
+    TMessageBoxResponder FResponder;
+};
+
+class TScreen : public TObject {
+public:
+    std::string_view ClassName() const override { return "TScreen"; }
+    int Width() const;
+    int Height() const;
+    TPoint CursorPos() const;
+    // Where a test driver says the pointer is, when it routes the pointer around a platform
+    // that cannot; cleared by passing nothing.
+    void SetCursorPosOverride(const TPoint* Position);
+    int FormCount() const { return int(FForms.size()); }
+    TCustomForm* Forms(int Index) const { return FForms.at(std::size_t(Index)); }
+    TCustomForm* ActiveForm() const;
+
+private:
+    friend class TCustomForm;
+    std::vector<TCustomForm*> FForms;
+    bool FHasCursorOverride{false};
+    TPoint FCursorOverride;
+};
+
+extern TApplication* const Application;
+extern TScreen* const Screen;

@@ -1,0 +1,162 @@
+// WindowFrame.cpp: learning the window manager's frame before a window is first shown.
+//
+// The toolkit reports a window's frame only once the window manager has framed it, after the
+// first showing; a window sized and placed before that would come out larger than asked, with
+// its title bar where its client area should be. On X11 the frame can be asked for in advance
+// (the window manager writes _NET_FRAME_EXTENTS on request); what is learned is kept per window
+// and per kind of window, so the question is asked once for each kind.
+#include "platform/widgets/WindowFrame_p.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* const FrameProperty = "ktFrame";
+
+// How long a window manager may take to answer; one that never answers costs this once.
+constexpr auto AnswerTimeout = std::chrono::milliseconds(200);
+
+struct TFreeDeleter {
+    void operator()(void* Pointer) const { std::free(Pointer); }
+};
+template <class Reply>
+using TReply = std::unique_ptr<Reply, TFreeDeleter>;
+
+xcb_atom_t InternAtom(xcb_connection_t* Connection, std::string_view Name)
+{
+    TReply<xcb_intern_atom_reply_t> Reply(xcb_intern_atom_reply(
+        Connection, xcb_intern_atom(Connection, 0, std::uint16_t(Name.size()), Name.data()), nullptr));
+    return Reply ? Reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+bool WindowManagerSupports(xcb_connection_t* Connection, xcb_window_t Root, xcb_atom_t Wanted)
+{
+    const xcb_atom_t Supported = InternAtom(Connection, "_NET_SUPPORTED");
+    TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(
+        Connection, xcb_get_property(Connection, 0, Root, Supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!Reply || Reply->format != 32)
+        return false;
+    const auto* Atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(Reply.get()));
+    const int Count = xcb_get_property_value_length(Reply.get()) / int(sizeof(xcb_atom_t));
+    for (int Index = 0; Index < Count; ++Index)
+        if (Atoms[Index] == Wanted)
+            return true;
+    return false;
+}
+
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Extents)
+{
+    TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(
+        Connection, xcb_get_property(Connection, 0, Window, Extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!Reply || Reply->format != 32 || Reply->value_len != 4)
+        return std::nullopt;
+    // Left, right, top, bottom.
+    const auto* Value = static_cast<const std::uint32_t*>(xcb_get_property_value(Reply.get()));
+    return QMargins(int(Value[0]), int(Value[2]), int(Value[1]), int(Value[3]));
+}
+
+// Asks the window manager for the frame it would give the (unmapped) window.
+std::optional<QMargins> AskWindowManager(QWidget* Window)
+{
+    auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (X11 == nullptr || X11->connection() == nullptr)
+        return std::nullopt;
+    xcb_connection_t* Connection = X11->connection();
+    const xcb_window_t Root = xcb_setup_roots_iterator(xcb_get_setup(Connection)).data->root;
+    const xcb_atom_t Request = InternAtom(Connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_atom_t Extents = InternAtom(Connection, "_NET_FRAME_EXTENTS");
+    static const bool Supported = WindowManagerSupports(Connection, Root, Request);
+    if (!Supported)
+        return std::nullopt;
+    const auto Id = xcb_window_t(Window->winId());
+    xcb_client_message_event_t Message{};
+    Message.response_type = XCB_CLIENT_MESSAGE;
+    Message.format = 32;
+    Message.window = Id;
+    Message.type = Request;
+    xcb_send_event(Connection, 0, Root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&Message));
+    xcb_flush(Connection);
+    const auto Deadline = std::chrono::steady_clock::now() + AnswerTimeout;
+    do {
+        if (auto Frame = ReadFrameExtents(Connection, Id, Extents))
+            return Frame;
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+    } while (std::chrono::steady_clock::now() < Deadline);
+    return std::nullopt;
+}
+
+// Windows with the same flags get the same frame from the same window manager.
+std::map<int, QMargins>& FramesByKind()
+{
+    static std::map<int, QMargins> Frames;
+    return Frames;
+}
+
+bool Framed(const QWidget* Window)
+{
+    return Window->isWindow() && !Window->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+// What the window system says of a window not shown yet: on X11 the window manager is asked;
+// other platforms know their frames from the start.
+QMargins FrameInAdvance(QWidget* Window)
+{
+    Window->winId();
+    if (QGuiApplication::platformName() == "xcb")
+        return AskWindowManager(Window).value_or(QMargins());
+    return Window->windowHandle() != nullptr ? Window->windowHandle()->frameMargins() : QMargins();
+}
+
+}  // namespace
+
+QMargins FrameOf(QWidget* Window)
+{
+    if (!Framed(Window))
+        return {};
+    const int Kind = int(Window->windowFlags());
+    if (Window->isVisible()) {
+        const QRect Outer = Window->frameGeometry(), Inner = Window->geometry();
+        const QMargins Reported(Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
+                                Outer.bottom() - Inner.bottom());
+        if (!Reported.isNull()) {
+            Window->setProperty(FrameProperty, QVariant::fromValue(Reported));
+            // A maximised window may lose its borders; it says nothing about its kind.
+            if (!Window->isMaximized() && !Window->isFullScreen())
+                FramesByKind()[Kind] = Reported;
+            return Reported;
+        }
+    }
+    if (const QVariant Known = Window->property(FrameProperty); Known.isValid())
+        return Known.value<QMargins>();
+    auto& Frames = FramesByKind();
+    if (auto It = Frames.find(Kind); It != Frames.end())
+        return It->second;
+    const QMargins Answer = FrameInAdvance(Window);
+    Frames[Kind] = Answer;
+    return Answer;
+}
+
+void ForgetFrame(QWidget* Window)
+{
+    Window->setProperty(FrameProperty, QVariant());
+}
+
+QRect OuterGeometry(QWidget* Window)
+{
+    return Window->geometry().marginsAdded(FrameOf(Window));
+}

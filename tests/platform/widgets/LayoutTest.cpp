@@ -1,0 +1,309 @@
+// The stored-layout reader: every value kind, references, handlers, fields, and errors that
+// name their line.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Layout.h"
+#include "platform/core/Properties.h"
+#include "platform/testing/TestDriver.h"
+#include "platform/widgets/ExtCtrls.h"
+#include "platform/widgets/Menus.h"
+
+namespace {
+
+enum TFlavour : std::uint8_t { flPlain, flSpicy };
+const TEnumNames FlavourNames = {{"flPlain", flPlain}, {"flSpicy", flSpicy}};
+
+// A component with one property of every kind a layout can state.
+class TProbe : public TComponent {
+    CLASS_NAME(TProbe)
+public:
+    explicit TProbe(TComponent* Owner) : TComponent(Owner) {}
+    const TPropertyTable& PublishedProperties() const override
+    {
+        static const TPropertyTable Table("TProbe", &TComponent::PublishedProperties(), {
+            Property("Count", &TProbe::Count, &TProbe::SetCount, 0),
+            Property("Enabled", &TProbe::Enabled, &TProbe::SetEnabled, true),
+            Property("Text", &TProbe::Text, &TProbe::SetText, std::string()),
+            EnumProperty("Flavour", &TProbe::Flavour, &TProbe::SetFlavour, flPlain, FlavourNames),
+            SetProperty("Anchors", &TProbe::Anchors, &TProbe::SetAnchors, TAnchors(DefaultAnchors),
+                        TEnumNames{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}}),
+            ColorProperty("Color", &TProbe::Color, &TProbe::SetColor, clBtnFace),
+            StringsProperty("Lines", &TProbe::Lines, &TProbe::SetLines),
+            ReferenceProperty("Partner", &TProbe::Partner, &TProbe::SetPartner),
+            EventProperty("OnPoke", &TProbe::OnPoke),
+            ObjectProperty("Font", &TProbe::Font),
+        });
+        return Table;
+    }
+    int Count() const { return FCount; }
+    void SetCount(int Value) { FCount = Value; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+    const std::string& Text() const { return FText; }
+    void SetText(const std::string& Value) { FText = Value; }
+    TFlavour Flavour() const { return FFlavour; }
+    void SetFlavour(TFlavour Value) { FFlavour = Value; }
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors Value) { FAnchors = Value; }
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value) { FColor = Value; }
+    TStrings* Lines() const { return FLines.get(); }
+    void SetLines(const TStrings& Value) { FLines->Assign(Value); }
+    TProbe* Partner() const { return FPartner; }
+    void SetPartner(TProbe* Value) { FPartner = Value; }
+    TFont* Font() const { return FFont.get(); }
+    void Loaded() override
+    {
+        LoadedSawPartner = FPartner != nullptr;
+        TComponent::Loaded();
+    }
+
+    TNotifyEvent OnPoke;
+    bool LoadedSawPartner{false};
+
+private:
+    int FCount{0};
+    bool FEnabled{true};
+    std::string FText;
+    TFlavour FFlavour{flPlain};
+    TAnchors FAnchors{DefaultAnchors};
+    TColor FColor{clBtnFace};
+    std::unique_ptr<TStrings> FLines = std::make_unique<TStrings>();
+    TProbe* FPartner{nullptr};
+    std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
+};
+
+class TProbeForm : public TForm {
+    CLASS_NAME(TProbeForm)
+public:
+    explicit TProbeForm(TComponent* Owner) : TForm(Owner) {}
+    std::vector<TMethodEntry> PublishedMethods() override
+    {
+        return {Method("ProbePoke", this, &TProbeForm::ProbePoke), Method("FormCreate", this, &TProbeForm::FormCreate),
+                Method("WrongShape", this, &TProbeForm::WrongShape)};
+    }
+    std::vector<TFieldEntry> PublishedFields() override { return Fields; }
+    void ProbePoke(TObject* Sender) { Poked = Sender; }
+    void FormCreate(TObject*) { CreatedAfterLoad = Probe1 != nullptr && !Probe1->HasState(csLoading); }
+    void WrongShape(TObject*, char&) {}
+
+    TProbe* Probe1{nullptr};
+    std::vector<TFieldEntry> Fields{Field("Probe1", Probe1)};
+    TObject* Poked{nullptr};
+    bool CreatedAfterLoad{false};
+};
+
+class LayoutTest : public testing::Test {
+protected:
+    void SetUp() override { RegisterComponentClass<TProbe>(); }
+    TTestDriver Driver;
+};
+
+const char* const FullLayout = R"(
+// Comments are allowed anywhere.
+object ProbeForm: TProbeForm
+  Caption = 'It''s a probe'
+  OnCreate = FormCreate
+  object Probe1: TProbe
+    Count = -42
+    Enabled = False
+    Text = 'hello'
+    Flavour = flSpicy
+    Anchors = [akLeft, akBottom]
+    Color = $00FF8040
+    Lines = (
+      'first line'
+      ''
+      'third, with ''quotes'''
+    )
+    Partner = Probe2
+    OnPoke = ProbePoke
+    Font.Height = -16
+    Font.Style = [fsBold]
+  end
+  object Probe2: TProbe
+    Color = clRed
+  end
+  object Panel1: TPanel
+    Left = 10
+    Width = 50
+  end
+end
+)";
+
+}  // namespace
+
+TEST_F(LayoutTest, ReadsEveryValueKind)
+{
+    TProbeForm Form(nullptr);
+    ReadLayout(&Form, FullLayout, "probe.layout");
+    ASSERT_NE(Form.Probe1, nullptr);
+    TProbe* Probe = Form.Probe1;
+    EXPECT_EQ(Form.Name(), "ProbeForm");
+    EXPECT_EQ(Form.Caption(), "It's a probe");
+    EXPECT_EQ(Probe->Count(), -42);
+    EXPECT_FALSE(Probe->Enabled());
+    EXPECT_EQ(Probe->Text(), "hello");
+    EXPECT_EQ(Probe->Flavour(), flSpicy);
+    EXPECT_EQ(Probe->Anchors(), akLeft | akBottom);
+    EXPECT_EQ(Probe->Color(), 0x00FF8040);
+    ASSERT_EQ(Probe->Lines()->Count(), 3);
+    EXPECT_EQ((*Probe->Lines())[1], "");
+    EXPECT_EQ((*Probe->Lines())[2], "third, with 'quotes'");
+    EXPECT_EQ(Probe->Font()->Height(), -16);
+    EXPECT_EQ(Probe->Font()->Style(), fsBold);
+    auto* Panel = dynamic_cast<TPanel*>(Form.FindComponent("Panel1"));
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_EQ(Panel->Parent(), &Form);
+    EXPECT_EQ(Panel->Left(), 10);
+}
+
+TEST_F(LayoutTest, ForwardReferencesResolveBeforeLoadedAndOnCreate)
+{
+    TProbeForm Form(nullptr);
+    ReadLayout(&Form, FullLayout, "probe.layout");
+    auto* Probe2 = dynamic_cast<TProbe*>(Form.FindComponent("Probe2"));
+    EXPECT_EQ(Form.Probe1->Partner(), Probe2);
+    EXPECT_TRUE(Form.Probe1->LoadedSawPartner);
+    EXPECT_TRUE(Form.CreatedAfterLoad);
+    EXPECT_FALSE(Probe2->HasState(csLoading));
+}
+
+TEST_F(LayoutTest, EventsBindToTheRootsMethodsByName)
+{
+    TProbeForm Form(nullptr);
+    ReadLayout(&Form, FullLayout, "probe.layout");
+    Form.Probe1->OnPoke(Form.Probe1);
+    EXPECT_EQ(Form.Poked, Form.Probe1);
+}
+
+TEST_F(LayoutTest, NestedMenuItemsFormATree)
+{
+    TProbeForm Form(nullptr);
+    Form.Fields.clear();
+    ReadLayout(&Form, R"(object ProbeForm: TProbeForm
+  Menu = Menu1
+  object Menu1: TMainMenu
+    object File1: TMenuItem
+      Caption = '&File'
+      object Exit1: TMenuItem
+        Caption = 'E&xit'
+      end
+    end
+  end
+end)");
+    auto* Menu = dynamic_cast<TMainMenu*>(Form.FindComponent("Menu1"));
+    ASSERT_NE(Menu, nullptr);
+    EXPECT_EQ(Form.Menu(), Menu);
+    ASSERT_EQ(Menu->Items()->Count(), 1);
+    TMenuItem* File = Menu->Items()->Items(0);
+    ASSERT_EQ(File->Count(), 1);
+    EXPECT_EQ(File->Items(0)->Caption(), "E&xit");
+    EXPECT_EQ(File->Items(0)->Mnemonic(), 'X');
+}
+
+struct TBadLayout {
+    const char* Name;
+    const char* Text;
+    const char* Expected;  // the message must contain this
+};
+
+const TBadLayout BadLayouts[] = {
+    {"wrong root class", "object X: TForm\nend", "line 1: the layout is for TForm, not for TProbeForm"},
+    {"unknown class", "object ProbeForm: TProbeForm\n  object A: TNoSuchThing\n  end\nend", "line 2: unknown class 'TNoSuchThing'"},
+    {"unknown property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Colour = clRed\n  end\nend",
+     "line 3: Colour: unknown property of TProbe"},
+    {"missing equals", "object ProbeForm: TProbeForm\n  Caption 'x'\nend", "line 2: expected '=' after property Caption"},
+    {"unterminated string", "object ProbeForm: TProbeForm\n  Caption = 'x\nend", "line 2: unterminated string"},
+    {"missing end", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n", "line 2: object Probe1 has no 'end'"},
+    {"number for a string", "object ProbeForm: TProbeForm\n  Caption = 12\nend",
+     "line 2: Caption: expected a string, found a number"},
+    {"bad enum value", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Flavour = flSweet\n  end\nend",
+     "line 3: Flavour: 'flSweet' is not a valid value here"},
+    {"bad boolean", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Enabled = Yes\n  end\nend",
+     "line 3: Enabled: expected True or False"},
+    {"unknown reference", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Partner = Nobody\n  end\nend",
+     "line 3: no component named 'Nobody'"},
+    {"reference of the wrong class", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Partner = Panel1\n  end\n  object Panel1: TPanel\n  end\nend",
+     "line 3: 'Panel1' is a TPanel, not a TProbe"},
+    {"unknown handler", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    OnPoke = Nothing\n  end\nend",
+     "line 3: OnPoke: the form has no handler named 'Nothing'"},
+    {"handler of the wrong shape", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    OnPoke = WrongShape\n  end\nend",
+     "line 3: OnPoke: handler 'WrongShape' does not suit this event"},
+    {"duplicate name", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n  end\n  object probe1: TProbe\n  end\nend",
+     "line 4: a component named probe1 already exists"},
+    {"missing field component", "object ProbeForm: TProbeForm\nend", "the form declares Probe1 but the layout has no such component"},
+    {"resource where a number belongs", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n  end\n  object Probe1: TProbe\n  end\n  Left = resource('nothing.jpg')\nend",
+     "line 6: Left: expected a number, found a resource"},
+    {"malformed number", "object ProbeForm: TProbeForm\n  Left = -\nend", "line 2: malformed number"},
+    {"stray character", "object ProbeForm: TProbeForm\n  Left = 5;\nend", "line 2: unexpected character ';'"},
+    {"text after the root", "object ProbeForm: TProbeForm\nend\nend", "line 3: text after the end of the root object"},
+    {"number too large for its property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Count = 4294967296\n  end\nend",
+     "line 3: Count: number out of range"},
+    {"position whose sum with the width overflows", "object ProbeForm: TProbeForm\n  Top = 2147483647\nend",
+     "line 2: Top: position or size out of range (-32767 to 32767)"},
+    {"size past the coordinate range", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n    Width = -32768\n  end\nend",
+     "line 3: Width: position or size out of range"},
+    {"constraint past the coordinate range", "object ProbeForm: TProbeForm\n  Constraints.MinWidth = 2147483647\nend",
+     "line 2: Constraints.MinWidth: position or size out of range"},
+    {"value on an object property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Font = 3\n  end\nend",
+     "line 3: Font: cannot be given a value"},
+};
+
+TEST_F(LayoutTest, MalformedLayoutsGiveAClearErrorWithTheirLine)
+{
+    for (const TBadLayout& Case : BadLayouts) {
+        SCOPED_TRACE(Case.Name);
+        TProbeForm Form(nullptr);
+        try {
+            ReadLayout(&Form, Case.Text, "bad.layout");
+            ADD_FAILURE() << "no error raised";
+        } catch (const ELayoutError& Error) {
+            EXPECT_NE(Error.Message().find(Case.Expected), std::string::npos) << Error.Message();
+            EXPECT_EQ(Error.Message().rfind("bad.layout, line ", 0), 0u) << Error.Message();
+        }
+    }
+}
+
+// The outermost positions and sizes a layout may state still add up without overflow.
+TEST_F(LayoutTest, TheLargestCoordinatesKeepTheirSums)
+{
+    TProbeForm Form(nullptr);
+    ReadLayout(&Form, "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n  end\n"
+                      "  object Panel1: TPanel\n    Left = 32767\n    Top = -32767\n"
+                      "    Width = 32767\n    Height = 32767\n  end\nend");
+    auto* Panel = static_cast<TControl*>(Form.FindComponent("Panel1"));
+    ASSERT_NE(Panel, nullptr);
+    EXPECT_EQ(Panel->BoundsRect(), Bounds(32767, -32767, 32767, 32767));
+    EXPECT_EQ(Panel->BoundsRect().Right, 2 * 32767);
+    EXPECT_EQ(Panel->BoundsRect().Bottom, 0);
+}
+
+TEST_F(LayoutTest, RunawayNestingIsRefused)
+{
+    std::string Text = "object ProbeForm: TProbeForm\n";
+    for (int Level = 0; Level < 200; ++Level)
+        Text += "object Panel" + std::to_string(Level) + ": TPanel\n";
+    TProbeForm Form(nullptr);
+    try {
+        ReadLayout(&Form, Text, "deep.layout");
+        ADD_FAILURE() << "no error raised";
+    } catch (const ELayoutError& Error) {
+        EXPECT_NE(Error.Message().find("nested more than"), std::string::npos) << Error.Message();
+    }
+}
+
+TEST_F(LayoutTest, DefaultsAnswerWhatNeedNotBeStored)
+{
+    TProbe Probe(nullptr);
+    const TPropertyTable& Table = Probe.PublishedProperties();
+    EXPECT_TRUE(Table.Find("Count")->IsDefault(&Probe));
+    EXPECT_TRUE(Table.Find("Anchors")->IsDefault(&Probe));
+    Probe.SetCount(3);
+    Probe.SetAnchors(akLeft);
+    EXPECT_FALSE(Table.Find("Count")->IsDefault(&Probe));
+    EXPECT_FALSE(Table.Find("Anchors")->IsDefault(&Probe));
+    EXPECT_EQ(Table.Find("count"), Table.Find("Count")) << "property names are case-insensitive";
+}

@@ -1,0 +1,218 @@
+// The standard controls' event rules, which the settings panels rely on: what raises OnChange
+// and OnClick, and what typed characters a key filter sees.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/testing/TestDriver.h"
+#include "platform/widgets/StdCtrls.h"
+#include "tests/DesktopKeys.h"
+
+namespace {
+
+class StdCtrlsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Driver.MovePointer({0, 0});
+        Form = new TForm(nullptr);
+        Form->SetBounds(100, 100, 300, 200);
+        Form->Show();
+        Driver.Pump();
+    }
+    void TearDown() override { delete Form; }
+
+    template <class T>
+    T* Add(TRect Where)
+    {
+        auto* Control = new T(Form);
+        Control->SetBounds(Where.Left, Where.Top, Where.Width(), Where.Height());
+        Control->SetParent(Form);
+        return Control;
+    }
+
+    TNotifyEvent Counter(int& Count) { return TNotifyEvent::FromCallable([&Count](TObject*) { ++Count; }); }
+
+    TTestDriver Driver;
+    TForm* Form{nullptr};
+};
+
+}  // namespace
+
+TEST_F(StdCtrlsTest, EditRaisesOnChangeOnceForANewTextAndNeverForAnEqualOne)
+{
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    Edit->SetText("304");
+    int Changes = 0;
+    std::string Seen;
+    Edit->OnChange = TNotifyEvent::FromCallable([&](TObject*) {
+        ++Changes;
+        Seen = Edit->Text();
+    });
+    Edit->SetText("304");
+    EXPECT_EQ(Changes, 0);
+    Edit->SetText("3FC");
+    EXPECT_EQ(Changes, 1) << "synchronously, before SetText returns";
+    EXPECT_EQ(Seen, "3FC");
+}
+
+TEST_F(StdCtrlsTest, ChangeFromInsideOnChangeNestsOnceAndSettles)
+{
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    int Depth = 0, MaxDepth = 0, Calls = 0;
+    Edit->OnChange = TNotifyEvent::FromCallable([&](TObject*) {
+        ++Calls;
+        MaxDepth = std::max(MaxDepth, ++Depth);
+        Edit->SetText("CANON");
+        --Depth;
+    });
+    Edit->SetText("raw");
+    EXPECT_EQ(Calls, 2);
+    EXPECT_EQ(MaxDepth, 2);
+    EXPECT_EQ(Edit->Text(), "CANON");
+}
+
+TEST_F(StdCtrlsTest, KeyPressSeesEachTypedCharacterAndMayChangeOrDropIt)
+{
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    std::string Seen;
+    Edit->OnKeyPress = TKeyPressEvent::FromCallable([&](TObject*, char& Key) {
+        Seen += Key == '\b' ? '<' : Key;
+        if (Key == 'x')
+            Key = 0;
+        else if (Key == 'a')
+            Key = 'A';
+    });
+    int Changes = 0;
+    Edit->OnChange = Counter(Changes);
+    Edit->SetFocus();
+    Driver.Pump();
+    Driver.Type("axb");
+    EXPECT_EQ(Seen, "axb");
+    EXPECT_EQ(Edit->Text(), "Ab");
+    EXPECT_EQ(Changes, 2) << "one change per character taken; the dropped one changes nothing";
+    Driver.PressKey(0x01000003);  // Backspace
+    EXPECT_EQ(Seen, "axb<");
+    EXPECT_EQ(Edit->Text(), "A");
+}
+
+TEST_F(StdCtrlsTest, EditSelectionFromCode)
+{
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    Edit->SetText("3FC");
+    Edit->SetSelStart(0);
+    Edit->SetSelLength(3);
+    EXPECT_EQ(Edit->SelStart(), 0);
+    EXPECT_EQ(Edit->SelLength(), 3);
+    Edit->SetText("0");
+    Edit->SetSelStart(0);
+    Edit->SetSelLength(3);
+    EXPECT_EQ(Edit->SelLength(), 1) << "a selection never runs past the text";
+}
+
+TEST_F(StdCtrlsTest, ComboIndexFromCodeRaisesNothingButTheUsersChoiceDoes)
+{
+    auto* Combo = Add<TComboBox>(Bounds(10, 40, 100, 21));
+    Combo->SetItems(TStrings{"None", "IRQ3", "IRQ4"});
+    int Changes = 0;
+    Combo->OnChange = Counter(Changes);
+    Combo->SetItemIndex(2);
+    Combo->SetItemIndex(2);
+    EXPECT_EQ(Changes, 0);
+    EXPECT_EQ(Combo->Text(), "IRQ4");
+    Combo->SetFocus();
+    Driver.Pump();
+    Driver.PressKey(0x01000013);  // Up: the user steps to the previous item
+    EXPECT_EQ(Combo->ItemIndex(), 1);
+    EXPECT_EQ(Changes, 1);
+}
+
+TEST_F(StdCtrlsTest, ComboTypingSelectsTheItemItNamesOrNone)
+{
+    auto* Combo = Add<TComboBox>(Bounds(10, 40, 100, 21));
+    Combo->SetItems(TStrings{"None", "IRQ3", "IRQ4"});
+    Combo->SetItemIndex(1);
+    std::vector<int> Indexes;
+    Combo->OnChange = TNotifyEvent::FromCallable([&](TObject*) { Indexes.push_back(Combo->ItemIndex()); });
+    Combo->SetFocus();
+    Driver.Pump();
+    Driver.PressKey(0x01000003);  // Backspace: "IRQ" names no item
+    Driver.Type("4");
+    EXPECT_EQ(Indexes, (std::vector<int>{-1, 2}));
+    EXPECT_EQ(Combo->Text(), "IRQ4");
+}
+
+TEST_F(StdCtrlsTest, CheckBoxRaisesOnClickExactlyWhenItsStateChanges)
+{
+    auto* Box = Add<TCheckBox>(Bounds(10, 70, 100, 17));
+    Box->SetCaption("Filter 9");
+    int Clicks = 0;
+    Box->OnClick = Counter(Clicks);
+    Box->SetChecked(false);
+    EXPECT_EQ(Clicks, 0);
+    Box->SetChecked(true);
+    EXPECT_EQ(Clicks, 1);
+    Driver.Click(Box->ClientToScreen({6, 8}));
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_EQ(Clicks, 2) << "the user's click raises it once";
+}
+
+TEST_F(StdCtrlsTest, EnterAndEscapeClickTheDefaultAndCancelButtons)
+{
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    auto* Ok = Add<TButton>(Bounds(10, 100, 75, 25));
+    auto* Cancel = Add<TButton>(Bounds(100, 100, 75, 25));
+    Ok->SetDefault(true);
+    Cancel->SetCancel(true);
+    std::vector<std::string> Clicked;
+    Ok->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("ok"); });
+    Cancel->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("cancel"); });
+    Edit->SetFocus();
+    Driver.Pump();
+    Driver.PressKey(0x01000004);  // Return
+    Driver.PressKey(0x01000000);  // Escape
+    EXPECT_EQ(Clicked, (std::vector<std::string>{"ok", "cancel"}));
+}
+
+TEST_F(StdCtrlsTest, EnterClicksTheFocusedButtonWhicheverIsTheDefault)
+{
+    struct TEnterCase {
+        const char* Name;
+        int Key;
+        unsigned Modifiers;
+    };
+    const TEnterCase Cases[] = {
+        {"Return", DesktopKey::Return, kmNone},
+        {"keypad Enter", DesktopKey::Enter, kmKeypad},
+    };
+    auto* Ok = Add<TButton>(Bounds(10, 100, 75, 25));
+    auto* Next = Add<TButton>(Bounds(100, 100, 75, 25));
+    Ok->SetDefault(true);
+    std::vector<std::string> Clicked;
+    Ok->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("ok"); });
+    Next->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Clicked.push_back("next"); });
+    for (const TEnterCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Clicked.clear();
+        Form->FocusControl(Next);
+        Driver.Pump();
+        Driver.PressKey(Case.Key, "\r", Case.Modifiers);
+        EXPECT_EQ(Clicked, (std::vector<std::string>{"next"}));
+    }
+}
+
+TEST_F(StdCtrlsTest, MemoShowsItsLinesAndLabelSizesToItsText)
+{
+    auto* Memo = Add<TMemo>(Bounds(10, 10, 150, 58));
+    Memo->SetLines(TStrings{"one", "", "three"});
+    EXPECT_EQ(Memo->Text(), "one\n\nthree");
+    auto* Label = Add<TLabel>(Bounds(10, 80, 65, 17));
+    EXPECT_EQ(Label->Width(), 65) << "a new label keeps its size until it has a text";
+    Label->SetCaption("Warning!");
+    EXPECT_GT(Label->Width(), 20);
+    EXPECT_LT(Label->Width(), 65);
+    Label->SetAutoSize(false);
+    Label->SetCaption("a much longer caption than before");
+    EXPECT_LT(Label->Width(), 65) << "without AutoSize the size stays";
+}
