@@ -1,5 +1,5 @@
-// The stored-layout reader: every value kind, references, handlers, fields, and errors that
-// name their line.
+// The stored-layout reader building controls: forms, panels, menus, fonts and anchors, and the
+// errors only controls raise. The reader's own rules are tested on components alone in core.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,13 +81,11 @@ public:
     explicit TProbeForm(TComponent* Owner) : TForm(Owner) {}
     std::vector<TMethodEntry> PublishedMethods() override
     {
-        return {Method("ProbePoke", this, &TProbeForm::ProbePoke), Method("FormCreate", this, &TProbeForm::FormCreate),
-                Method("WrongShape", this, &TProbeForm::WrongShape)};
+        return {Method("ProbePoke", this, &TProbeForm::ProbePoke), Method("FormCreate", this, &TProbeForm::FormCreate)};
     }
     std::vector<TFieldEntry> PublishedFields() override { return Fields; }
     void ProbePoke(TObject* Sender) { Poked = Sender; }
     void FormCreate(TObject*) { CreatedAfterLoad = Probe1 != nullptr && !Probe1->HasState(csLoading); }
-    void WrongShape(TObject*, char&) {}
 
     TProbe* Probe1{nullptr};
     std::vector<TFieldEntry> Fields{Field("Probe1", Probe1)};
@@ -212,44 +210,16 @@ struct TBadLayout {
 
 const TBadLayout BadLayouts[] = {
     {"wrong root class", "object X: TForm\nend", "line 1: the layout is for TForm, not for TProbeForm"},
-    {"unknown class", "object ProbeForm: TProbeForm\n  object A: TNoSuchThing\n  end\nend", "line 2: unknown class 'TNoSuchThing'"},
-    {"unknown property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Colour = clRed\n  end\nend",
-     "line 3: Colour: unknown property of TProbe"},
-    {"missing equals", "object ProbeForm: TProbeForm\n  Caption 'x'\nend", "line 2: expected '=' after property Caption"},
-    {"unterminated string", "object ProbeForm: TProbeForm\n  Caption = 'x\nend", "line 2: unterminated string"},
-    {"missing end", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n", "line 2: object Probe1 has no 'end'"},
-    {"number for a string", "object ProbeForm: TProbeForm\n  Caption = 12\nend",
-     "line 2: Caption: expected a string, found a number"},
-    {"bad enum value", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Flavour = flSweet\n  end\nend",
-     "line 3: Flavour: 'flSweet' is not a valid value here"},
-    {"bad boolean", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Enabled = Yes\n  end\nend",
-     "line 3: Enabled: expected True or False"},
-    {"unknown reference", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Partner = Nobody\n  end\nend",
-     "line 3: no component named 'Nobody'"},
     {"reference of the wrong class", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Partner = Panel1\n  end\n  object Panel1: TPanel\n  end\nend",
      "line 3: 'Panel1' is a TPanel, not a TProbe"},
-    {"unknown handler", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    OnPoke = Nothing\n  end\nend",
-     "line 3: OnPoke: the form has no handler named 'Nothing'"},
-    {"handler of the wrong shape", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    OnPoke = WrongShape\n  end\nend",
-     "line 3: OnPoke: handler 'WrongShape' does not suit this event"},
-    {"duplicate name", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n  end\n  object probe1: TProbe\n  end\nend",
-     "line 4: a component named probe1 already exists"},
-    {"missing field component", "object ProbeForm: TProbeForm\nend", "the form declares Probe1 but the layout has no such component"},
     {"resource where a number belongs", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n  end\n  object Probe1: TProbe\n  end\n  Left = resource('nothing.jpg')\nend",
      "line 6: Left: expected a number, found a resource"},
-    {"malformed number", "object ProbeForm: TProbeForm\n  Left = -\nend", "line 2: malformed number"},
-    {"stray character", "object ProbeForm: TProbeForm\n  Left = 5;\nend", "line 2: unexpected character ';'"},
-    {"text after the root", "object ProbeForm: TProbeForm\nend\nend", "line 3: text after the end of the root object"},
-    {"number too large for its property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Count = 4294967296\n  end\nend",
-     "line 3: Count: number out of range"},
     {"position whose sum with the width overflows", "object ProbeForm: TProbeForm\n  Top = 2147483647\nend",
      "line 2: Top: position or size out of range (-32767 to 32767)"},
     {"size past the coordinate range", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n    Width = -32768\n  end\nend",
      "line 3: Width: position or size out of range"},
     {"constraint past the coordinate range", "object ProbeForm: TProbeForm\n  Constraints.MinWidth = 2147483647\nend",
      "line 2: Constraints.MinWidth: position or size out of range"},
-    {"value on an object property", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Font = 3\n  end\nend",
-     "line 3: Font: cannot be given a value"},
 };
 
 TEST_F(LayoutTest, MalformedLayoutsGiveAClearErrorWithTheirLine)
@@ -279,31 +249,4 @@ TEST_F(LayoutTest, TheLargestCoordinatesKeepTheirSums)
     EXPECT_EQ(Panel->BoundsRect(), Bounds(32767, -32767, 32767, 32767));
     EXPECT_EQ(Panel->BoundsRect().Right, 2 * 32767);
     EXPECT_EQ(Panel->BoundsRect().Bottom, 0);
-}
-
-TEST_F(LayoutTest, RunawayNestingIsRefused)
-{
-    std::string Text = "object ProbeForm: TProbeForm\n";
-    for (int Level = 0; Level < 200; ++Level)
-        Text += "object Panel" + std::to_string(Level) + ": TPanel\n";
-    TProbeForm Form(nullptr);
-    try {
-        ReadLayout(&Form, Text, "deep.layout");
-        ADD_FAILURE() << "no error raised";
-    } catch (const ELayoutError& Error) {
-        EXPECT_NE(Error.Message().find("nested more than"), std::string::npos) << Error.Message();
-    }
-}
-
-TEST_F(LayoutTest, DefaultsAnswerWhatNeedNotBeStored)
-{
-    TProbe Probe(nullptr);
-    const TPropertyTable& Table = Probe.PublishedProperties();
-    EXPECT_TRUE(Table.Find("Count")->IsDefault(&Probe));
-    EXPECT_TRUE(Table.Find("Anchors")->IsDefault(&Probe));
-    Probe.SetCount(3);
-    Probe.SetAnchors(akLeft);
-    EXPECT_FALSE(Table.Find("Count")->IsDefault(&Probe));
-    EXPECT_FALSE(Table.Find("Anchors")->IsDefault(&Probe));
-    EXPECT_EQ(Table.Find("count"), Table.Find("Count")) << "property names are case-insensitive";
 }
