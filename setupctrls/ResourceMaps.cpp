@@ -3,8 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
 
 namespace {
 
@@ -163,15 +162,19 @@ TInterruptMap ParseInterruptMap(std::string_view Text)
 namespace {
 
 // The whole file, or nothing when it cannot be opened. The files of /proc report no size, so
-// they are read to their end rather than by their length.
+// they are read to their end rather than by their length. Plain C input, because the first use
+// of the C++ streams sets up their locale machinery, which cost milliseconds before a popup's
+// first frame.
 bool ReadText(const std::string& Path, std::string& Text)
 {
-    std::ifstream File(Path);
-    if (!File)
+    std::FILE* File = std::fopen(Path.c_str(), "rb");
+    if (File == nullptr)
         return false;
-    std::ostringstream Contents;
-    Contents << File.rdbuf();
-    Text = Contents.str();
+    Text.clear();
+    char Block[4096];
+    for (std::size_t Count; (Count = std::fread(Block, 1, sizeof Block, File)) > 0;)
+        Text.append(Block, Count);
+    std::fclose(File);
     return true;
 }
 
