@@ -2,11 +2,13 @@
 // ordinary controls in step, both ways; the tables beside the class map tags to controls.
 #include "app/template.h"
 
-#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
+#include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
+#include "setupctrls/ResourceVerdict.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};
@@ -17,8 +19,6 @@ std::array<TCheckBox*, 16> FilterChecks{};
 
 namespace {
 
-// Only address bits 2 to 9 exist on the board.
-constexpr std::uint32_t AddressMask = 0x3FC;
 constexpr int FirstAddressBit = 2;
 
 // The platform's integer conversion of "$" + Text: one or more hexadecimal digits of either
@@ -40,14 +40,6 @@ bool ParseHex(const std::string& Text, std::uint32_t& Value)
     return true;
 }
 
-// Upper-case hexadecimal without prefix or leading zeros: 304, 3FC, 0.
-std::string HexText(std::uint32_t Value)
-{
-    char Buffer[16];
-    std::snprintf(Buffer, sizeof Buffer, "%X", Value);
-    return Buffer;
-}
-
 // The address the jumpers show: the bits of the open ones.
 std::uint32_t JumperAddress()
 {
@@ -64,12 +56,21 @@ void Clear(Table& Entries)
     Entries.fill(nullptr);
 }
 
+// The status bar of the popup that shows a panel, once a popup has adopted it.
+TStatusBar* PopupStatusOf(const TRadioPanel* Panel)
+{
+    auto* Popup = dynamic_cast<TPopupForm*>(Panel->Parent());
+    return Popup != nullptr ? Popup->PopupStatus : nullptr;
+}
+
 }  // namespace
 
 TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "template.layout");
+    BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
+    IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
 }
 
 TMainForm::~TMainForm()
@@ -238,13 +239,14 @@ void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
 void TMainForm::BaseEditChange(TObject*)
 {
     std::uint32_t Value = 0;
-    if (!ParseHex(BaseEdit->Text(), Value))
-        return;
-    Value &= AddressMask;
-    // The text stays as typed until it is confirmed: masking it at each keystroke made "2A8" over "304" read "88".
-    for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
-        if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
-            Jumper->SetClosed(((Value >> Bit) & 1) == 0);
+    if (ParseHex(BaseEdit->Text(), Value)) {
+        Value &= BoardAddressMask;
+        // The text stays as typed until it is confirmed: masking it at each keystroke made "2A8" over "304" read "88".
+        for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
+            if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
+                Jumper->SetClosed(((Value >> Bit) & 1) == 0);
+    }
+    ShowAddressVerdict();
 }
 
 // Once the user moves on, the edit shows the address the jumpers encode in its canonical form;
@@ -252,7 +254,7 @@ void TMainForm::BaseEditChange(TObject*)
 void TMainForm::BaseEditExit(TObject*)
 {
     std::uint32_t Value = 0;
-    BaseEdit->SetText(HexText(ParseHex(BaseEdit->Text(), Value) ? Value & AddressMask : JumperAddress()));
+    BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? Value & BoardAddressMask : JumperAddress()));
 }
 
 // Going to another window leaves the edit too, though the popup keeps it as its focused control.
@@ -263,7 +265,7 @@ void TMainForm::BasePanelDeactivate(TObject* Sender)
 
 void TMainForm::BaseJumperClick(TObject*)
 {
-    BaseEdit->SetText(HexText(JumperAddress()));
+    BaseEdit->SetText(AddressText(JumperAddress()));
     BaseEdit->SetSelStart(0);
     BaseEdit->SetSelLength(3);
 }
@@ -298,6 +300,7 @@ void TMainForm::IRQBoxChange(TObject*)
     for (int Item = 1; Item <= int(IRQJumpers.size()); ++Item)
         if (TTwoJumper* Jumper = IRQJumpers[std::size_t(Item - 1)])
             Jumper->SetClosed(Item == IRQBox->ItemIndex());
+    ShowInterruptVerdict();
 }
 
 // Replaces the stored tags of the second column of boxes (0 to 7 again) with their numbers.
@@ -334,4 +337,44 @@ void TMainForm::TwoJumperClick(TObject* Sender)
         return;
     // A changed box raises its OnClick: FilterCheckClick runs nested and changes nothing more.
     FilterChecks[Channel]->SetChecked(FilterJumpers[Channel]->Closed());
+}
+
+void TMainForm::BasePopupShow(TObject*)
+{
+    FResources.ReadMaps();
+    ShowAddressVerdict();
+}
+
+void TMainForm::IRQPopupShow(TObject*)
+{
+    FResources.ReadMaps();
+    ShowInterruptVerdict();
+}
+
+// The verdict on what the edit holds, bits the board ignores included; on the jumpers' address
+// while the text is no number.
+void TMainForm::ShowAddressVerdict()
+{
+    TStatusBar* Status = PopupStatusOf(BasePanel);
+    if (Status == nullptr)
+        return;
+    std::uint32_t Typed = 0;
+    if (!ParseHex(BaseEdit->Text(), Typed))
+        Typed = JumperAddress();
+    FResources.ShowAddress(Status, Typed);
+}
+
+// "None", or a text that selects no item, uses no interrupt and needs no check.
+void TMainForm::ShowInterruptVerdict()
+{
+    TStatusBar* Status = PopupStatusOf(IRQPanel);
+    if (Status == nullptr)
+        return;
+    const int Item = IRQBox->ItemIndex();
+    if (Item <= 0) {
+        TResourceStatus::Clear(Status);
+        return;
+    }
+    // The items read "IRQ3" to "IRQ15".
+    FResources.ShowInterrupt(Status, std::atoi((*IRQBox->Items())[Item].c_str() + 3));
 }

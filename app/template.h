@@ -11,6 +11,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/ResourceStatus.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 
@@ -128,6 +129,17 @@ public:
     void FilterPanelEnter(TObject* Sender);
     void FilterCheckClick(TObject* Sender);
     void TwoJumperClick(TObject* Sender);
+
+    // The resource check in the base-address and interrupt popups' status bars: the maps are
+    // read when such a popup is shown, and the verdict follows every change.
+    void BasePopupShow(TObject* Sender);
+    void IRQPopupShow(TObject* Sender);
+
+private:
+    void ShowAddressVerdict();
+    void ShowInterruptVerdict();
+
+    TResourceStatus FResources;
 };
 
 extern TMainForm* MainForm;

@@ -106,6 +106,7 @@ void TBoardHighlight::ShowPopup()
         MemoHeight = Panel->MemoHeight();
         Popup->OnActivate = Panel->OnActivate;
         Popup->OnDeactivate = Panel->OnDeactivate;
+        Popup->OnShow = Panel->OnPopupShow;
         Panel->SetBounds(0, 0, Panel->Width(), Panel->Height());
         Panel->SetVisible(true);
         Popup->SetClientWidth(Panel->Width());

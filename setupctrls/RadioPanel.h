@@ -45,9 +45,11 @@ public:
     void SelectJumper(TTwoJumper* Jumper);
 
     TRadioPanelChangeEvent OnRadioChange;
-    // The popup installs these as its window's activation events when it adopts the panel.
+    // The popup installs these as its window's activation events when it adopts the panel,
+    // and OnPopupShow as its OnShow, raised each time it is shown.
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    TNotifyEvent OnPopupShow;
 
 protected:
     // In design mode the first paint hides the panel; then the standard panel face.

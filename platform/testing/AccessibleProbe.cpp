@@ -56,7 +56,11 @@ TAccessibleStateLog* CurrentLog = nullptr;
 struct TAccessibleStateLogAccess {
     static void Record(QAccessibleEvent* Event)
     {
-        if (CurrentLog == nullptr || Event->type() != QAccessible::StateChanged)
+        if (CurrentLog == nullptr || Event->accessibleInterface() == nullptr)
+            return;
+        if (Event->type() == QAccessible::NameChanged)
+            CurrentLog->FNameChanges.push_back(FromQString(Event->accessibleInterface()->text(QAccessible::Name)));
+        if (Event->type() != QAccessible::StateChanged)
             return;
         auto* Change = static_cast<QAccessibleStateChangeEvent*>(Event);
         if (Change->changedStates().checked && Event->accessibleInterface() != nullptr)

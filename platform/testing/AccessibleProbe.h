@@ -29,7 +29,7 @@ std::vector<TAccessibleView> AccessibleChildren(const TWinControl* Control);
 bool DoAccessibleAction(const TWinControl* Control, const std::string& Name, const std::string& Action);
 
 // While it lives, records the objects whose checked state the platform reports to the
-// toolkit as changed, by name, in order. One at a time.
+// toolkit as changed, by name, in order, and the new names it reports. One at a time.
 class TAccessibleStateLog {
 public:
     TAccessibleStateLog();
@@ -38,9 +38,15 @@ public:
     TAccessibleStateLog& operator=(const TAccessibleStateLog&) = delete;
 
     const std::vector<std::string>& CheckedChanges() const { return FCheckedChanges; }
-    void Clear() { FCheckedChanges.clear(); }
+    const std::vector<std::string>& NameChanges() const { return FNameChanges; }
+    void Clear()
+    {
+        FCheckedChanges.clear();
+        FNameChanges.clear();
+    }
 
 private:
     friend struct TAccessibleStateLogAccess;
     std::vector<std::string> FCheckedChanges;
+    std::vector<std::string> FNameChanges;
 };

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "platform/graphics/QtBridge_p.h"
@@ -286,6 +287,26 @@ std::string TTestDriver::ShownText(const TWinControl* Control)
     if (auto* Combo = qobject_cast<QComboBox*>(Widget))
         return FromQString(Combo->currentText());
     return {};
+}
+
+std::string TTestDriver::RestPointerOn(const TWinControl* Control)
+{
+    PointAtCentre(Control);
+    QWidget* Widget = Control->Native() != nullptr ? Control->Native()->Window.get() : nullptr;
+    if (Widget == nullptr)
+        return {};
+    const QPoint Centre = Widget->rect().center();
+    QHelpEvent Request(QEvent::ToolTip, Centre, Widget->mapToGlobal(Centre));
+    QApplication::sendEvent(Widget, &Request);
+    const std::string Shown = QToolTip::isVisible() ? FromQString(QToolTip::text()) : std::string();
+    // The toolkit hides a tooltip only after a fade of real time; the next rest must find none.
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        if (Window->objectName() == "qtooltip_label") {
+            Window->hide();
+            Window->deleteLater();
+        }
+    Pump();
+    return Shown;
 }
 
 std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)

@@ -73,6 +73,9 @@ public:
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);
     static std::vector<std::string> ShownItems(const TComboBox* Combo);
+    // Rests the pointer on the control's centre and asks for its tooltip, as the toolkit does
+    // once the pointer has rested; the text shown, or empty when none shows. It is hidden again.
+    std::string RestPointerOn(const TWinControl* Control);
 
     // The captions of the form's native menu bar, after pending rebuilds.
     std::vector<std::string> MenuBarCaptions(TCustomForm* Form);

@@ -10,6 +10,9 @@ void InstallAccessibility();
 // Drops the accessible object of a drawn control that is going; 0 is no object.
 void ForgetAccessibleObject(unsigned Id);
 
+// Hands an update to the tap below, then to the toolkit.
+void SendAccessibleUpdate(QAccessibleEvent* Event);
+
 // Sees every accessibility update the platform layer sends, before the toolkit does, or
 // nothing when null. The headless platform has no accessibility back end, and the toolkit
 // drops every update while no back end is active; tests read what was sent through this.

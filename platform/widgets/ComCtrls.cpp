@@ -23,6 +23,15 @@ TStatusPanel& TStatusBar::AddPanel()
     return FPanels.back();
 }
 
+void TStatusBar::SetPanelText(int Index, const std::string& Value)
+{
+    TStatusPanel& Target = Panel(Index);
+    if (Target.Text == Value)
+        return;
+    Target.Text = Value;
+    Invalidate();
+}
+
 void TStatusBar::Paint()
 {
     TCanvas* C = Canvas();

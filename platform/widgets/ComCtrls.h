@@ -25,6 +25,11 @@ public:
     TStatusPanel& AddPanel();
     // Panels changed through Panel() show after this.
     void PanelsChanged() { Invalidate(); }
+    // Replaces one panel's text and repaints it; an equal text does nothing.
+    void SetPanelText(int Index, const std::string& Value);
+
+    // A screen reader finds a status bar, named by AccessibleName, and hears each new name.
+    TAccessibleRole AccessibleRole() const override { return arStatusBar; }
 
 protected:
     void Paint() override;

@@ -385,6 +385,11 @@ void TControl::SetAccessibleDescription(const std::string& Value)
     AccessibleTextChanged();
 }
 
+bool TControl::ShowsHint() const
+{
+    return FParentShowHint && FParent != nullptr ? FParent->ShowsHint() : FShowHint;
+}
+
 void TControl::TextChanged()
 {
     Invalidate();

@@ -41,8 +41,8 @@ enum TControlStyleFlag : std::uint16_t {
 using TControlStyle = std::uint16_t;
 
 // What assistive technology is told a drawn control is; one answering arNone stays hidden
-// from it. Native controls answer for themselves.
-enum TAccessibleRole : std::uint8_t { arNone, arStaticText, arCheckBox, arButton };
+// from it. Native controls answer for themselves, windowed ones may say what they are.
+enum TAccessibleRole : std::uint8_t { arNone, arStaticText, arCheckBox, arButton, arStatusBar };
 
 // Bounds a control's size may not leave; 0 means unlimited.
 class TSizeConstraints : public TPersistent {
@@ -130,6 +130,9 @@ public:
     void SetShowHint(bool Value) { FShowHint = Value; }
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool Value) { FParentShowHint = Value; }
+    // Whether the pointer resting on the control shows its Hint: ShowHint, or the parent's
+    // answer while ParentShowHint is on.
+    bool ShowsHint() const;
 
     // What a screen reader announces for the control. An empty name leaves the platform's own:
     // a native control's caption, a drawn control's AccessibleLabel.
@@ -302,6 +305,9 @@ public:
     // Places the aligned children: top and bottom ones across the whole width in child order,
     // then left and right ones in the height between, then the client ones in what is left.
     void AlignControls();
+
+    // What assistive technology is told the control is; arNone leaves the toolkit's own answer.
+    virtual TAccessibleRole AccessibleRole() const { return arNone; }
 
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;

@@ -20,6 +20,7 @@ QAccessible::Role ToQRole(TAccessibleRole Role)
     case arStaticText: return QAccessible::StaticText;
     case arCheckBox: return QAccessible::CheckBox;
     case arButton: return QAccessible::Button;
+    case arStatusBar: return QAccessible::StatusBar;
     case arNone: break;
     }
     return QAccessible::NoRole;
@@ -137,9 +138,14 @@ void TGraphicControl::AccessibleStateChanged()
     QAccessible::State Changed;
     Changed.checked = true;
     QAccessibleStateChangeEvent Event(TDrawnAccessible::Of(this), Changed);
+    SendAccessibleUpdate(&Event);
+}
+
+void SendAccessibleUpdate(QAccessibleEvent* Event)
+{
     if (UpdateTap != nullptr)
-        UpdateTap(&Event);
-    QAccessible::updateAccessibility(&Event);
+        UpdateTap(Event);
+    QAccessible::updateAccessibility(Event);
 }
 
 void SetAccessibleUpdateTap(TAccessibleUpdateTap Tap)
@@ -160,6 +166,12 @@ namespace {
 class TCanvasAccessible : public QAccessibleWidget {
 public:
     TCanvasAccessible(QWidget* Widget, TWinControl* Control) : QAccessibleWidget(Widget), FControl(Control) {}
+
+    QAccessible::Role role() const override
+    {
+        const TAccessibleRole Own = FControl->AccessibleRole();
+        return Own != arNone ? ToQRole(Own) : QAccessibleWidget::role();
+    }
 
     int childCount() const override { return QAccessibleWidget::childCount() + int(DrawnChildren(FControl).size()); }
     QAccessibleInterface* child(int Index) const override

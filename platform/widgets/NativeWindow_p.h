@@ -47,6 +47,8 @@ public:
     static void PointerEntered(TWinControl* Control, QWidget* Widget);
     static void Resized(TWinControl* Control);
     static void Moved(TWinControl* Control);
+    // Shows the control's Hint as a tooltip, or hides the tooltip when it shows none.
+    static void ShowHint(TWinControl* Control, QWidget* Widget, const QHelpEvent* Event);
     static bool HasCanvas(const TWinControl* Control) { return Control->HasCanvas(); }
     static void Entered(TWinControl* Control) { Control->DoEnter(); }
     static void Exited(TWinControl* Control) { Control->DoExit(); }
@@ -88,6 +90,13 @@ public:
     }
 
 protected:
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() != QEvent::ToolTip)
+            return Base::event(Event);
+        TNativeBridge::ShowHint(FControl, this, static_cast<QHelpEvent*>(Event));
+        return true;
+    }
     void paintEvent(QPaintEvent* Event) override
     {
         if (TNativeBridge::HasCanvas(FControl))

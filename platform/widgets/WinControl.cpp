@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/Accessible_p.h"
 
 namespace {
 
@@ -172,12 +174,26 @@ void TWinControl::InitNative()
     AccessibleTextChanged();
 }
 
+// The toolkit stores a widget's new name and description without telling assistive
+// technology, which would never hear a status bar's new text; a change on screen is sent here.
 void TWinControl::AccessibleTextChanged()
 {
     if (!FNative)
         return;
-    FNative->Window->setAccessibleName(ToQString(AccessibleName()));
-    FNative->Window->setAccessibleDescription(ToQString(AccessibleDescription()));
+    QWidget* Window = FNative->Window.get();
+    const QString Name = ToQString(AccessibleName()), Description = ToQString(AccessibleDescription());
+    const bool NameChanged = Window->isVisible() && Window->accessibleName() != Name;
+    const bool DescriptionChanged = Window->isVisible() && Window->accessibleDescription() != Description;
+    Window->setAccessibleName(Name);
+    Window->setAccessibleDescription(Description);
+    if (NameChanged) {
+        QAccessibleEvent Event(Window, QAccessible::NameChanged);
+        SendAccessibleUpdate(&Event);
+    }
+    if (DescriptionChanged) {
+        QAccessibleEvent Event(Window, QAccessible::DescriptionChanged);
+        SendAccessibleUpdate(&Event);
+    }
 }
 
 void TWinControl::DestroyNative()

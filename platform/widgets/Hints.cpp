@@ -1,0 +1,15 @@
+// Hints.cpp: a control's Hint, shown as the toolkit's tooltip when the pointer rests on it.
+#include <QToolTip>
+
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/NativeWindow_p.h"
+
+void TNativeBridge::ShowHint(TWinControl* Control, QWidget* Widget, const QHelpEvent* Event)
+{
+    Guarded([&] {
+        if (Control->ShowsHint() && !Control->Hint().empty())
+            QToolTip::showText(Event->globalPos(), ToQString(Control->Hint()), Widget);
+        else
+            QToolTip::hideText();
+    });
+}

@@ -1,0 +1,55 @@
+// ResourceStatus.cpp: reading the maps on demand and writing verdicts into a status bar.
+#include "setupctrls/ResourceStatus.h"
+
+#include "platform/widgets/ComCtrls.h"
+#include "setupctrls/ResourceVerdict.h"
+
+namespace {
+
+TResourceMapsReader& Reader()
+{
+    static TResourceMapsReader Current;
+    return Current;
+}
+
+void ShowText(TStatusBar* Bar, const std::string& Short, const std::string& Full)
+{
+    Bar->SetPanelText(0, Short);
+    Bar->SetHint(Full);
+    Bar->SetParentShowHint(false);
+    Bar->SetShowHint(true);
+    Bar->SetAccessibleName(Full);
+}
+
+}  // namespace
+
+void SetResourceMapsReader(TResourceMapsReader Value)
+{
+    Reader() = std::move(Value);
+}
+
+void TResourceStatus::ReadMaps()
+{
+    FMaps = Reader() ? Reader()() : ReadResourceMaps();
+}
+
+void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
+{
+    if (!FMaps)
+        return;
+    const TResourceVerdict Verdict = AddressVerdict(FMaps->Ports, Typed);
+    ShowText(Bar, Verdict.Short, Verdict.Full);
+}
+
+void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
+{
+    if (!FMaps)
+        return;
+    const TResourceVerdict Verdict = InterruptVerdict(FMaps->Interrupts, Irq);
+    ShowText(Bar, Verdict.Short, Verdict.Full);
+}
+
+void TResourceStatus::Clear(TStatusBar* Bar)
+{
+    ShowText(Bar, "", "");
+}
