@@ -1,6 +1,7 @@
-// Library.cpp: the run-time loader over the system's own: dlopen on Linux, LoadLibraryExA with
-// the safe default search on Windows. Handles are never closed: a loaded library stays.
-// Like all of the platform, it is used from the GUI thread only and takes no lock.
+// Library.cpp: the run-time loader over the system's own: dlopen of a full path found by our own
+// search on Linux, LoadLibraryExA with the safe default search on Windows. Handles are never
+// closed: a loaded library stays. Like all of the platform, it is used from the GUI thread only
+// and takes no lock.
 #include "platform/Library.h"
 
 #ifdef _WIN32
@@ -14,7 +15,11 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <list>
+#include <vector>
+
+#include "platform/LibrarySearch.h"
 #endif
 
 #include <cstring>
@@ -99,14 +104,25 @@ TModuleHandle LoadLibraryA(const char* FileName)
 {
     if (!IsBareName(FileName))
         return nullptr;
+    // Handed a bare name, the system's loader would read an empty or relative entry of
+    // LD_LIBRARY_PATH (as "/opt/x:" leaves) against the current directory. So the file is
+    // found here, in absolute folders only, and opened by its full path. Like the loader, the
+    // search list is ignored when the program runs with raised privileges.
+    std::vector<std::string> Folders;
     for (const TDllDirectory& Directory : TrustedDirectories())
-        if (TModuleHandle Module = Open(Directory.Path + '/' + FileName))
+        Folders.push_back(Directory.Path);
+    if (const char* SearchList = secure_getenv("LD_LIBRARY_PATH")) {
+        std::vector<std::string> Listed = AbsoluteSearchFolders(SearchList);
+        Folders.insert(Folders.end(), Listed.begin(), Listed.end());
+    }
+    std::vector<std::string> System = SystemLibraryFolders();
+    Folders.insert(Folders.end(), System.begin(), System.end());
+    // A file that is no library for this machine (another architecture's, say) is passed over,
+    // as the system's loader passes over it.
+    for (const std::string& Folder : Folders)
+        if (TModuleHandle Module = Open(Folder + '/' + FileName))
             return Module;
-    // For a bare name the system's loader looks in LD_LIBRARY_PATH, the program's run path, its
-    // cache and the system directories, never in the current directory. LD_LIBRARY_PATH (even an
-    // empty entry, which the loader reads as the current directory) is taken as the user's own
-    // instruction: whoever controls the environment controls every program's loader anyway.
-    return Open(FileName);
+    return nullptr;
 }
 
 TProcAddress GetProcAddress(TModuleHandle Module, const char* Name)
