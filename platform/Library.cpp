@@ -140,6 +140,15 @@ TProcAddress GetProcAddress(TModuleHandle Module, const char* Name)
     if (dlinfo(Module, RTLD_DI_LINKMAP, &Self) != 0
         || dladdr1(Address, &Info, reinterpret_cast<void**>(&Owner), RTLD_DL_LINKMAP) == 0 || Owner != Self)
         return nullptr;
+    // A variable exported under the name is no function: calling its address would run its
+    // data. Only a function symbol, plain or indirect, is an export to call.
+    void* Entry = nullptr;
+    if (dladdr1(Address, &Info, &Entry, RTLD_DL_SYMENT) == 0 || Entry == nullptr)
+        return nullptr;
+    // The type sits in the same bits of 32-bit and 64-bit symbols.
+    const unsigned char Type = ELF64_ST_TYPE(static_cast<const ElfW(Sym)*>(Entry)->st_info);
+    if (Type != STT_FUNC && Type != STT_GNU_IFUNC)
+        return nullptr;
     return reinterpret_cast<TProcAddress>(Address);
 }
 

@@ -15,6 +15,7 @@
 
 const std::string FullDriverDirectory = MVWDM_FAKE_FULL_DIR;
 const std::string PartialDriverDirectory = MVWDM_FAKE_PARTIAL_DIR;
+const std::string DataExportDriverDirectory = MVWDM_FAKE_DATA_EXPORT_DIR;
 const std::string DecoyDriverFile = MVWDM_FAKE_DECOY;
 // A program that loads the driver library in a process of its own and prints its card count.
 const std::string LibraryProbe = LIBRARY_PROBE;

@@ -109,6 +109,18 @@ TEST(Loader, FindsOnlyTheModulesOwnExports)
     EXPECT_EQ(GetProcAddress(nullptr, "getenv"), nullptr) << "a null module is no module at all";
 }
 
+// This fake exports GetNumCards as an integer variable: its address is the module's own, yet no
+// code to call.
+TEST(Loader, TakesOnlyFunctionsForExports)
+{
+    TTrustedDirectory DataExport(DataExportDriverDirectory);
+    TModuleHandle Module = LoadDriver();
+    ASSERT_NE(Module, nullptr);
+    EXPECT_EQ(GetProcAddress(Module, "GetNumCards"), nullptr);
+    EXPECT_NE(GetProcAddress(Module, "QueryCardInfo"), nullptr);
+    EXPECT_NE(GetProcAddress(Module, "EmergencyReboot"), nullptr);
+}
+
 // Each search list is what LD_LIBRARY_PATH holds when a program starts in the decoy's
 // directory. The system's loader, given the bare name, would read every empty or relative entry
 // against the current directory and load the decoy (which answers -999); the complete fake
