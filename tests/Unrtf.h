@@ -35,13 +35,32 @@ inline std::string FindUnrtf()
     return {};
 }
 
-// unrtf's HTML body as text: <br> is a line break, other tags vanish, source line ends are
-// white space, and the entities it writes are decoded. (Its plain-text output drops \emdash
-// and writes code page 1252 bytes, so it could not check either.)
+// A character as UTF-8.
+inline std::string Utf8(char32_t Code)
+{
+    std::string Text;
+    if (Code < 0x80) {
+        Text += char(Code);
+    } else if (Code < 0x800) {
+        Text += char(0xC0 | (Code >> 6));
+        Text += char(0x80 | (Code & 0x3F));
+    } else {
+        Text += char(0xE0 | (Code >> 12));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
+    }
+    return Text;
+}
+
+// unrtf's HTML body as text: <br> and the end of a table row are line breaks, other tags
+// vanish, source line ends are white space, and the entities it writes (by name or by number)
+// are decoded. (Its plain-text output drops \emdash and writes code page 1252 bytes, so it
+// could not check either.)
 inline std::string HtmlBodyText(const std::string& Html)
 {
     static const std::pair<const char*, const char*> Entities[] = {
         {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", " "}, {"mdash", "\u2014"}, {"ndash", "\u2013"}, {"uuml", "\u00FC"},
+        {"Scaron", "\u0160"},
     };
     const std::size_t BodyTag = Html.find("<body");
     const std::size_t Start = BodyTag == std::string::npos ? 0 : Html.find('>', BodyTag) + 1;
@@ -50,13 +69,16 @@ inline std::string HtmlBodyText(const std::string& Html)
     for (std::size_t I = Start; I < End; ++I) {
         if (Html[I] == '<') {
             const std::size_t Close = Html.find('>', I);
-            if (Html.compare(I, 3, "<br") == 0)
+            if (Html.compare(I, 3, "<br") == 0 || Html.compare(I, 5, "</tr>") == 0)
                 Text += '\n';
             I = Close == std::string::npos ? End : Close;
         } else if (Html[I] == '&') {
             const std::size_t Semicolon = std::min(Html.find(';', I), End);
             const std::string Name = Html.substr(I + 1, Semicolon - I - 1);
-            bool Known = false;
+            bool Known = Name.size() > 1 && Name[0] == '#'
+                         && Name.find_first_not_of("0123456789", 1) == std::string::npos;
+            if (Known)
+                Text += Utf8(char32_t(std::stoul(Name.substr(1))));
             for (const auto& [Entity, Replacement] : Entities)
                 if (Name == Entity) {
                     Text += Replacement;
