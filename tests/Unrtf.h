@@ -2,8 +2,6 @@
 // document, for tests that check our reader against it.
 #pragma once
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
+#include "tests/RunProgram.h"
 
 // The unrtf program on the search path (or in /usr/bin), or empty.
 inline std::string FindUnrtf()
@@ -37,41 +35,32 @@ inline std::string FindUnrtf()
     return {};
 }
 
-// Runs a program without a shell and returns what it wrote to its standard output.
-inline std::string RunProgram(const std::vector<std::string>& Arguments)
+// A character as UTF-8.
+inline std::string Utf8(char32_t Code)
 {
-    int Pipe[2];
-    if (pipe(Pipe) != 0)
-        return {};
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    std::vector<char*> Argv;
-    for (const std::string& Argument : Arguments)
-        Argv.push_back(const_cast<char*>(Argument.c_str()));
-    Argv.push_back(nullptr);
-    pid_t Child = 0;
-    const int Failed = posix_spawn(&Child, Argv[0], &Actions, nullptr, Argv.data(), environ);
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    std::string Output;
-    char Buffer[4096];
-    for (ssize_t Count; !Failed && (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;)
-        Output.append(Buffer, std::size_t(Count));
-    close(Pipe[0]);
-    if (!Failed)
-        waitpid(Child, nullptr, 0);
-    return Output;
+    std::string Text;
+    if (Code < 0x80) {
+        Text += char(Code);
+    } else if (Code < 0x800) {
+        Text += char(0xC0 | (Code >> 6));
+        Text += char(0x80 | (Code & 0x3F));
+    } else {
+        Text += char(0xE0 | (Code >> 12));
+        Text += char(0x80 | ((Code >> 6) & 0x3F));
+        Text += char(0x80 | (Code & 0x3F));
+    }
+    return Text;
 }
 
-// unrtf's HTML body as text: <br> is a line break, other tags vanish, source line ends are
-// white space, and the entities it writes are decoded. (Its plain-text output drops \emdash
-// and writes code page 1252 bytes, so it could not check either.)
+// unrtf's HTML body as text: <br> and the end of a table row are line breaks, other tags
+// vanish, source line ends are white space, and the entities it writes (by name or by number)
+// are decoded. (Its plain-text output drops \emdash and writes code page 1252 bytes, so it
+// could not check either.)
 inline std::string HtmlBodyText(const std::string& Html)
 {
     static const std::pair<const char*, const char*> Entities[] = {
         {"amp", "&"}, {"lt", "<"}, {"gt", ">"}, {"quot", "\""}, {"nbsp", " "}, {"mdash", "\u2014"}, {"ndash", "\u2013"}, {"uuml", "\u00FC"},
+        {"Scaron", "\u0160"},
     };
     const std::size_t BodyTag = Html.find("<body");
     const std::size_t Start = BodyTag == std::string::npos ? 0 : Html.find('>', BodyTag) + 1;
@@ -80,13 +69,16 @@ inline std::string HtmlBodyText(const std::string& Html)
     for (std::size_t I = Start; I < End; ++I) {
         if (Html[I] == '<') {
             const std::size_t Close = Html.find('>', I);
-            if (Html.compare(I, 3, "<br") == 0)
+            if (Html.compare(I, 3, "<br") == 0 || Html.compare(I, 5, "</tr>") == 0)
                 Text += '\n';
             I = Close == std::string::npos ? End : Close;
         } else if (Html[I] == '&') {
             const std::size_t Semicolon = std::min(Html.find(';', I), End);
             const std::string Name = Html.substr(I + 1, Semicolon - I - 1);
-            bool Known = false;
+            bool Known = Name.size() > 1 && Name[0] == '#'
+                         && Name.find_first_not_of("0123456789", 1) == std::string::npos;
+            if (Known)
+                Text += Utf8(char32_t(std::stoul(Name.substr(1))));
             for (const auto& [Entity, Replacement] : Entities)
                 if (Name == Entity) {
                     Text += Replacement;

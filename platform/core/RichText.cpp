@@ -1,16 +1,19 @@
 // RichText.cpp: the rich-text reader. A tokenizer cuts the source into braces, control words,
-// control symbols and characters; the reader keeps an explicit stack of group states and builds
-// the document. Destinations it does not show are skipped by counting braces, not by recursion.
+// control symbols and bytes; the reader keeps an explicit stack of group states, decodes bytes
+// through the document's code page and builds the document. Destinations it does not show are
+// skipped by counting braces, not by recursion.
 #include "platform/core/RichText.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/core/CodePages.h"
+
 namespace {
 
-// Nesting beyond this shares the deepest state instead of growing the stack.
-constexpr std::size_t MaxGroupDepth = 1000;
+// The code page of a document that declares none (\ansi).
+constexpr int DefaultCodePage = 1252;
 // Numeric parameters saturate here while they are read, so no digit string can overflow.
 constexpr std::int64_t MaxParameter = 0x7FFFFFFF;
 constexpr int DefaultHalfPoints = 24;
@@ -19,19 +22,6 @@ constexpr int MaxHalfPoints = 1638;
 // The desktop's own limit for a face name; it also keeps every run's copy of the name small.
 constexpr std::size_t MaxFontNameBytes = 31;
 constexpr char32_t ReplacementCharacter = 0xFFFD;
-
-// Code page 1252 from 0x80 to 0x9F; the other bytes are Latin-1. Its five unused bytes become
-// the replacement character.
-constexpr char32_t Cp1252High[32] = {
-    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
-};
-
-char32_t FromCp1252(unsigned char Byte)
-{
-    return Byte >= 0x80 && Byte < 0xA0 ? Cp1252High[Byte - 0x80] : char32_t(Byte);
-}
 
 void AppendUtf8(std::string& Text, char32_t Code)
 {
@@ -67,12 +57,13 @@ int HexValue(char C)
 }
 
 struct TToken {
-    enum class TKind { End, GroupOpen, GroupClose, Word, Symbol, Character };
+    enum class TKind { End, GroupOpen, GroupClose, Word, Symbol, Byte };
     TKind Kind{TKind::End};
     std::string_view Word;
     bool HasParameter{false};
     std::int32_t Parameter{0};
-    // The symbol after a backslash, or a character already decoded from code page 1252.
+    // The symbol after a backslash, or a byte of the text (written out or as \'hh), still in
+    // the document's code page.
     char32_t Char{0};
 
     static TToken Of(TKind Kind)
@@ -99,17 +90,17 @@ public:
             case '\r':
             case '\n': continue;
             case '\\': return Escape();
-            default: return Character(FromCp1252((unsigned char)C));
+            default: return Byte((unsigned char)C);
             }
         }
         return {};
     }
 
 private:
-    static TToken Character(char32_t Code)
+    static TToken Byte(unsigned char Value)
     {
-        TToken Token = TToken::Of(TToken::TKind::Character);
-        Token.Char = Code;
+        TToken Token = TToken::Of(TToken::TKind::Byte);
+        Token.Char = Value;
         return Token;
     }
 
@@ -151,7 +142,7 @@ private:
         if (Low < 0)
             return Symbol('\'');
         ++FPos;
-        return Character(FromCp1252((unsigned char)(High * 16 + Low)));
+        return Byte((unsigned char)(High * 16 + Low));
     }
 
     TToken ControlWord()
@@ -192,7 +183,10 @@ enum class TWord {
     Font,
     DefaultFont,
     Plain,
+    Hidden,
     Paragraph,
+    Cell,
+    Row,
     Character,
     Unicode,
     UnicodeSkip,
@@ -201,6 +195,9 @@ enum class TWord {
     Red,
     Green,
     Blue,
+    CodePage,
+    Object,
+    ObjectResult,
     SkippedDestination,
 };
 
@@ -210,7 +207,9 @@ struct TWordInfo {
 };
 
 // The control words this reader acts on; every other word is ignored. \pard is among the
-// ignored ones on purpose: the model keeps no paragraph format for it to reset.
+// ignored ones on purpose: the model keeps no paragraph format for it to reset. So are the
+// table's definitions (\trowd, \cellx ...): the model has no tables, and a row is read as a
+// paragraph whose cells a tab separates.
 const TWordInfo* FindWord(std::string_view Word)
 {
     static const std::unordered_map<std::string_view, TWordInfo> Words = {
@@ -223,7 +222,11 @@ const TWordInfo* FindWord(std::string_view Word)
         {"f", {TWord::Font}},
         {"deff", {TWord::DefaultFont}},
         {"plain", {TWord::Plain}},
+        {"v", {TWord::Hidden}},
         {"par", {TWord::Paragraph}},
+        {"page", {TWord::Paragraph}},  // the model has no pages; what follows starts anew
+        {"cell", {TWord::Cell}},
+        {"row", {TWord::Row}},
         {"line", {TWord::Character, U'\n'}},
         {"tab", {TWord::Character, U'\t'}},
         {"emdash", {TWord::Character, 0x2014}},
@@ -240,10 +243,12 @@ const TWordInfo* FindWord(std::string_view Word)
         {"red", {TWord::Red}},
         {"green", {TWord::Green}},
         {"blue", {TWord::Blue}},
+        {"ansicpg", {TWord::CodePage}},
+        {"object", {TWord::Object}},
+        {"result", {TWord::ObjectResult}},
         {"info", {TWord::SkippedDestination}},
         {"stylesheet", {TWord::SkippedDestination}},
         {"pict", {TWord::SkippedDestination}},
-        {"object", {TWord::SkippedDestination}},
         {"header", {TWord::SkippedDestination}},
         {"headerl", {TWord::SkippedDestination}},
         {"headerr", {TWord::SkippedDestination}},
@@ -264,11 +269,13 @@ const TWordInfo* FindWord(std::string_view Word)
     return It == Words.end() ? nullptr : &It->second;
 }
 
-enum class TDestination : std::uint8_t { Text, FontTable, ColorTable };
+// Unshown: an object's own data, whose text is not shown; its \result is shown in its place.
+enum class TDestination : std::uint8_t { Text, FontTable, ColorTable, Unshown };
 
 // What a group saves on '{' and gets back on '}'.
 struct TGroupState {
     TDestination Destination{TDestination::Text};
+    bool Hidden{false};  // \v: text that is there but not shown
     bool Bold{false};
     bool Italic{false};
     bool Underline{false};
@@ -276,15 +283,51 @@ struct TGroupState {
     int ColorIndex{-1};  // none: the default colour
     int FontNumber{-1};  // none: the default font (\deff)
     int UnicodeSkip{1};  // \uc: fallback characters that follow each \u
+    friend bool operator==(const TGroupState&, const TGroupState&) = default;
+};
+
+// The saved states of the open groups. Neighbouring groups that saved the same state share one
+// entry, so the stack grows only by a state changed in between (a control word read), never
+// faster than the input, and every group, however deep, gets its own state back.
+class TGroupStack {
+public:
+    void Push(const TGroupState& State)
+    {
+        if (!FEntries.empty() && FEntries.back().State == State)
+            ++FEntries.back().Groups;
+        else
+            FEntries.push_back({State, 1});
+    }
+
+    // The state saved by the innermost open group, which is closed; there must be one.
+    TGroupState Pop()
+    {
+        const TGroupState State = FEntries.back().State;
+        if (--FEntries.back().Groups == 0)
+            FEntries.pop_back();
+        return State;
+    }
+
+    bool Empty() const { return FEntries.empty(); }
+
+private:
+    struct TEntry {
+        TGroupState State;
+        std::size_t Groups;
+    };
+    std::vector<TEntry> FEntries;
 };
 
 class TReader {
 public:
     explicit TReader(std::string_view Source) : FTokens(Source) {}
 
+    // Reading ends with the source or with the brace that closes the document's group: what
+    // follows that brace is no part of the document.
     TRichDocument Read()
     {
-        for (TToken Token = FTokens.Next(); Token.Kind != TToken::TKind::End; Token = FTokens.Next()) {
+        for (TToken Token = FTokens.Next(); Token.Kind != TToken::TKind::End && !FDocumentClosed;
+             Token = FTokens.Next()) {
             const bool Brace = Token.Kind == TToken::TKind::GroupOpen || Token.Kind == TToken::TKind::GroupClose;
             // The fallback after \u ends early at a brace; anything else counts as one character.
             if (Brace) {
@@ -298,7 +341,7 @@ public:
             case TToken::TKind::GroupClose: CloseGroup(); break;
             case TToken::TKind::Word: ControlWord(Token); break;
             case TToken::TKind::Symbol: ControlSymbol(Token.Char); break;
-            case TToken::TKind::Character: Decoded(Token.Char); break;
+            case TToken::TKind::Byte: Decoded(FromCodePage(Token.Char)); break;
             case TToken::TKind::End: break;
             }
         }
@@ -307,24 +350,16 @@ public:
     }
 
 private:
-    void OpenGroup()
-    {
-        if (FStack.size() < MaxGroupDepth)
-            FStack.push_back(FState);
-        else
-            ++FOverflowDepth;
-    }
+    void OpenGroup() { FStack.Push(FState); }
 
     // A '}' without its '{' is ignored.
     void CloseGroup()
     {
-        if (FOverflowDepth > 0) {
-            --FOverflowDepth;
-        } else if (!FStack.empty()) {
-            FState = FStack.back();
-            FStack.pop_back();
-            FFormatStale = true;
-        }
+        if (FStack.Empty())
+            return;
+        FState = FStack.Pop();
+        FFormatStale = true;
+        FDocumentClosed = FStack.Empty();
     }
 
     // Passes over the rest of the current group, nested groups included, and closes it.
@@ -376,7 +411,10 @@ private:
         case TWord::Font: Font(Value); break;
         case TWord::DefaultFont: FDefaultFont = Value; break;
         case TWord::Plain: Plain(); break;
+        case TWord::Hidden: FState.Hidden = On; break;
         case TWord::Paragraph: BreakParagraph(); break;
+        case TWord::Cell: EndCell(); break;
+        case TWord::Row: EndRow(); break;
         case TWord::Character: Character(Info->Char); break;
         case TWord::Unicode:
             if (Token.HasParameter)
@@ -394,6 +432,16 @@ private:
         case TWord::Red: ColorComponent(FColorEntry.Red, Value); break;
         case TWord::Green: ColorComponent(FColorEntry.Green, Value); break;
         case TWord::Blue: ColorComponent(FColorEntry.Blue, Value); break;
+        case TWord::CodePage:
+            if (Token.HasParameter)
+                FHighHalf = CodePageHighHalf(Value);
+            break;
+        case TWord::Object: FState.Destination = TDestination::Unshown; break;
+        // The object's result is what a reader that cannot show the object shows instead.
+        case TWord::ObjectResult:
+            if (FState.Destination == TDestination::Unshown)
+                FState.Destination = TDestination::Text;
+            break;
         case TWord::SkippedDestination: SkipGroup(); break;
         }
         FFormatStale = true;
@@ -402,6 +450,7 @@ private:
     void Plain()
     {
         const TGroupState Defaults;
+        FState.Hidden = Defaults.Hidden;
         FState.Bold = Defaults.Bold;
         FState.Italic = Defaults.Italic;
         FState.Underline = Defaults.Underline;
@@ -419,6 +468,15 @@ private:
         } else {
             FState.FontNumber = Number;
         }
+    }
+
+    // A byte of the text in the document's code page. Where the page has no table here, a byte
+    // beyond ASCII cannot be told and is the replacement character.
+    char32_t FromCodePage(char32_t Byte) const
+    {
+        if (Byte < 0x80)
+            return Byte;
+        return FHighHalf != nullptr ? FHighHalf[Byte - 0x80] : ReplacementCharacter;
     }
 
     void ColorComponent(int& Component, int Value)
@@ -482,6 +540,7 @@ private:
         case TDestination::Text: Show(Code); break;
         case TDestination::FontTable: FontTableCharacter(Code); break;
         case TDestination::ColorTable: ColorTableCharacter(Code); break;
+        case TDestination::Unshown: break;
         }
     }
 
@@ -519,9 +578,44 @@ private:
         FlushSurrogate();
         FDocument.Paragraphs.emplace_back();
         FRunOpen = false;
+        FCellsEnded = 0;
     }
 
+    // The tab that separates a cell from the next is written when the next cell's text comes,
+    // so that the last cell of a row leaves none behind.
+    void EndCell()
+    {
+        if (FState.Destination == TDestination::Text)
+            ++FCellsEnded;
+    }
+
+    // A row of n cells, the last ones empty or not, has n - 1 separators and ends its paragraph.
+    void EndRow()
+    {
+        if (FState.Destination != TDestination::Text)
+            return;
+        if (FCellsEnded > 0)
+            --FCellsEnded;
+        AppendCellSeparators();
+        BreakParagraph();
+    }
+
+    void AppendCellSeparators()
+    {
+        for (; FCellsEnded > 0; --FCellsEnded)
+            Append('\t');
+    }
+
+    // A character of the text, unless it is hidden.
     void Show(char32_t Code)
+    {
+        if (FState.Hidden)
+            return;
+        AppendCellSeparators();
+        Append(Code);
+    }
+
+    void Append(char32_t Code)
     {
         if (FFormatStale) {
             FFormat = CurrentFormat();
@@ -558,9 +652,12 @@ private:
     TRichDocument FDocument;
 
     TGroupState FState;
-    std::vector<TGroupState> FStack;
-    std::size_t FOverflowDepth{0};
+    TGroupStack FStack;
+    bool FDocumentClosed{false};
     int FFallbackLeft{0};
+    const char16_t* FHighHalf{CodePageHighHalf(DefaultCodePage)};
+    // Cells ended (\cell) in the current row whose separators are not written yet.
+    std::size_t FCellsEnded{0};
     char32_t FHighSurrogate{0};
 
     int FDefaultFont{0};

@@ -22,7 +22,8 @@ struct TRichFormat {
     friend bool operator==(const TRichFormat&, const TRichFormat&) = default;
 };
 
-// Text in one format. A line break inside a paragraph (\line) is "\n"; a tab is "\t".
+// Text in one format. A line break inside a paragraph (\line) is "\n"; a tab is "\t", and so is
+// what separates the cells of a table's row.
 struct TRichRun {
     std::string Text;
     TRichFormat Format;
@@ -36,13 +37,17 @@ struct TRichParagraph {
 };
 
 // At least one paragraph: the text after the last \par is a paragraph of its own, even when empty.
+// A page break ends a paragraph as \par does, and so does the end of a table's row.
 struct TRichDocument {
     std::vector<TRichParagraph> Paragraphs = std::vector<TRichParagraph>(1);
     friend bool operator==(const TRichDocument&, const TRichDocument&) = default;
 };
 
-// Reads any bytes without failing: what it does not understand it skips or ignores. Time and
-// memory grow linearly with the input, whatever its nesting or numbers.
+// Reads any bytes without failing: what it does not understand it skips or ignores. Hidden text
+// and an object's own data are not shown (its result is), nor anything after the brace that
+// closes the document. Bytes beyond ASCII are read in the declared code page (\ansicpg, 1252
+// unless declared). Time and memory grow linearly with the input, whatever its nesting or
+// numbers.
 TRichDocument ParseRichText(std::string_view Source);
 
 // The document's text, paragraphs joined with "\n".

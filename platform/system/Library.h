@@ -16,8 +16,10 @@ using TDllDirectoryCookie = TDllDirectory*;
 using TProcAddress = void (*)();
 
 // Loads a library by its bare file name: first from each trusted directory, then through the
-// system's standard search. A name holding a path separator is refused, so no caller can step
-// around the search. Returns null when nothing was loaded. A loaded library is never unloaded.
+// system's standard search (on Linux: the absolute folders of LD_LIBRARY_PATH, then the
+// system's library folders; the file is opened by its full path). A name holding a path
+// separator is refused, so no caller can step around the search. Returns null when nothing was
+// loaded. A loaded library is never unloaded.
 TModuleHandle LoadLibraryA(const char* FileName);
 
 // The address of an export of that very module (not of the libraries it depends on), or null.

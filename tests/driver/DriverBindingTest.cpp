@@ -1,5 +1,6 @@
 // The driver binding: its table of 33 exports, and binding with no library, a complete one, one
-// that lacks an export, and a decoy in the current directory that must never be loaded.
+// that lacks an export, one with a variable in place of a function, and a decoy in the current
+// directory that must never be loaded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,6 +172,15 @@ TEST_F(DriverBinding, LibraryLackingAnExportIsLoadedAndResolvedAgainOnEveryCall)
     BindDriverLibrary();
     EXPECT_TRUE(DriverAvailable);
     EXPECT_EQ(AssignedSlots(), 33);
+}
+
+TEST_F(DriverBinding, AVariableInPlaceOfAFunctionIsAMissingExport)
+{
+    TTrustedDirectory DataExport(DataExportDriverDirectory);
+    BindDriverLibrary();
+    EXPECT_FALSE(DriverAvailable);
+    EXPECT_EQ(GetNumCards, nullptr);
+    EXPECT_EQ(AssignedSlots(), 32);
 }
 
 TEST_F(DriverBinding, FailedLoadKeepsWhatTheSlotsHeld)

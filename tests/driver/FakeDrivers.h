@@ -1,12 +1,13 @@
 // FakeDrivers.h: where the fake driver libraries are built, and scoped set-ups of the loader's
-// surroundings for one test: a trusted directory, a current directory holding the decoy, and
-// the card count the complete fake reports.
+// surroundings for one test: a trusted directory, a current directory holding the decoy, the
+// card count the complete fake reports, and the search list a probe process starts with.
 #pragma once
 
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -14,7 +15,10 @@
 
 const std::string FullDriverDirectory = MVWDM_FAKE_FULL_DIR;
 const std::string PartialDriverDirectory = MVWDM_FAKE_PARTIAL_DIR;
+const std::string DataExportDriverDirectory = MVWDM_FAKE_DATA_EXPORT_DIR;
 const std::string DecoyDriverFile = MVWDM_FAKE_DECOY;
+// A program that loads the driver library in a process of its own and prints its card count.
+const std::string LibraryProbe = LIBRARY_PROBE;
 
 // The decoy marks the environment when the loader maps it.
 inline bool DecoyLoaded()
@@ -86,4 +90,28 @@ public:
     ~TFakeCardCount() { unsetenv("MVWDM_FAKE_CARDS"); }
     TFakeCardCount(const TFakeCardCount&) = delete;
     TFakeCardCount& operator=(const TFakeCardCount&) = delete;
+};
+
+// LD_LIBRARY_PATH while this object lives, for the processes started meanwhile (the system's
+// loader reads it only when a program starts); what it was before comes back afterwards.
+class TSearchList {
+public:
+    explicit TSearchList(const std::string& Value)
+    {
+        if (const char* Previous = getenv("LD_LIBRARY_PATH"))
+            FPrevious = Previous;
+        setenv("LD_LIBRARY_PATH", Value.c_str(), 1);
+    }
+    ~TSearchList()
+    {
+        if (FPrevious)
+            setenv("LD_LIBRARY_PATH", FPrevious->c_str(), 1);
+        else
+            unsetenv("LD_LIBRARY_PATH");
+    }
+    TSearchList(const TSearchList&) = delete;
+    TSearchList& operator=(const TSearchList&) = delete;
+
+private:
+    std::optional<std::string> FPrevious;
 };

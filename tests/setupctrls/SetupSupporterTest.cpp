@@ -208,6 +208,17 @@ INSTANTIATE_TEST_SUITE_P(Counts, SupporterCardsTest, testing::ValuesIn(CardsCase
                              return Name;
                          });
 
+// Were the variable's address taken for the function, asking for the count would jump into data.
+TEST_F(SetupSupporterTest, ALibraryWhoseGetNumCardsIsAVariableFindsNoCard)
+{
+    TTrustedDirectory Library(DataExportDriverDirectory);
+    Host->Cards = {"never asked"};
+    Build();
+    EXPECT_EQ(CardLines(), std::vector<std::string>{"No Card Found"});
+    EXPECT_TRUE(Host->Requests.empty());
+    EXPECT_TRUE(Driver.MessageBoxes().empty());
+}
+
 TEST_F(SetupSupporterTest, CardNameBStandsEverywhereWhenChosen)
 {
     TFakeCardCount Count("1");

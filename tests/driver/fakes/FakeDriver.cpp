@@ -1,6 +1,7 @@
-// FakeDriver.cpp: a stand-in for the maker's driver library, built three ways for the tests:
-// complete; without EmergencyReboot (FAKE_LACKS_EMERGENCY_REBOOT); and as a decoy
-// (FAKE_DECOY) that marks the environment when it is loaded, which no test may ever see.
+// FakeDriver.cpp: a stand-in for the maker's driver library, built four ways for the tests:
+// complete; without EmergencyReboot (FAKE_LACKS_EMERGENCY_REBOOT); with a variable in place of
+// the function GetNumCards (FAKE_GET_NUM_CARDS_IS_DATA); and as a decoy (FAKE_DECOY) that marks
+// the environment when it is loaded, which no test may ever see.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +22,11 @@ namespace {
 
 extern "C" {
 
+#ifdef FAKE_GET_NUM_CARDS_IS_DATA
+// Exported under the function's name, so that a loader which took it for code would jump into
+// data.
+std::int32_t GetNumCards = 2;
+#else
 // The count of cards a test asks for in MVWDM_FAKE_CARDS: 0 when unset or not a whole number.
 // The decoy answers -999 instead, a count no real library gives.
 std::int32_t GetNumCards()
@@ -37,6 +43,7 @@ std::int32_t GetNumCards()
     return Error == std::errc() && Stop == End ? Count : 0;
 #endif
 }
+#endif
 
 // The exports this program never calls: present, with the binding's signatures, doing nothing.
 std::int32_t QueryCardInfo(std::int32_t, std::int32_t*, std::int32_t*, std::int32_t*) { return 0; }
@@ -76,5 +83,7 @@ void RelOutPortDWord(std::int32_t, std::uint32_t, std::uint32_t) {}
 
 }  // extern "C"
 
+#ifndef FAKE_GET_NUM_CARDS_IS_DATA
 // The one export the program calls must match its slot exactly.
 static_assert(std::is_same_v<decltype(&::GetNumCards), decltype(LLMVWDM::GetNumCards)>);
+#endif

@@ -1,6 +1,7 @@
 // The rich-text reader: what each construct of the format turns into, and what malformed and
 // hostile input turns into (never a crash, a hang or unbounded output). Its agreement with an
-// independent reader is checked on the help window's document, in the setup controls' tests.
+// independent reader is checked here on small documents, and on the help window's document in
+// the setup controls' tests.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/RichText.h"
+#include "tests/Unrtf.h"
 
 namespace {
 
@@ -144,7 +146,7 @@ const TReaderCase ReaderCases[] = {
     {"a skipped group left open ends the text", R"({\rtf1 a{\*\foo b)", "a", 1, {}},
     {"unknown control words are ignored", R"({\rtf1 a\foo12 b\zz c\'})", "abc", 1, {}},
 
-    {"extra closing braces are ignored", R"(}}{\rtf1 a}}}b)", "ab", 1, {}},
+    {"closing braces before the document are ignored", R"(}}{\rtf1 a})", "a", 1, {}},
     {"missing closing braces are fine", R"({\rtf1{\b a)", "a", 1, {{"a", TFormat().Bold()}}},
     {"a huge toggle parameter is on", R"({\rtf1\b99999999999999999999999 a\b0 b})", "ab", 1,
      {{"a", TFormat().Bold()}, {"b", Normal}}},
@@ -153,8 +155,57 @@ const TReaderCase ReaderCases[] = {
     {"a \\' with one good digit", R"({\rtf1 a\'4z})", "az", 1, {}},
     {"a backslash at the end", "{\\rtf1 a\\", "a", 1, {}},
     {"empty source", "", "", 1, {}},
-    {"nesting 100,000 deep", std::string(100000, '{') + R"(\b x)" + std::string(100000, '}') + "y", "xy", 1,
-     {{"x", TFormat().Bold()}, {"y", Normal}}},
+    {"nesting 100,000 deep", R"({\rtf1 )" + std::string(100000, '{') + R"(\b x)" + std::string(100000, '}') + "y}",
+     "xy", 1, {{"x", TFormat().Bold()}, {"y", Normal}}},
+    {"a destination 1,500 groups deep ends with its group",
+     R"({\rtf1 )" + std::string(1500, '{') + R"({\colortbl;\red255\green0\blue0;}\cf1 x{\b y}z)" +
+         std::string(1500, '}') + "w}",
+     "xyzw", 1, {{"x", TFormat().Color(Red)}, {"y", TFormat().Color(Red).Bold()}, {"z", TFormat().Color(Red)},
+                 {"w", Normal}}},
+
+    {"text after the document's closing brace is not read", R"({\rtf1 a}b{\rtf1 c})", "a", 1, {}},
+    {"paragraphs after the closing brace are not read", R"({\rtf1 a}\par b\par)", "a", 1, {}},
+    {"a skipped group can close the document", R"({\rtf1 a{\*\x}}b)", "a", 1, {}},
+
+    {"a row's cells are separated by tabs and the row ends its paragraph",
+     R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row\pard after})", "a\tb\nafter", 2, {}},
+    {"two rows are two paragraphs", R"({\rtf1 a\cell b\cell\row c\cell d\cell\row})", "a\tb\nc\td\n", 3, {}},
+    {"empty cells keep their places", R"({\rtf1\cell b\cell\cell\row})", "\tb\t\n", 2, {}},
+    {"cells in groups", R"({\rtf1{a\cell}{\b b\cell}\row})", "a\tb\n", 2, {{"a", Normal}, {"b", TFormat().Bold()}}},
+    {"\\cell and \\row in a skipped destination", R"({\rtf1 a{\*\x b\cell\row}c})", "ac", 1, {}},
+
+    {"\\page breaks the paragraph", R"({\rtf1 a\page b})", "a\nb", 2, {}},
+
+    {"an object shows its result in its place",
+     R"({\rtf1 a{\object\objemb{\*\objclass Paint}\objw100{\*\objdata 01050000}{\result{\b shown}}}b})", "ashownb",
+     1, {{"shown", TFormat().Bold()}, {"a", Normal}}},
+    {"an object's own groups and marks are not shown", R"({\rtf1 a{\object{\objdata 0105\par}{\objname x}y\cell}b})",
+     "ab", 1, {}},
+    {"a result outside an object shows nothing of a table",
+     R"({\rtf1{\fonttbl{\f0 Ar{\result ia}l;}}\f0 x})", "x", 1, {{"x", TFormat().Font("Arial")}}},
+
+    {"\\v hides text until \\v0", R"({\rtf1 a\v hidden\tab\v0 b})", "ab", 1, {}},
+    {"\\v ends with its group", R"({\rtf1 a{\v hidden}b})", "ab", 1, {}},
+    {"\\plain shows text again", R"({\rtf1\v a\plain b})", "b", 1, {}},
+    {"a cell that is hidden keeps its place", R"({\rtf1 a\cell{\v b}\cell c\cell\row})", "a\t\tc\n", 2, {}},
+
+    {"\ansicpg1251 reads bytes as Cyrillic", R"({\rtf1\ansi\ansicpg1251 \'cf\'f0\'e8\'e2\'e5\'f2})",
+     "\u041F\u0440\u0438\u0432\u0435\u0442", 1, {}},
+    {"raw bytes follow the code page too", "{\\rtf1\\ansicpg1251 \xCF\xF0}", "\u041F\u0440", 1, {}},
+    {"font names follow the code page", R"({\rtf1\ansicpg1251{\fonttbl{\f0 \'c0rial;}}\f0 x})", "x", 1,
+     {{"x", TFormat().Font("\u0410rial")}}},
+    {"code page 874", R"({\rtf1\ansicpg874 \'a1})", "\u0E01", 1, {}},
+    {"code page 1250", R"({\rtf1\ansicpg1250 \'e8})", "\u010D", 1, {}},
+    {"code page 1252", R"({\rtf1\ansicpg1252 \'80})", "\u20AC", 1, {}},
+    {"code page 1253", R"({\rtf1\ansicpg1253 \'e1})", "\u03B1", 1, {}},
+    {"code page 1254", R"({\rtf1\ansicpg1254 \'f0})", "\u011F", 1, {}},
+    {"code page 1255", R"({\rtf1\ansicpg1255 \'e0})", "\u05D0", 1, {}},
+    {"code page 1256", R"({\rtf1\ansicpg1256 \'c7})", "\u0627", 1, {}},
+    {"code page 1257", R"({\rtf1\ansicpg1257 \'e8})", "\u010D", 1, {}},
+    {"code page 1258", R"({\rtf1\ansicpg1258 \'d2})", "\u0309", 1, {}},
+    {"a byte the code page leaves undefined", R"({\rtf1\ansicpg1253 \'aa})", "\uFFFD", 1, {}},
+    {"a code page without a table keeps ASCII only", R"({\rtf1\ansicpg932 a\'82\'a0})", "a\uFFFD\uFFFD", 1, {}},
+    {"\ansicpg without a number changes nothing", R"({\rtf1\ansicpg\'80})", "\u20AC", 1, {}},
 };
 
 bool ValidUtf8(const std::string& Text)
@@ -214,7 +265,11 @@ TEST(RichText, ReadsEachConstructAsTheFormatDefinesIt)
                         Found = &Run;
                 }
             }
-            ASSERT_NE(Found, nullptr);
+            // Not fatal: the rows after this one are still read.
+            if (Found == nullptr) {
+                ADD_FAILURE() << "no run holds the text";
+                continue;
+            }
             EXPECT_EQ(Found->Format, Probe.Format);
         }
     }
@@ -227,6 +282,52 @@ TEST(RichText, ParagraphsHoldRunsInTheirOrder)
     EXPECT_EQ(Document.Paragraphs[0].Runs, (std::vector<TRichRun>{{"a", {}}, {"b", TFormat().Bold()}}));
     EXPECT_TRUE(Document.Paragraphs[1].Runs.empty());
     EXPECT_EQ(Document.Paragraphs[2].Runs, (std::vector<TRichRun>{{"c", {}}}));
+}
+
+// Groups 3,000 deep, each switching bold the other way: after each closing brace the text must
+// be in the format of the group around it, at every depth. The text says what it expects: "B"
+// bold, "n" not.
+TEST(RichText, EveryGroupGetsItsStateBackAtAnyDepth)
+{
+    constexpr int Depth = 3000;
+    std::string Source = R"({\rtf1 )";
+    for (int Level = 1; Level <= Depth; ++Level)
+        Source += Level % 2 == 1 ? R"({\b B)" : R"({\b0 n)";
+    for (int Level = Depth; Level >= 1; --Level)
+        Source += Level % 2 == 1 ? "}n" : "}B";
+    Source += "}";
+    const TRichDocument Document = ParseRichText(Source);
+    ASSERT_EQ(Document.Paragraphs.size(), 1u);
+    std::size_t Letters = 0;
+    for (const TRichRun& Run : Document.Paragraphs[0].Runs) {
+        SCOPED_TRACE(Run.Text.substr(0, 40));
+        ASSERT_EQ(Run.Text.find_first_not_of(Run.Format.Bold ? "B" : "n"), std::string::npos);
+        Letters += Run.Text.size();
+    }
+    EXPECT_EQ(Letters, std::size_t(2 * Depth));
+}
+
+// Where unrtf reads a construct as the format defines it, ours reads the same text: an object's
+// result, the code pages it has tables for, a table's rows (one line each), nested groups. It
+// shows hidden text, reads on after the document's closing brace and lacks several code pages,
+// so those are checked against the format alone, above. Each document starts with a letter,
+// before which unrtf writes no body.
+TEST(RichText, AgreesWithUnrtfWhereItReadsTheFormatRight)
+{
+    const std::string Documents[] = {
+        R"({\rtf1\ansi x{\object\objemb{\*\objclass Paint}{\*\objdata 01050000}{\result shown}}b})",
+        R"({\rtf1\ansi\ansicpg1250 x\'8a\'e8\'b9})",
+        R"({\rtf1\ansi\ansicpg1251 x\'cf\'f0\'e8\'e2\'e5\'f2})",
+        R"({\rtf1\ansi\ansicpg1254 x\'f0\'fe\'dd})",
+        R"({\rtf1\ansi\ansicpg1256 x\'c7\'e1\'d3})",
+        R"({\rtf1\ansi x\par\trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row)"
+        R"(\trowd\cellx1000\cellx2000\pard\intbl c\cell d\cell\row})",
+        R"({\rtf1\ansi a{\b b{\i c}d}e\par f})",
+    };
+    for (const std::string& Document : Documents) {
+        SCOPED_TRACE(Document);
+        EXPECT_EQ(NormalisedLines(PlainText(ParseRichText(Document))), UnrtfLines(Document));
+    }
 }
 
 // Each input is built to make one kind of output grow as fast as it can: runs, paragraphs,
