@@ -1,11 +1,6 @@
-// WindowFrame.cpp: learning the window manager's frame before a window is first shown.
-//
-// The toolkit reports a window's frame only once the window manager has framed it, after the
-// first showing; a window sized and placed before that would come out larger than asked, with
-// its title bar where its client area should be. On X11 the frame can be asked for in advance
-// (the window manager writes _NET_FRAME_EXTENTS on request); what is learned is kept per window
-// and per kind of window, so the question is asked once for each kind.
-#include "platform/widgets/WindowFrame_p.h"
+// FrameExtents.cpp: on X11 the frame can be asked for in advance: the window manager writes
+// _NET_FRAME_EXTENTS on a window when asked with _NET_REQUEST_FRAME_EXTENTS.
+#include "platform/widgets/FrameExtents_p.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -24,8 +19,6 @@
 #include <xcb/xcb.h>
 
 namespace {
-
-const char* const FrameProperty = "ktFrame";
 
 // How long a window manager may take to answer; one that never answers costs this once.
 constexpr auto AnswerTimeout = std::chrono::milliseconds(200);
@@ -69,9 +62,12 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* Connection, xcb_windo
     return QMargins(int(Value[0]), int(Value[2]), int(Value[1]), int(Value[3]));
 }
 
-// Asks the window manager for the frame it would give the (unmapped) window.
-std::optional<QMargins> AskWindowManager(QWidget* Window)
+}  // namespace
+
+std::optional<QMargins> FrameExtentsInAdvance(QWidget* Window)
 {
+    if (QGuiApplication::platformName() != "xcb")
+        return std::nullopt;
     auto* X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (X11 == nullptr || X11->connection() == nullptr)
         return std::nullopt;
@@ -98,65 +94,4 @@ std::optional<QMargins> AskWindowManager(QWidget* Window)
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     } while (std::chrono::steady_clock::now() < Deadline);
     return std::nullopt;
-}
-
-// Windows with the same flags get the same frame from the same window manager.
-std::map<int, QMargins>& FramesByKind()
-{
-    static std::map<int, QMargins> Frames;
-    return Frames;
-}
-
-bool Framed(const QWidget* Window)
-{
-    return Window->isWindow() && !Window->windowFlags().testFlag(Qt::FramelessWindowHint);
-}
-
-// What the window system says of a window not shown yet: on X11 the window manager is asked;
-// other platforms know their frames from the start.
-QMargins FrameInAdvance(QWidget* Window)
-{
-    Window->winId();
-    if (QGuiApplication::platformName() == "xcb")
-        return AskWindowManager(Window).value_or(QMargins());
-    return Window->windowHandle() != nullptr ? Window->windowHandle()->frameMargins() : QMargins();
-}
-
-}  // namespace
-
-QMargins FrameOf(QWidget* Window)
-{
-    if (!Framed(Window))
-        return {};
-    const int Kind = int(Window->windowFlags());
-    if (Window->isVisible()) {
-        const QRect Outer = Window->frameGeometry(), Inner = Window->geometry();
-        const QMargins Reported(Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
-                                Outer.bottom() - Inner.bottom());
-        if (!Reported.isNull()) {
-            Window->setProperty(FrameProperty, QVariant::fromValue(Reported));
-            // A maximised window may lose its borders; it says nothing about its kind.
-            if (!Window->isMaximized() && !Window->isFullScreen())
-                FramesByKind()[Kind] = Reported;
-            return Reported;
-        }
-    }
-    if (const QVariant Known = Window->property(FrameProperty); Known.isValid())
-        return Known.value<QMargins>();
-    auto& Frames = FramesByKind();
-    if (auto It = Frames.find(Kind); It != Frames.end())
-        return It->second;
-    const QMargins Answer = FrameInAdvance(Window);
-    Frames[Kind] = Answer;
-    return Answer;
-}
-
-void ForgetFrame(QWidget* Window)
-{
-    Window->setProperty(FrameProperty, QVariant());
-}
-
-QRect OuterGeometry(QWidget* Window)
-{
-    return Window->geometry().marginsAdded(FrameOf(Window));
 }
