@@ -108,9 +108,17 @@ void TComboBox::PushToNative()
     const QSignalBlocker Blocker(Combo);
     Combo->setEditable(FStyle == csDropDown);
     Combo->WatchTyping();
-    Combo->clear();
-    for (const std::string& Item : FItems->Lines())
-        Combo->addItem(ToQString(Item));
+    // Lines replaced in a list of the same length are rewritten where they stand, so the
+    // widget keeps its current item and an open drop-down stays as the user left it.
+    if (Combo->count() != FItems->Count()) {
+        Combo->clear();
+        for (const std::string& Item : FItems->Lines())
+            Combo->addItem(ToQString(Item));
+    } else {
+        for (int Index = 0; Index < FItems->Count(); ++Index)
+            if (const QString Item = ToQString((*FItems)[Index]); Combo->itemText(Index) != Item)
+                Combo->setItemText(Index, Item);
+    }
     Combo->setCurrentIndex(FItemIndex);
     if (Combo->isEditable())
         Combo->setEditText(ToQString(FText));
@@ -137,6 +145,9 @@ void TComboBox::ItemsChanged(TObject*)
 {
     if (FItemIndex >= FItems->Count())
         FItemIndex = -1;
+    // A drop-down list shows its chosen line, whatever that line now reads.
+    if (FStyle == csDropDownList)
+        FText = FItemIndex >= 0 ? (*FItems)[FItemIndex] : std::string();
     PushToNative();
 }
 
