@@ -139,6 +139,8 @@ protected:
     // application's error box; everything else goes to the default procedure.
     void WndProc(TMessage& Message);
     void TimerTick();
+    // A pass whose exception ends the run once it has been reported.
+    void GuardedPass();
     void CalibrationPass();
     // A run button's click while a run is active.
     void StopButtonClick(TObject* Sender);
@@ -164,8 +166,6 @@ private:
 
     bool FHelpPending{false};
     bool FCalibrating{false};
-    // An exception report of a tick is open; ticks meanwhile are dropped.
-    bool FReporting{false};
     HWND FWindowHandle{nullptr};
     std::vector<TCalibControlSet> FCalibSets;
 };
