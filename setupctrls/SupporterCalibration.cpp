@@ -74,10 +74,8 @@ void TSetupSupporter::ShowChannelResult(std::uint8_t Channel, const std::string&
         if (List == nullptr)
             continue;
         // A line is replaced, never added: the list holds a line per channel before a run.
-        if (Channel >= List->Items()->Count())
-            throw EListError("List index out of bounds (" + std::to_string(Channel) + ")");
-        List->Items()->Delete(Channel);
-        List->Items()->Insert(Channel, Line);
+        // Replaced in place, the line the user chose stays chosen.
+        List->Items()->Put(Channel, Line);
     }
 }
 
