@@ -3,6 +3,7 @@
 // windows, then opens the help window by itself about 100 ms later.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,12 +98,16 @@ public:
     // whether to retry.
     //
     // Registers a calibration popup's controls by the variables that hold them; at most 256.
+    // The variables' declared classes are checked when the program is compiled: one declared
+    // as a base class could hold a control of any kind, which a pass would then use as a list.
     template <class List, class Button, class Hidden>
+        requires std::derived_from<List, TComboBox> && std::derived_from<Button, TControl> &&
+                 std::derived_from<Hidden, TControl>
     void AddCalibSet(List*& ResultList, Button*& RunButton, Hidden*& HiddenControl)
     {
-        AddCalibSet(TCalibControlSet{[&ResultList] { return static_cast<TComboBox*>(ResultList); },
-                                     [&RunButton] { return static_cast<TControl*>(RunButton); },
-                                     [&HiddenControl] { return static_cast<TControl*>(HiddenControl); }});
+        AddCalibSet(TCalibControlSet{[&ResultList]() -> TComboBox* { return ResultList; },
+                                     [&RunButton]() -> TControl* { return RunButton; },
+                                     [&HiddenControl]() -> TControl* { return HiddenControl; }});
     }
     void AddCalibSet(TCalibControlSet Set);
     int CalibSetCount() const { return int(FCalibSets.size()); }

@@ -302,6 +302,15 @@ TEST_F(CalibrationTest, NoPassStartsWhileAnyErrorReportIsOpen)
     EXPECT_TRUE(Supporter->Calibrating());
 }
 
+// A result list is taken only from a variable declared as a list: one declared as a base
+// class, or as another control, does not compile.
+template <class List>
+constexpr bool TakesAsResultList = requires(TSetupSupporter& Supporter, List*& Variable, TButton*& Button,
+                                            TLabel*& Hint) { Supporter.AddCalibSet(Variable, Button, Hint); };
+static_assert(TakesAsResultList<TComboBox>);
+static_assert(!TakesAsResultList<TWinControl>);
+static_assert(!TakesAsResultList<TEdit>);
+
 TEST_F(CalibrationTest, AtMost256Sets)
 {
     for (int Index = 0; Index < 256; ++Index)
