@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/NativeWindow_p.h"
 #include "platform/Properties.h"
@@ -39,6 +40,10 @@ public:
     {
         // Enter never adds the typed text to the list: the items are the control's own.
         setInsertPolicy(QComboBox::NoInsert);
+        // A line is drawn as the text it holds. The menu-like look some styles give a drop-down
+        // list takes a tab for the start of a shortcut and pushes the rest against the right
+        // edge, where it is cut off.
+        setItemDelegate(new QStyledItemDelegate(this));
         connect(this, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
     }
