@@ -37,6 +37,7 @@ const TPropertyTable& TRadioPanel::PublishedProperties() const
         EventProperty("OnRadioChange", &TRadioPanel::OnRadioChange),
         EventProperty("OnActivate", &TRadioPanel::OnActivate),
         EventProperty("OnDeactivate", &TRadioPanel::OnDeactivate),
+        EventProperty("OnPopupClose", &TRadioPanel::OnPopupClose),
     });
     return Table;
 }

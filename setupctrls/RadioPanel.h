@@ -48,6 +48,9 @@ public:
     // The popup installs these as its window's activation events when it adopts the panel.
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // Raised, with the panel as Sender, whenever the popup that holds the panel closes: what
+    // the panel started while it was shown can end with it.
+    TNotifyEvent OnPopupClose;
 
 protected:
     // In design mode the first paint hides the panel; then the standard panel face.

@@ -113,6 +113,8 @@ public:
     int CalibSetCount() const { return int(FCalibSets.size()); }
     // Starts a run: every run button reads "Stop" and ends the run when clicked.
     void StartCalibration();
+    // Ends a run as its Stop button does: OnStopButtonClick with Sender, then ResetButtons.
+    void StopCalibration(TObject* Sender);
     bool Calibrating() const { return FCalibrating; }
     // True starts the passes, False stops them (unless the help window still waits).
     void SetCalibrating(bool Value);
@@ -147,8 +149,6 @@ protected:
     // A pass whose exception ends the run once it has been reported.
     void GuardedPass();
     void CalibrationPass();
-    // A run button's click while a run is active.
-    void StopButtonClick(TObject* Sender);
 
 private:
     void BuildHeader();

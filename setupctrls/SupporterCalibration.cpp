@@ -33,13 +33,13 @@ void TSetupSupporter::StartCalibration()
     for (const TCalibControlSet& Set : FCalibSets) {
         if (TControl* Button = Set.RunButton()) {
             Button->SetCaption("Stop");
-            Button->OnClick = TNotifyEvent(this, &TSetupSupporter::StopButtonClick);
+            Button->OnClick = TNotifyEvent(this, &TSetupSupporter::StopCalibration);
         }
     }
     SetCalibrating(true);
 }
 
-void TSetupSupporter::StopButtonClick(TObject* Sender)
+void TSetupSupporter::StopCalibration(TObject* Sender)
 {
     OnStopButtonClick(Sender);
     ResetButtons();

@@ -111,7 +111,7 @@ TEST(RadioPanel, PublishedDefaultsDecideWhatALayoutStores)
     const TStoredCase Cases[] = {
         {"Visible", true},  {"BevelOuter", false}, {"Lines", true},        {"MemoHeight", true},
         {"RadioEnabled", true}, {"FinalAnchors", true}, {"OnRadioChange", true}, {"OnActivate", true},
-        {"OnDeactivate", true},
+        {"OnDeactivate", true}, {"OnPopupClose", true},
     };
     for (const TStoredCase& Case : Cases) {
         SCOPED_TRACE(Case.Property);
