@@ -12,9 +12,14 @@ struct TChannelReader::TShared {
     // Wakes the thread for a sweep or the end, and the window when a sweep ends.
     mutable std::condition_variable Changed;
     bool Ending{false};
-    TReadChannel Read;
-    std::uint8_t Channels{0};
+    // The sweep asked for and not yet begun.
+    TReadChannel WantedRead;
+    std::uint8_t WantedChannels{0};
+    bool Wanted{false};
+    // A sweep is asked for or under way.
     bool Sweeping{false};
+    // The Generation the sweep under way began in.
+    std::uint64_t SweepGeneration{0};
     bool InCall{false};
     // Since the sweep was asked for, or since the driver's last answer in it.
     std::chrono::steady_clock::time_point LastProgress;
@@ -49,12 +54,16 @@ void TChannelReader::Sweep(TReadChannel Read, std::uint8_t Channels)
 {
     {
         std::lock_guard Guard(FShared->Lock);
-        if (FShared->Sweeping)
+        // A sweep asked for since the last Forget runs to its end first; one from before it
+        // ends with the call under way, and this one follows.
+        if (FShared->Sweeping && FShared->SweepGeneration == FShared->Generation)
             return;
-        FShared->Read = std::move(Read);
-        FShared->Channels = Channels;
+        FShared->WantedRead = std::move(Read);
+        FShared->WantedChannels = Channels;
+        FShared->Wanted = true;
+        if (!FShared->Sweeping)
+            FShared->LastProgress = std::chrono::steady_clock::now();
         FShared->Sweeping = true;
-        FShared->LastProgress = std::chrono::steady_clock::now();
     }
     FShared->Changed.notify_all();
 }
@@ -90,24 +99,31 @@ void TChannelReader::Work(const std::shared_ptr<TShared>& Shared)
 {
     std::unique_lock Guard(Shared->Lock);
     for (;;) {
-        Shared->Changed.wait(Guard, [&] { return Shared->Ending || Shared->Sweeping; });
+        Shared->Changed.wait(Guard, [&] { return Shared->Ending || Shared->Wanted; });
         if (Shared->Ending)
             return;
-        for (unsigned Channel = 0; Channel < Shared->Channels; ++Channel) {
+        const TReadChannel Read = std::move(Shared->WantedRead);
+        const unsigned Channels = Shared->WantedChannels;
+        Shared->Wanted = false;
+        Shared->SweepGeneration = Shared->Generation;
+        for (unsigned Channel = 0; Channel < Channels; ++Channel) {
             if (Shared->Ending)
                 return;
-            const TReadChannel Read = Shared->Read;
-            const std::uint64_t Generation = Shared->Generation;
+            // Forgotten since it began: the rest of this sweep is asked no more.
+            if (Shared->SweepGeneration != Shared->Generation)
+                break;
             Shared->InCall = true;
             Guard.unlock();
             const std::uint16_t Value = Read(std::uint8_t(Channel));
             Guard.lock();
             Shared->InCall = false;
             Shared->LastProgress = std::chrono::steady_clock::now();
-            if (Generation == Shared->Generation)
+            if (Shared->SweepGeneration == Shared->Generation)
                 Shared->Readings[Channel] = Value;
         }
-        Shared->Sweeping = false;
-        Shared->Changed.notify_all();
+        if (!Shared->Wanted) {
+            Shared->Sweeping = false;
+            Shared->Changed.notify_all();
+        }
     }
 }

@@ -24,11 +24,11 @@ public:
     TChannelReader(const TChannelReader&) = delete;
     TChannelReader& operator=(const TChannelReader&) = delete;
 
-    // Starts reading channels 0 to Channels - 1 in turn with Read, unless a sweep is still
-    // under way, in which case nothing more is asked of the driver.
+    // Starts reading channels 0 to Channels - 1 in turn with Read, unless a sweep asked for
+    // since the last Forget is still under way: then nothing more is asked of the driver.
     void Sweep(TReadChannel Read, std::uint8_t Channels);
-    // Forgets every reading, as at the start of a run; answers still to come from an earlier
-    // sweep are dropped.
+    // Forgets every reading, as at the start of a run. A sweep under way ends with the call it
+    // is making, whose answer is dropped; a sweep asked for afterwards follows it.
     void Forget();
     // The channel's latest reading since the last Forget, if it has answered.
     std::optional<std::uint16_t> Reading(std::uint8_t Channel) const;

@@ -23,9 +23,11 @@ public:
         std::unique_lock Guard(FLock);
         FAsked.push_back(Channel);
         FChanged.notify_all();
+        const std::size_t Call = FAsked.size();
         FChanged.wait(Guard, [this] { return FPassed > 0; });
         --FPassed;
-        return std::uint16_t(1000 + Channel);
+        // The call's number in the hundreds, the channel in the units.
+        return std::uint16_t(100 * Call + Channel);
     }
     void LetThrough(int Calls)
     {
@@ -73,27 +75,32 @@ TEST(ChannelReader, ReadsOneChannelAtATimeAndKeepsEachAnswerAsItComes)
 
     Gate->LetThrough(1);
     ASSERT_TRUE(Gate->AwaitCalls(2));
-    EXPECT_EQ(Reader.Reading(0), 1000);
+    EXPECT_EQ(Reader.Reading(0), 100);
     EXPECT_FALSE(Reader.Reading(1)) << "shown as it arrives, not at the end of the sweep";
 
     Gate->LetThrough(2);
     ASSERT_TRUE(Reader.WaitIdle(Patience));
     EXPECT_EQ(Gate->Asked(), (std::vector<std::uint8_t>{0, 1, 2}));
-    EXPECT_EQ(Reader.Reading(2), 1002);
+    EXPECT_EQ(Reader.Reading(2), 302);
     EXPECT_FALSE(Reader.Waiting());
 }
 
-TEST(ChannelReader, AnAnswerToAForgottenRequestIsDropped)
+// A run started anew forgets the last one's sweep: the call under way is the last it makes,
+// its answer is dropped, and the new run's sweep follows it.
+TEST(ChannelReader, AForgottenSweepEndsWithItsCallAndTheNewOneFollows)
 {
     auto Gate = std::make_shared<TGate>();
     TChannelReader Reader;
     Reader.Sweep(Through(Gate), 2);
     ASSERT_TRUE(Gate->AwaitCalls(1));
     Reader.Forget();
-    Gate->LetThrough(2);
+    Reader.Sweep(Through(Gate), 2);
+    EXPECT_TRUE(Reader.Waiting()) << "the forgotten call is still out";
+    Gate->LetThrough(3);
     ASSERT_TRUE(Reader.WaitIdle(Patience));
-    EXPECT_FALSE(Reader.Reading(0)) << "asked for before Forget";
-    EXPECT_EQ(Reader.Reading(1), 1001) << "asked for after Forget";
+    EXPECT_EQ(Gate->Asked(), (std::vector<std::uint8_t>{0, 0, 1})) << "the forgotten sweep's channel 1 is not asked";
+    EXPECT_EQ(Reader.Reading(0), 200) << "the new sweep's answer, not the forgotten one";
+    EXPECT_EQ(Reader.Reading(1), 301);
 }
 
 // A driver call that never returns must not keep the window from closing: the reader goes at
