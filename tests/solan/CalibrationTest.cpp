@@ -227,7 +227,9 @@ TEST_F(CalibrationTest, ASlowDriverNeverHoldsUpThePass)
 // its call is still out, a run started again ends the same way and asks nothing more of it.
 TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
 {
-    setenv("MVWDM_SIM_DELAY_MS", "300", 1);
+    // Long enough that the call is still out when the second run starts, even where every
+    // click waits for a real window system.
+    setenv("MVWDM_SIM_DELAY_MS", "2000", 1);
     Form->SetSup->SetChannels(1);
     Form->SetDriverTimeout(std::chrono::milliseconds(0));
     std::vector<std::string> Reports;
