@@ -51,14 +51,16 @@ void TSolanForm::SetSupBeginCalib(TObject*)
 {
     // Thrown in a pass, this is reported and ends the run; a call that never returns keeps the
     // reader busy, so a run started again stops the same way without asking anything more.
-    if (const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting(); Waited && *Waited >= FDriverTimeout)
+    const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting();
+    if (Waited && *Waited >= FDriverTimeout)
         throw Exception("The driver library has not answered for " +
                         Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
                         " seconds, so the calibration has stopped. Click Start to try again.");
     // The slot's function is taken now: the thread must not read a slot the binding may change.
-    FReader->Sweep([Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
+    auto ReadChannel = [Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
         return Read(Card, SolanCard::ChannelOffset(Channel));
-    }, SetSup->Channels());
+    };
+    FReader->Sweep(ReadChannel, SetSup->Channels());
 }
 
 // Each line must exist before a run, since a pass only replaces lines.
