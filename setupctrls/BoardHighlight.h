@@ -107,12 +107,13 @@ private:
     void PointerLeft(std::uintptr_t Relayed);
     bool GroupShowsPopup() const;
     bool OnBoardPicture() const;
-    // The entry captioned with this circle's title in its kind's menu, and where it stands.
-    TMenuItem* FindMenuEntry(int* Index = nullptr) const;
+    // The entry captioned with this circle's title in its kind's menu.
+    TMenuItem* FindMenuEntry() const;
     void AddMenuEntry(TMenuItem* KindMenu);
     // Opens the group's popup, building it on first need, and pins it.
     void OpenPinned();
-    // Closes this popup and opens the entry Step places away, in a cycle, pinned.
+    // Closes this popup and opens the area Step places away, in a cycle over the entries of
+    // every kind's menu, pinned.
     void WalkMenu(int Step);
 
     TColor FRingColor{clYellow};

@@ -2,6 +2,7 @@
 // Previous and Next buttons from popup to popup. Each kind has one menu, placed before the
 // kinds that follow it and before "&Help"; it holds one entry per group, in the order the
 // circles were first painted.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -23,6 +24,20 @@ const std::array<TKindMenu, 3> KindMenus = {{
     {"&Settings", "Settings", {"&Calibration", "&Options", "&Help"}},  // htSettings
     {"&Calibration", "Calibration", {"&Options", "&Help"}},            // htCalibration
 }};
+
+// The entries of every kind's menu, in the order of the menu bar.
+std::vector<TMenuItem*> AreaEntries(TMenuItem* Bar)
+{
+    std::vector<TMenuItem*> Entries;
+    for (int Top = 0; Top < Bar->Count(); ++Top) {
+        TMenuItem* Menu = Bar->Items(Top);
+        const bool KindMenu = std::any_of(KindMenus.begin(), KindMenus.end(),
+                                          [Menu](const TKindMenu& Kind) { return Menu->Caption() == Kind.Caption; });
+        for (int Entry = 0; KindMenu && Entry < Menu->Count(); ++Entry)
+            Entries.push_back(Menu->Items(Entry));
+    }
+    return Entries;
+}
 
 }  // namespace
 
@@ -71,7 +86,7 @@ void TBoardHighlight::AddMenuEntry(TMenuItem* KindMenu)
     KindMenu->Add(Entry);
 }
 
-TMenuItem* TBoardHighlight::FindMenuEntry(int* Index) const
+TMenuItem* TBoardHighlight::FindMenuEntry() const
 {
     if (FBoardMenu == nullptr)
         return nullptr;
@@ -81,11 +96,8 @@ TMenuItem* TBoardHighlight::FindMenuEntry(int* Index) const
         if (KindMenu->Caption() != KindMenus[FHighlightType].Caption)
             continue;
         for (int Entry = 0; Entry < KindMenu->Count(); ++Entry)
-            if (KindMenu->Items(Entry)->Caption() == FTitle) {
-                if (Index != nullptr)
-                    *Index = Entry;
+            if (KindMenu->Items(Entry)->Caption() == FTitle)
                 return KindMenu->Items(Entry);
-            }
     }
     return nullptr;
 }
@@ -130,18 +142,20 @@ void TBoardHighlight::MenuClick(TObject* Sender)
 
 void TBoardHighlight::WalkMenu(int Step)
 {
-    int Index = 0;
-    TMenuItem* Entry = FindMenuEntry(&Index);
+    TMenuItem* Entry = FindMenuEntry();
     if (Entry == nullptr)
         return;
-    TMenuItem* KindMenu = Entry->Parent();
+    // A board's areas are walked whatever their kinds, so that a board with one area of each
+    // kind reaches them all; with a single kind this is the walk of that kind's menu.
+    const std::vector<TMenuItem*> Areas = AreaEntries(FBoardMenu->Items());
+    const int Count = int(Areas.size());
+    int Index = int(std::find(Areas.begin(), Areas.end(), Entry) - Areas.begin());
     if (FPopup != nullptr)
         FPopup->Close();
     // Entries the application added without a click action are passed over.
-    const int Count = KindMenu->Count();
     for (int Tried = 0; Tried < Count; ++Tried) {
         Index = (Index + Step + Count) % Count;
-        TMenuItem* Target = KindMenu->Items(Index);
+        TMenuItem* Target = Areas[std::size_t(Index)];
         if (Target->OnClick.Assigned()) {
             Target->OnClick(this);
             return;

@@ -199,6 +199,8 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
     Unlight();
     for (TBoardHighlight* Linked : LinkedCircles())
         Linked->Unlight();
+    if (FRadioPanel != nullptr)
+        FRadioPanel->OnPopupClose(FRadioPanel);
 }
 
 void TBoardHighlight::DoneClick(TObject*)

@@ -37,6 +37,7 @@ const TPropertyTable& TRadioPanel::PublishedProperties() const
         EventProperty("OnRadioChange", &TRadioPanel::OnRadioChange),
         EventProperty("OnActivate", &TRadioPanel::OnActivate),
         EventProperty("OnDeactivate", &TRadioPanel::OnDeactivate),
+        EventProperty("OnPopupClose", &TRadioPanel::OnPopupClose),
     });
     return Table;
 }
@@ -65,15 +66,19 @@ void TRadioPanel::Paint()
 // Outcomes for a click, judged after the clicked jumper has flipped itself:
 //
 //   before the click                        after                          OnRadioChange
-//   clicked open, all others open           clicked closed, others open    not called
+//   clicked open, all others open           clicked closed, others open    called
 //   clicked open, another closed            clicked closed, others open    called
 //   clicked closed (others open)            unchanged                      called
+//
+// A jumper found closed here was installed by its own click, which changes the group as much
+// as a sibling's opening does: without it, a group that starts with every jumper open would
+// never report its first choice.
 //
 // Only direct children of the exact class TTwoJumper take part: other controls, jumpers on
 // a child panel and jumpers of derived classes are left alone.
 void TRadioPanel::SelectJumper(TTwoJumper* Jumper)
 {
-    bool Changed = false;
+    bool Changed = Jumper->Closed();
     for (int Index = 0; Index < ControlCount(); ++Index) {
         auto* Sibling = ExactlyAs<TTwoJumper>(Controls(Index));
         if (Sibling == nullptr)

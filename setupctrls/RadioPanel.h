@@ -41,7 +41,7 @@ public:
 
     // Makes Jumper the one closed TTwoJumper among the panel's direct children and raises
     // OnRadioChange, with Jumper as Sender, when any of them changed. A clicked jumper calls
-    // this after flipping itself, so its own change is judged against the flipped state.
+    // this after flipping itself, and a jumper found closed counts as changed by its click.
     void SelectJumper(TTwoJumper* Jumper);
 
     TRadioPanelChangeEvent OnRadioChange;
@@ -50,6 +50,9 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
     TNotifyEvent OnPopupShow;
+    // Raised, with the panel as Sender, whenever the popup that holds the panel closes: what
+    // the panel started while it was shown can end with it.
+    TNotifyEvent OnPopupClose;
 
 protected:
     // In design mode the first paint hides the panel; then the standard panel face.

@@ -83,21 +83,15 @@ void TSetupSupporter::WndProc(TMessage& Message)
         Message.Result = DefWindowProc(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
         return;
     }
-    // The report of an exception is a modal box with a loop of its own, in which the timer
-    // goes on ticking; those ticks are dropped, so no pass starts inside an open report.
-    if (FReporting)
+    // An error report is a modal box with a loop of its own, in which the timer goes on
+    // ticking; those ticks are dropped, so no pass starts inside an open report, whichever
+    // handler's failure it reports.
+    if (Application->ReportingException())
         return;
     try {
         TimerTick();
-    } catch (const std::exception& Error) {
-        FReporting = true;
-        try {
-            Application->HandleException(Error);
-        } catch (...) {
-            FReporting = false;
-            throw;
-        }
-        FReporting = false;
+    } catch (...) {
+        Application->HandleCurrentException();
     }
 }
 
@@ -111,7 +105,7 @@ void TSetupSupporter::TimerTick()
         return;
     }
     if (FCalibrating)
-        CalibrationPass();
+        GuardedPass();
 }
 
 void TSetupSupporter::ShowCardsWindow(TObject*)

@@ -3,6 +3,7 @@
 // windows, then opens the help window by itself about 100 ms later.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,17 +98,23 @@ public:
     // whether to retry.
     //
     // Registers a calibration popup's controls by the variables that hold them; at most 256.
+    // The variables' declared classes are checked when the program is compiled: one declared
+    // as a base class could hold a control of any kind, which a pass would then use as a list.
     template <class List, class Button, class Hidden>
+        requires std::derived_from<List, TComboBox> && std::derived_from<Button, TControl> &&
+                 std::derived_from<Hidden, TControl>
     void AddCalibSet(List*& ResultList, Button*& RunButton, Hidden*& HiddenControl)
     {
-        AddCalibSet(TCalibControlSet{[&ResultList] { return static_cast<TComboBox*>(ResultList); },
-                                     [&RunButton] { return static_cast<TControl*>(RunButton); },
-                                     [&HiddenControl] { return static_cast<TControl*>(HiddenControl); }});
+        AddCalibSet(TCalibControlSet{[&ResultList]() -> TComboBox* { return ResultList; },
+                                     [&RunButton]() -> TControl* { return RunButton; },
+                                     [&HiddenControl]() -> TControl* { return HiddenControl; }});
     }
     void AddCalibSet(TCalibControlSet Set);
     int CalibSetCount() const { return int(FCalibSets.size()); }
     // Starts a run: every run button reads "Stop" and ends the run when clicked.
     void StartCalibration();
+    // Ends a run as its Stop button does: OnStopButtonClick with Sender, then ResetButtons.
+    void StopCalibration(TObject* Sender);
     bool Calibrating() const { return FCalibrating; }
     // True starts the passes, False stops them (unless the help window still waits).
     void SetCalibrating(bool Value);
@@ -139,9 +146,9 @@ protected:
     // application's error box; everything else goes to the default procedure.
     void WndProc(TMessage& Message);
     void TimerTick();
+    // A pass whose exception ends the run once it has been reported.
+    void GuardedPass();
     void CalibrationPass();
-    // A run button's click while a run is active.
-    void StopButtonClick(TObject* Sender);
 
 private:
     void BuildHeader();
@@ -164,8 +171,6 @@ private:
 
     bool FHelpPending{false};
     bool FCalibrating{false};
-    // An exception report of a tick is open; ticks meanwhile are dropped.
-    bool FReporting{false};
     HWND FWindowHandle{nullptr};
     std::vector<TCalibControlSet> FCalibSets;
 };

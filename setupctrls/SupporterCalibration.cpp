@@ -5,7 +5,8 @@
 //   state     entered by                                  left by
 //   idle      creation; ResetButtons; a pass without      StartCalibration, or Retry in the
 //             OnGetCalibString; a pass where every        failure question
-//             channel failed (while its question is open)
+//             channel failed (while its question is open);
+//             a pass that threw (from before its report)
 //   running   as left above                               the passes that stop it; ResetButtons;
 //                                                         a run button's Stop; destruction
 #include "setupctrls/SetupSupporter.h"
@@ -32,13 +33,13 @@ void TSetupSupporter::StartCalibration()
     for (const TCalibControlSet& Set : FCalibSets) {
         if (TControl* Button = Set.RunButton()) {
             Button->SetCaption("Stop");
-            Button->OnClick = TNotifyEvent(this, &TSetupSupporter::StopButtonClick);
+            Button->OnClick = TNotifyEvent(this, &TSetupSupporter::StopCalibration);
         }
     }
     SetCalibrating(true);
 }
 
-void TSetupSupporter::StopButtonClick(TObject* Sender)
+void TSetupSupporter::StopCalibration(TObject* Sender)
 {
     OnStopButtonClick(Sender);
     ResetButtons();
@@ -73,10 +74,22 @@ void TSetupSupporter::ShowChannelResult(std::uint8_t Channel, const std::string&
         if (List == nullptr)
             continue;
         // A line is replaced, never added: the list holds a line per channel before a run.
-        if (Channel >= List->Items()->Count())
-            throw EListError("List index out of bounds (" + std::to_string(Channel) + ")");
-        List->Items()->Delete(Channel);
-        List->Items()->Insert(Channel, Line);
+        // Replaced in place, the line the user chose stays chosen.
+        List->Items()->Put(Channel, Line);
+    }
+}
+
+// A pass that failed would most likely fail again 100 ms later, and error boxes one after the
+// other would leave Stop hardly reachable; so the run stops before the report, and the user
+// starts it again when ready.
+void TSetupSupporter::GuardedPass()
+{
+    try {
+        CalibrationPass();
+    } catch (...) {
+        SetCalibrating(false);
+        Application->HandleCurrentException();
+        ResetButtons();
     }
 }
 

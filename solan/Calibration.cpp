@@ -1,6 +1,7 @@
 // Calibration.cpp: the calibration popup's part of a run. Start hands the run to the
-// supporter; each pass asks for every channel's reading of the on-board reference on the
-// first card and says how far it lies from the reference.
+// supporter once the driver and a card are there; a reader reads the chosen card's channels
+// off the window's thread, and each pass says how far each reading that has arrived lies from
+// the on-board reference.
 #include "solan/SolanForm.h"
 
 #include <cstdio>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::int32_t CalibratedCard = 0;
+const char* const CalibrationCaption = "Calibrate Inputs";
 
 std::string Formatted(const char* Format, auto... Values)
 {
@@ -22,9 +23,47 @@ std::string Formatted(const char* Format, auto... Values)
 
 }  // namespace
 
+std::string TSolanForm::WhyNoRun() const
+{
+    if (!LLMVWDM::DriverAvailable)
+        return "Calibration needs the driver library, which was not found or lacks some of its functions.";
+    if (CalCardBox->ItemIndex() < 0)
+        return "No " + SetSup->CardName() + " card was found, so there is none to calibrate.";
+    return {};
+}
+
 void TSolanForm::CalStartButtonClick(TObject*)
 {
+    if (const std::string Refusal = WhyNoRun(); !Refusal.empty()) {
+        Application->MessageBox(Refusal, CalibrationCaption, MB_ICONWARNING);
+        return;
+    }
+    // The reader's thread starts with the first run, never with the program.
+    if (FReader == nullptr)
+        FReader = std::make_unique<TChannelReader>();
+    FReader->Forget();
+    // The cards are offered in the driver's order, so a line's index is its card number.
+    FCalibratedCard = CalCardBox->ItemIndex();
     SetSup->StartCalibration();
+}
+
+void TSolanForm::SetSupBeginCalib(TObject*)
+{
+    // Thrown in a pass, this is reported and ends the run; a call that never returns keeps the
+    // reader busy, so a run started again stops the same way without asking anything more.
+    const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting();
+    if (Waited && *Waited >= FDriverTimeout)
+        throw Exception("The driver library has not answered for " +
+                        Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
+                        " seconds, so the calibration has stopped. Click Start to try again.");
+    // The slot's function is taken now: the thread must not read a slot the binding may change.
+    auto ReadChannel = [Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
+        return Read(Card, SolanCard::ChannelOffset(Channel));
+    };
+    FPassReadings.assign(SetSup->Channels(), std::nullopt);
+    for (std::uint8_t Channel = 0; Channel < SetSup->Channels(); ++Channel)
+        FPassReadings[Channel] = FReader->Reading(Channel);
+    FReader->Sweep(ReadChannel, SetSup->Channels());
 }
 
 // Each line must exist before a run, since a pass only replaces lines.
@@ -40,13 +79,23 @@ void TSolanForm::FillResultLines()
 
 std::string TSolanForm::SetSupGetCalibString(TObject*, std::uint8_t Channel, bool& ItsAllBad)
 {
-    if (LLMVWDM::RelInPort == nullptr)
-        return "no driver library";
-    const std::uint16_t Code = LLMVWDM::RelInPort(CalibratedCard, SolanCard::ChannelOffset(Channel));
-    const int Deviation = int(Code) - SolanCard::ReferenceCode;
-    if (Code == SolanCard::FloatingBus || std::abs(Deviation) > SolanCard::UsableDeviation)
-        return Formatted("no usable reading (%04X hex)", unsigned(Code));
+    const std::optional<std::uint16_t> Code =
+        Channel < FPassReadings.size() ? FPassReadings[Channel] : std::nullopt;
+    if (!Code) {
+        // A channel still waiting has not failed: only answers can tell of a total failure.
+        ItsAllBad = false;
+        return "waiting for the driver";
+    }
+    const int Deviation = int(*Code) - SolanCard::ReferenceCode;
+    if (*Code == SolanCard::FloatingBus || std::abs(Deviation) > SolanCard::UsableDeviation)
+        return Formatted("no usable reading (%04X hex)", unsigned(*Code));
     ItsAllBad = false;
-    const double Volts = (int(Code) - SolanCard::ZeroCode) * SolanCard::VoltsPerCode;
+    const double Volts = (int(*Code) - SolanCard::ZeroCode) * SolanCard::VoltsPerCode;
     return Formatted("%.4f V (%+d counts)", Volts, Deviation);
+}
+
+void TSolanForm::CalPanelPopupClose(TObject*)
+{
+    if (SetSup->Calibrating())
+        SetSup->StopCalibration(CalStartButton);
 }

@@ -14,6 +14,8 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
     ReadLayoutResource(this, "solan.layout");
 }
 
+TSolanForm::~TSolanForm() = default;
+
 std::vector<TMethodEntry> TSolanForm::PublishedMethods()
 {
     return {
@@ -24,7 +26,9 @@ std::vector<TMethodEntry> TSolanForm::PublishedMethods()
         Method("RangePanelRadioChange", this, &TSolanForm::RangePanelRadioChange),
         Method("RangeBoxChange", this, &TSolanForm::RangeBoxChange),
         Method("CalStartButtonClick", this, &TSolanForm::CalStartButtonClick),
+        Method("SetSupBeginCalib", this, &TSolanForm::SetSupBeginCalib),
         Method("SetSupGetCalibString", this, &TSolanForm::SetSupGetCalibString),
+        Method("CalPanelPopupClose", this, &TSolanForm::CalPanelPopupClose),
         Method("SetSupGetCardString", this, &TSolanForm::SetSupGetCardString),
     };
 }
@@ -51,6 +55,8 @@ std::vector<TFieldEntry> TSolanForm::PublishedFields()
         Field("OutputsPanel", OutputsPanel),
         Field("OutputsLabel", OutputsLabel),
         Field("CalPanel", CalPanel),
+        Field("CalCardLabel", CalCardLabel),
+        Field("CalCardBox", CalCardBox),
         Field("CalResults", CalResults),
         Field("CalStartButton", CalStartButton),
         Field("CalHint", CalHint),
@@ -72,6 +78,7 @@ void TSolanForm::FormCreate(TObject*)
     FillResultLines();
     ShowJumperRangeInList();
     NameRangeControls();
+    CalCardBox->SetAccessibleName(CalCardLabel->Caption());
 }
 
 void TSolanForm::Exit1Click(TObject*)

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
@@ -15,12 +19,14 @@
 #include "setupctrls/RadioPanel.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
+#include "solan/ChannelReader.h"
 
 class TSolanForm : public TForm {
     CLASS_NAME(TSolanForm)
 public:
     // Builds the window from its stored layout; OnCreate has run when this returns.
     explicit TSolanForm(TComponent* AOwner);
+    ~TSolanForm() override;
 
     std::vector<TMethodEntry> PublishedMethods() override;
     std::vector<TFieldEntry> PublishedFields() override;
@@ -44,6 +50,8 @@ public:
     TRadioPanel* OutputsPanel{nullptr};
     TLabel* OutputsLabel{nullptr};
     TRadioPanel* CalPanel{nullptr};
+    TLabel* CalCardLabel{nullptr};
+    TComboBox* CalCardBox{nullptr};
     TComboBox* CalResults{nullptr};
     TButton* CalStartButton{nullptr};
     TLabel* CalHint{nullptr};
@@ -67,11 +75,22 @@ public:
     void RangePanelRadioChange(TObject* Sender);
     void RangeBoxChange(TObject* Sender);
 
-    // Calibration: Start begins a run, each pass reads every channel of the first card.
+    // Calibration: Start begins a run on the chosen card, or says why it cannot. The channels
+    // are read off the window's thread; each pass asks for a new sweep when the last one has
+    // ended and shows the readings that have arrived. A driver that has not answered for the
+    // driver timeout stops the run.
     void CalStartButtonClick(TObject* Sender);
+    void SetSupBeginCalib(TObject* Sender);
     std::string SetSupGetCalibString(TObject* Sender, std::uint8_t Channel, bool& ItsAllBad);
+    // Closing the popup ends a run, as Stop does, so that none goes on unseen.
+    void CalPanelPopupClose(TObject* Sender);
+    // A few seconds unless set otherwise.
+    void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
+    // Null until the first run starts.
+    const TChannelReader* ChannelReader() const { return FReader.get(); }
 
-    // Installed cards: one line per card the driver library reports.
+    // Installed cards: one line per card the driver library reports, each also offered for
+    // calibration.
     std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
 
 private:
@@ -79,6 +98,15 @@ private:
     void NameRangeControls();
     void ShowJumperRangeInList();
     void FillResultLines();
+    // Why a run cannot start now; empty when it can.
+    std::string WhyNoRun() const;
+
+    std::unique_ptr<TChannelReader> FReader;
+    // What had arrived when the pass began: a pass shows that, so what it shows never depends
+    // on how far the reader's thread gets while the pass runs.
+    std::vector<std::optional<std::uint16_t>> FPassReadings;
+    std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
+    std::int32_t FCalibratedCard{0};
 };
 
 extern TSolanForm* SolanForm;

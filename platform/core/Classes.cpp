@@ -146,6 +146,16 @@ void TStrings::Insert(int Index, const std::string& Line)
     Changed();
 }
 
+void TStrings::Put(int Index, const std::string& Line)
+{
+    if (Index < 0 || Index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    if (FLines[std::size_t(Index)] == Line)
+        return;
+    FLines[std::size_t(Index)] = Line;
+    Changed();
+}
+
 void TStrings::Delete(int Index)
 {
     if (Index < 0 || Index >= Count())

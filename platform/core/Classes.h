@@ -192,6 +192,9 @@ public:
     const std::vector<std::string>& Lines() const { return FLines; }
     int Add(const std::string& Line);
     void Insert(int Index, const std::string& Line);
+    // Replaces line Index in place, so that a list showing it keeps its choice; an equal line
+    // changes nothing.
+    void Put(int Index, const std::string& Line);
     void Delete(int Index);
     void Clear();
     int IndexOf(std::string_view Line) const;

@@ -318,6 +318,13 @@ std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
     return Items;
 }
 
+void TTestDriver::ClickCloseBox(TCustomForm* Form)
+{
+    // The window manager's close request reaches the window as the toolkit's close event.
+    Form->Native()->Window->close();
+    Pump();
+}
+
 void TTestDriver::ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight)
 {
     QWidget* Window = Form->Native()->Window.get();

@@ -53,6 +53,8 @@ public:
     void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
+    // Asks the window to close, as a click on its title bar's close box does.
+    void ClickCloseBox(TCustomForm* Form);
     // Resizes a window's client area as a person dragging its frame would.
     void ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight);
 

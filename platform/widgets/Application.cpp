@@ -160,8 +160,8 @@ void TApplication::Idle()
     bool Done = true;
     try {
         OnIdle(this, Done);
-    } catch (const std::exception& Error) {
-        HandleException(Error);
+    } catch (...) {
+        HandleCurrentException();
     }
     if (!Done) {
         // Asked to be called again: wake the loop so that it idles once more.
@@ -220,7 +220,23 @@ int TApplication::MessageBox(const std::string& Text, const std::string& Caption
 
 void TApplication::HandleException(const std::exception& Error)
 {
+    struct TOpenReport {
+        int& Count;
+        explicit TOpenReport(int& Reports) : Count(Reports) { ++Count; }
+        ~TOpenReport() { --Count; }
+    } Open(FReportsOpen);
     MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+}
+
+void TApplication::HandleCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& Error) {
+        HandleException(Error);
+    } catch (...) {
+        HandleException(Exception("Unknown error"));
+    }
 }
 
 int TScreen::Width() const

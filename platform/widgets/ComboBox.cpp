@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
@@ -39,6 +40,10 @@ public:
     {
         // Enter never adds the typed text to the list: the items are the control's own.
         setInsertPolicy(QComboBox::NoInsert);
+        // A line is drawn as the text it holds. The menu-like look some styles give a drop-down
+        // list takes a tab for the start of a shortcut and pushes the rest against the right
+        // edge, where it is cut off.
+        setItemDelegate(new QStyledItemDelegate(this));
         connect(this, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
     }
@@ -108,9 +113,17 @@ void TComboBox::PushToNative()
     const QSignalBlocker Blocker(Combo);
     Combo->setEditable(FStyle == csDropDown);
     Combo->WatchTyping();
-    Combo->clear();
-    for (const std::string& Item : FItems->Lines())
-        Combo->addItem(ToQString(Item));
+    // Lines replaced in a list of the same length are rewritten where they stand, so the
+    // widget keeps its current item and an open drop-down stays as the user left it.
+    if (Combo->count() != FItems->Count()) {
+        Combo->clear();
+        for (const std::string& Item : FItems->Lines())
+            Combo->addItem(ToQString(Item));
+    } else {
+        for (int Index = 0; Index < FItems->Count(); ++Index)
+            if (const QString Item = ToQString((*FItems)[Index]); Combo->itemText(Index) != Item)
+                Combo->setItemText(Index, Item);
+    }
     Combo->setCurrentIndex(FItemIndex);
     if (Combo->isEditable())
         Combo->setEditText(ToQString(FText));
@@ -137,6 +150,9 @@ void TComboBox::ItemsChanged(TObject*)
 {
     if (FItemIndex >= FItems->Count())
         FItemIndex = -1;
+    // A drop-down list shows its chosen line, whatever that line now reads.
+    if (FStyle == csDropDownList)
+        FText = FItemIndex >= 0 ? (*FItems)[FItemIndex] : std::string();
     PushToNative();
 }
 

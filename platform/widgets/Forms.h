@@ -199,6 +199,11 @@ public:
     void SetMessageBoxResponder(TMessageBoxResponder Responder) { FResponder = std::move(Responder); }
     // The standard error box for an exception nobody handled; the program goes on.
     void HandleException(const std::exception& Error);
+    // The same for the exception being handled, whatever was thrown; call it in a catch block.
+    void HandleCurrentException();
+    // An error box of HandleException is open. Its modal loop goes on delivering timer ticks
+    // and other events; what must not run inside it asks this first.
+    bool ReportingException() const { return FReportsOpen > 0; }
 
     TIdleEvent OnIdle;
 
@@ -208,6 +213,7 @@ private:
     TCustomForm* FMainForm{nullptr};
     bool FTerminated{false};
     bool FIdlePending{false};
+    int FReportsOpen{0};
     std::string FTitle{"Settings"};
     TMessageBoxResponder FResponder;
 };

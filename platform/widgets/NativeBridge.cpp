@@ -30,13 +30,7 @@ TWinControl* ControlOfWidget(QWidget* Widget)
 
 void ReportNativeException()
 {
-    try {
-        throw;
-    } catch (const std::exception& Error) {
-        Application->HandleException(Error);
-    } catch (...) {
-        Application->HandleException(Exception("Unknown error"));
-    }
+    Application->HandleCurrentException();
 }
 
 // The back buffer is made at the widget's device pixel ratio, so it reaches the screen pixel

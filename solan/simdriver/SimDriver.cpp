@@ -3,10 +3,15 @@
 // 33 names of the maker's library; the environment sets what it simulates:
 //   MVWDM_SIM_CARDS  the number of cards GetNumCards reports (2 when unset or not a number)
 //   MVWDM_SIM_FAIL   when set to anything but "" or "0", every channel reads as a dead bus
+//   MVWDM_SIM_DELAY_MS  how long each channel's reading takes, in milliseconds (none when unset),
+//                    as with a driver that is slow to answer or hangs
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <type_traits>
 
 #include "driver/LLMVWDM.h"
@@ -16,15 +21,28 @@ namespace {
 
 constexpr std::int32_t DefaultCards = 2;
 
+// The whole variable as a number, or Default when it is unset or not one.
+std::int32_t NumberSetting(const char* Name, std::int32_t Default)
+{
+    const char* Text = std::getenv(Name);
+    if (Text == nullptr)
+        return Default;
+    const char* End = Text + std::strlen(Text);
+    std::int32_t Value = 0;
+    auto [Stop, Error] = std::from_chars(Text, End, Value);
+    return Error == std::errc() && Stop == End ? Value : Default;
+}
+
 std::int32_t SimulatedCards()
 {
-    const char* Text = std::getenv("MVWDM_SIM_CARDS");
-    if (Text == nullptr)
-        return DefaultCards;
-    const char* End = Text + std::strlen(Text);
-    std::int32_t Count = 0;
-    auto [Stop, Error] = std::from_chars(Text, End, Count);
-    return Error == std::errc() && Stop == End ? Count : DefaultCards;
+    return NumberSetting("MVWDM_SIM_CARDS", DefaultCards);
+}
+
+void TakeTheReadingsTime()
+{
+    const std::int32_t Delay = NumberSetting("MVWDM_SIM_DELAY_MS", 0);
+    if (Delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(Delay));
 }
 
 bool AllChannelsFail()
@@ -38,12 +56,13 @@ bool CardPresent(std::int32_t Card)
     return Card >= 0 && Card < SimulatedCards();
 }
 
-// Each channel's converter has its own small offset, and every reading jitters by a count
-// around it, as a real converter's does.
-std::uint16_t ReferenceReading(std::uint32_t Channel)
+// Each card's channels have converters of their own, each with its own small offset, and every
+// reading jitters by a count around it, as a real converter's does.
+std::uint16_t ReferenceReading(std::int32_t Card, std::uint32_t Channel)
 {
-    static std::uint32_t Readings = 0;
-    const int Offset = int(Channel * 5 % 13) - 6;
+    // Readings may come from more than one thread.
+    static std::atomic<std::uint32_t> Readings = 0;
+    const int Offset = int((Channel * 5 + std::uint32_t(Card) * 3) % 13) - 6;
     const int Jitter = int(Readings++ % 3) - 1;
     return std::uint16_t(SolanCard::ReferenceCode + Offset + Jitter);
 }
@@ -65,9 +84,13 @@ std::uint32_t QueryBARBase(std::int32_t Card, std::int32_t)
 // A card that is not there, or a dead converter, leaves the bus floating: all ones.
 std::uint16_t RelInPort(std::int32_t Card, std::uint32_t Offset)
 {
-    if (!CardPresent(Card) || AllChannelsFail() || Offset % 2 != 0 || Offset / 2 >= SolanCard::Channels)
+    // The settings are read before the reading's time passes: a call that outlasts its caller
+    // touches the environment no more.
+    const bool Answers = CardPresent(Card) && !AllChannelsFail();
+    TakeTheReadingsTime();
+    if (!Answers || Offset % 2 != 0 || Offset / 2 >= SolanCard::Channels)
         return SolanCard::FloatingBus;
-    return ReferenceReading(Offset / 2);
+    return ReferenceReading(Card, Offset / 2);
 }
 
 // The exports the program never calls: present, with the binding's signatures, doing nothing.

@@ -1,6 +1,6 @@
-// A handler that throws, whichever way its event arrived (painting, the pointer, a key, a click,
-// a change, a timer, an idle moment, a window message, the guided tour), shows the standard
-// error box once, and the program goes on working.
+// A handler that throws anything, whichever way its event arrived (painting, the pointer, a key,
+// a click, a change, a timer, an idle moment, a window message, the guided tour), shows the
+// standard error box once, and the program goes on working.
 #include <gtest/gtest.h>
 
 #include "tests/app/RunningProgram.h"
@@ -14,7 +14,20 @@
 
 namespace {
 
-const char* const Failure = "the handler failed";
+// What a failing handler throws, and the report it gives: our own exception, or anything at
+// all, which every guard must catch as well.
+struct TThrown {
+    const char* Kind;
+    void (*Throw)();
+    const char* Report;
+};
+
+const TThrown ThrownKinds[] = {
+    {"an exception", [] { throw Exception("the handler failed"); }, "the handler failed"},
+    {"anything else", [] { throw 42; }, "Unknown error"},
+};
+
+const TThrown* Thrown = &ThrownKinds[0];
 
 // Replaces a handler with one that throws the first time and afterwards does what the
 // original did, so the program is left with its own handlers.
@@ -25,7 +38,7 @@ void FailOnce(TEvent<Signature>& Slot)
     Slot = TEvent<Signature>::FromCallable([Original = Slot, Failed](auto&&... Args) {
         if (!*Failed) {
             *Failed = true;
-            throw Exception(Failure);
+            Thrown->Throw();
         }
         Original(std::forward<decltype(Args)>(Args)...);
     });
@@ -54,7 +67,7 @@ private:
         if (FFailed || Where != FFailing)
             return;
         FFailed = true;
-        throw Exception(Failure);
+        Thrown->Throw();
     }
     TFailing FFailing;
     bool FFailed{false};
@@ -182,22 +195,25 @@ const THandlerCase HandlerCases[] = {
 
 TEST_F(HandlerExceptionsTest, EveryKindOfHandlerMayThrowAndTheProgramGoesOn)
 {
-    for (const THandlerCase& Case : HandlerCases) {
-        SCOPED_TRACE(Case.Kind);
-        delete Form;
-        Driver.MovePointer({0, 0});
-        Form = new TMainForm(nullptr);
-        Form->Show();
-        Driver.Pump();
-        Driver.ClearMessageBoxes();
-        Case.Provoke(Form, Driver);
-        Driver.Pump();
-        ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
-        EXPECT_EQ(Driver.MessageBoxes()[0].Text, Failure);
-        EXPECT_EQ(Driver.MessageBoxes()[0].Flags & MB_ICONERROR, MB_ICONERROR);
-        Driver.ClearMessageBoxes();
-        ExpectTheProgramStillWorks();
-        EXPECT_TRUE(Driver.MessageBoxes().empty());
-        Application->SetMainForm(nullptr);
+    for (const TThrown& Kind : ThrownKinds) {
+        for (const THandlerCase& Case : HandlerCases) {
+            SCOPED_TRACE(std::string(Case.Kind) + " throwing " + Kind.Kind);
+            Thrown = &Kind;
+            delete Form;
+            Driver.MovePointer({0, 0});
+            Form = new TMainForm(nullptr);
+            Form->Show();
+            Driver.Pump();
+            Driver.ClearMessageBoxes();
+            Case.Provoke(Form, Driver);
+            Driver.Pump();
+            ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+            EXPECT_EQ(Driver.MessageBoxes()[0].Text, Kind.Report);
+            EXPECT_EQ(Driver.MessageBoxes()[0].Flags & MB_ICONERROR, MB_ICONERROR);
+            Driver.ClearMessageBoxes();
+            ExpectTheProgramStillWorks();
+            EXPECT_TRUE(Driver.MessageBoxes().empty());
+            Application->SetMainForm(nullptr);
+        }
     }
 }

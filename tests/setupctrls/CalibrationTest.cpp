@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -212,14 +214,42 @@ TEST_F(CalibrationTest, WithoutTheChannelEventTheRunStopsWithAWarning)
     EXPECT_EQ((*Panel.List->Items())[0], "waiting") << "no channel was asked";
 }
 
-TEST_F(CalibrationTest, AnExceptionIsReportedOnceAndTheRunGoesOn)
+// Whatever a pass throws is reported once, with no pass inside the open report; then the run
+// has stopped and its button reads Start, so a pass failing every time cannot bury Stop
+// under error boxes. The user starts the run again when ready.
+namespace {
+
+struct TPassExceptionCase {
+    const char* Name;
+    int Lines;                               // lines of the result list
+    std::function<void(std::uint8_t)> Fail;  // run for each channel's reading
+    const char* Report;
+};
+
+void PrintTo(const TPassExceptionCase& Case, std::ostream* Out)
 {
-    AddPanel(1);  // a line short: writing channel 1 fails
+    *Out << Case.Name;
+}
+
+class CalibrationExceptionTest : public CalibrationTest, public testing::WithParamInterface<TPassExceptionCase> {};
+
+}  // namespace
+
+TEST_P(CalibrationExceptionTest, APassThatThrowsIsReportedOnceAndStopsTheRun)
+{
+    const TPassExceptionCase& Case = GetParam();
+    TCalibPanel& Panel = AddPanel(Case.Lines);
+    Reading = [&Case](std::uint8_t Channel, bool& ItsAllBad) {
+        Case.Fail(Channel);
+        ItsAllBad = false;
+        return std::string("2.500 V");
+    };
     int Reports = 0;
     int PassesInsideReport = -1;
     Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
         ++Reports;
-        EXPECT_NE(Request.Text.find("index"), std::string::npos) << Request.Text;
+        EXPECT_EQ(Request.Text, Case.Report);
+        EXPECT_EQ(Request.Flags & MB_ICONERROR, unsigned(MB_ICONERROR));
         const int Before = Passes;
         Driver.ElapseTimers();
         PassesInsideReport = Passes - Before;
@@ -228,12 +258,58 @@ TEST_F(CalibrationTest, AnExceptionIsReportedOnceAndTheRunGoesOn)
     Supporter->StartCalibration();
     Driver.ElapseTimers();
     EXPECT_EQ(Reports, 1);
-    EXPECT_EQ(PassesInsideReport, 0) << "ticks inside the open report are dropped";
-    EXPECT_TRUE(Supporter->Calibrating()) << "the run goes on after the report";
+    EXPECT_EQ(PassesInsideReport, 0) << "no pass inside the open report";
+    EXPECT_FALSE(Supporter->Calibrating()) << "the run stops after the report";
+    EXPECT_EQ(Panel.Button->Caption(), "Start");
     Driver.ElapseTimers();
-    EXPECT_EQ(Reports, 2);
-    EXPECT_EQ(Passes, 2);
+    EXPECT_EQ(Reports, 1) << "no further pass, no further report";
+    EXPECT_EQ(Passes, 1);
+    Panel.Button->Click();
+    EXPECT_EQ(StartClicks, 1) << "the button starts runs again";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Thrown, CalibrationExceptionTest,
+    testing::Values(TPassExceptionCase{"ALineTheListLacks", 1, [](std::uint8_t) {}, "List index out of bounds (1)"},
+                    TPassExceptionCase{"AStandardException", 2,
+                                       [](std::uint8_t) { throw std::runtime_error("converter jammed"); },
+                                       "converter jammed"},
+                    TPassExceptionCase{"AnythingElse", 2, [](std::uint8_t Channel) { throw int(Channel); },
+                                       "Unknown error"}),
+    [](const testing::TestParamInfo<TPassExceptionCase>& Info) { return std::string(Info.param.Name); });
+
+// Any error report, not only a pass's own, holds the passes back while it is open: a pass
+// inside it could open a question inside the report.
+TEST_F(CalibrationTest, NoPassStartsWhileAnyErrorReportIsOpen)
+{
+    AddPanel();
+    Supporter->StartCalibration();
+    int PassesInsideReport = -1;
+    Application->SetMessageBoxResponder([&](const TMessageBoxRequest&) {
+        const int Before = Passes;
+        Driver.ElapseTimers();
+        PassesInsideReport = Passes - Before;
+        return IDOK;
+    });
+    try {
+        throw 42;
+    } catch (...) {
+        Application->HandleCurrentException();
+    }
+    EXPECT_EQ(PassesInsideReport, 0);
+    Driver.ElapseTimers();
+    EXPECT_EQ(Passes, 1) << "passes follow once the report is closed";
+    EXPECT_TRUE(Supporter->Calibrating());
+}
+
+// A result list is taken only from a variable declared as a list: one declared as a base
+// class, or as another control, does not compile.
+template <class List>
+constexpr bool TakesAsResultList = requires(TSetupSupporter& Supporter, List*& Variable, TButton*& Button,
+                                            TLabel*& Hint) { Supporter.AddCalibSet(Variable, Button, Hint); };
+static_assert(TakesAsResultList<TComboBox>);
+static_assert(!TakesAsResultList<TWinControl>);
+static_assert(!TakesAsResultList<TEdit>);
 
 TEST_F(CalibrationTest, AtMost256Sets)
 {

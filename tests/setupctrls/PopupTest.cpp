@@ -2,7 +2,9 @@
 // held on the screen, how it resizes, its activation, and the panel's first OnEnter.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/BoardHighlight.h"
@@ -204,6 +206,31 @@ TEST_F(PopupTest, LeavingTheCircleHoldsThePopupOnlyWithThePointerInsideItsFrame)
         EXPECT_EQ(Popup->CloseOnLeave(), Case.Held);
         Popup->Close();
         Driver.MovePointer({0, 0});
+    }
+}
+
+// However the popup closes, its panel hears of it once, so what the panel started can end.
+TEST_F(PopupTest, EveryCloseTellsThePanel)
+{
+    Circle->SetRadioPanel(Panel);
+    int Closes = 0;
+    Panel->OnPopupClose = TNotifyEvent::FromCallable([&](TObject* Sender) {
+        EXPECT_EQ(Sender, Panel);
+        ++Closes;
+    });
+    const std::pair<const char*, std::function<void()>> Ways[] = {
+        {"Done", [&] { Driver.ClickControl(Child("DoneButton")); }},
+        {"close box", [&] { Driver.ClickCloseBox(Circle->Popup()); }},
+    };
+    for (const auto& [Way, Close] : Ways) {
+        SCOPED_TRACE(Way);
+        Closes = 0;
+        ASSERT_NE(Open(), nullptr);
+        Driver.ClickControl(Circle);
+        EXPECT_EQ(Closes, 0) << "opening and pinning are no close";
+        Close();
+        EXPECT_FALSE(Circle->Popup()->Visible());
+        EXPECT_EQ(Closes, 1);
     }
 }
 

@@ -111,7 +111,7 @@ TEST(RadioPanel, PublishedDefaultsDecideWhatALayoutStores)
     const TStoredCase Cases[] = {
         {"Visible", true},  {"BevelOuter", false}, {"Lines", true},        {"MemoHeight", true},
         {"RadioEnabled", true}, {"FinalAnchors", true}, {"OnRadioChange", true}, {"OnActivate", true},
-        {"OnDeactivate", true},
+        {"OnDeactivate", true}, {"OnPopupClose", true},
     };
     for (const TStoredCase& Case : Cases) {
         SCOPED_TRACE(Case.Property);
@@ -245,7 +245,7 @@ TEST_F(RadioPanelTest, RadioSelectionRunsBeforeOnClickWithTheClickedJumper)
         std::vector<std::string> Journal;
     };
     const TStep Steps[] = {
-        {"all open: B closes, no change reported", "B", "-x-", {"click B closed"}},
+        {"all open: B closes, reported", "B", "-x-", {"radio B", "click B closed"}},
         {"another closed: C closes, B opens", "C", "--x", {"radio C", "click C closed"}},
         {"clicked closed: C stays closed, reported", "C", "--x", {"radio C", "click C closed"}},
     };
@@ -286,7 +286,7 @@ TEST_F(RadioPanelTest, SelectionTouchesOnlyDirectJumpersOfTheExactClass)
     EXPECT_TRUE(Deeper->Closed()) << "a jumper on a child panel";
     EXPECT_TRUE(Derived->Closed()) << "a jumper of a derived class";
     EXPECT_TRUE(Elsewhere->Closed()) << "a jumper on another panel";
-    EXPECT_EQ(Journal, (std::vector<std::string>{"click A closed"}));
+    EXPECT_EQ(Journal, (std::vector<std::string>{"radio A", "click A closed"}));
 }
 
 TEST_F(RadioPanelTest, JumperBackgroundFollowsThePanelColorAtTheNextPaint)

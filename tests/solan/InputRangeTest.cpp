@@ -73,6 +73,18 @@ TEST_F(InputRangeTest, ClickedJumperBecomesTheInstalledOneAndTheListFollows)
     }
 }
 
+// A group that starts with no jumper installed reports its first choice too, so the list
+// follows the first click.
+TEST_F(InputRangeTest, AGroupStartingEmptyReportsItsFirstChoice)
+{
+    for (TTwoJumper* Jumper : Form->RangeJumpers())
+        Jumper->SetClosed(false);
+    Form->RangeBox->SetItemIndex(-1);
+    Driver.ClickControl(Form->RangeJumper1);
+    EXPECT_EQ(Pattern(Form), "-x--");
+    EXPECT_EQ(Form->RangeBox->Text(), "0-10 V");
+}
+
 TEST_F(InputRangeTest, ChoosingFromTheListMovesTheJumper)
 {
     StepList(KeyUp);

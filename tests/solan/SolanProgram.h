@@ -7,6 +7,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <string>
 
 #include "driver/LLMVWDMTesting.h"
@@ -34,11 +35,16 @@ protected:
     void TearDown() override
     {
         EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
+        // The simulated driver reads the environment, which the lines below change: a sweep
+        // under way ends first.
+        if (const TChannelReader* Reader = Form->ChannelReader())
+            EXPECT_TRUE(Reader->WaitIdle(std::chrono::seconds(10)));
         Application->SetMainForm(nullptr);
         delete Form;
         RemoveDllDirectory(FSimulatedDriver);
         unsetenv("MVWDM_SIM_CARDS");
         unsetenv("MVWDM_SIM_FAIL");
+        unsetenv("MVWDM_SIM_DELAY_MS");
     }
 
     // The program without its simulated driver, as on a machine where it was not installed.

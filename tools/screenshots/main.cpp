@@ -1,5 +1,6 @@
 // screenshots: opens the real main windows of both programs headless, points at each highlight
 // circle, and saves PNG pictures of what a person would see into the folder given.
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,10 @@
 #include "solan/SolanForm.h"
 
 namespace {
+
+// The toolkit's codes of the keys that drop a list down and put it away.
+constexpr int KeyF4 = 0x01000033;
+constexpr int KeyEscape = 0x01000000;
 
 class TScreenshots {
 public:
@@ -118,10 +123,21 @@ public:
                 throw Exception("no popup for " + Circle->Name());
             Save(*FDriver.Grab(Popup), "solan-popup-" + Circle->IdentTitle());
         }
+        // The first pass asks for the readings; the next shows them once they have come.
         FDriver.ClickControl(Form.CalStartButton);
         FDriver.ElapseTimers();
+        Form.ChannelReader()->WaitIdle(std::chrono::seconds(10));
+        FDriver.ElapseTimers();
         Save(*FDriver.Grab(PopupOf(Form.CalHighlight0)), "solan-calibration-running");
+        // The dropped result list is a window of the toolkit's own: only a real screen shows it.
+        if (TTestDriver::RealDisplay()) {
+            GetParentForm(Form.CalResults)->FocusControl(Form.CalResults);
+            FDriver.PressKey(KeyF4);
+            SaveScreenToPng(FFolder + "/solan-calibration-results.png");
+            FDriver.PressKey(KeyEscape);
+        }
         FDriver.ClickControl(Form.CalStartButton);
+        Form.ChannelReader()->WaitIdle(std::chrono::seconds(10));
         RemoveDllDirectory(Simulated);
         Application->SetMainForm(nullptr);
     }

@@ -141,6 +141,20 @@ TEST(Strings, AssignCopiesAndAnnouncesOnlyRealChanges)
     EXPECT_THROW(Target[2], EListError);
 }
 
+TEST(Strings, PutReplacesOneLineAndAnnouncesOnlyRealChanges)
+{
+    TStrings Lines{"one", "two"};
+    int Changes = 0;
+    Lines.OnChange = TNotifyEvent::FromCallable([&](TObject*) { ++Changes; });
+    Lines.Put(1, "zwei");
+    Lines.Put(1, "zwei");
+    EXPECT_EQ(Changes, 1);
+    EXPECT_EQ(Lines.Lines(), (std::vector<std::string>{"one", "zwei"}));
+    EXPECT_THROW(Lines.Put(2, "three"), EListError) << "a line is replaced, never added";
+    EXPECT_THROW(Lines.Put(-1, "none"), EListError);
+    EXPECT_EQ(Lines.Count(), 2);
+}
+
 TEST(Events, EmptySlotDoesNothingAndAssigningReplaces)
 {
     TEvent<int(int)> Slot;

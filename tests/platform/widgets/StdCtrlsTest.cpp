@@ -143,6 +143,33 @@ TEST_F(StdCtrlsTest, ComboTypingSelectsTheItemItNamesOrNone)
     EXPECT_EQ(Combo->Text(), "IRQ4");
 }
 
+// A line replaced in place leaves the user's choice as it was, the last line included, and the
+// list shows the chosen line's new text; deleting and inserting it would have dropped the choice.
+TEST_F(StdCtrlsTest, ReplacingALineKeepsTheChoiceAndShowsItsNewText)
+{
+    auto* Combo = new TComboBox(Form);
+    Combo->SetStyle(csDropDownList);
+    Combo->SetItems(TStrings{"Channel 0", "Channel 1", "Channel 2"});
+    Combo->SetParent(Form);
+    int Changes = 0;
+    Combo->OnChange = Counter(Changes);
+    Combo->SetFocus();
+    Driver.Pump();
+    Driver.PressKey(DesktopKey::End, "", kmNone);
+    ASSERT_EQ(Combo->ItemIndex(), 2);
+    ASSERT_EQ(Changes, 1);
+    for (int Pass = 0; Pass < 3; ++Pass) {
+        for (int Line = 0; Line < 3; ++Line)
+            Combo->Items()->Put(Line, "Channel " + std::to_string(Line) + "\tpass " + std::to_string(Pass));
+        SCOPED_TRACE(Pass);
+        EXPECT_EQ(Combo->ItemIndex(), 2);
+        EXPECT_EQ(Combo->Text(), "Channel 2\tpass " + std::to_string(Pass));
+        EXPECT_EQ(Driver.ShownText(Combo), Combo->Text());
+        EXPECT_EQ(Driver.ShownItems(Combo), Combo->Items()->Lines());
+    }
+    EXPECT_EQ(Changes, 1) << "replacing lines is no choice of the user's";
+}
+
 TEST_F(StdCtrlsTest, CheckBoxRaisesOnClickExactlyWhenItsStateChanges)
 {
     auto* Box = Add<TCheckBox>(Bounds(10, 70, 100, 17));
