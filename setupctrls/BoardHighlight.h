@@ -93,8 +93,6 @@ public:
     static std::string StripAccelerators(std::string_view Title);
     // Reduces a title to an identifier: "&Base Address" gives "BaseAddress".
     static std::string MakeIdentifier(std::string_view Title);
-    // Shades the ellipse inscribed in Bitmap over what it already holds, in single precision.
-    static void ShadeRing(TBitmap& Bitmap, bool Glow, TColor Ring, float Strength);
 
 protected:
     void Paint() override;

@@ -12,6 +12,7 @@
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/RingShading.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const TShadeCase ShadeCases[] = {
 // Shades as a look of the circle's kind: the rest look, or the active look with Glow.
 void ShadeRingLook(TBitmap& Bitmap, const TBoardHighlight& Kind, bool Glow)
 {
-    TBoardHighlight::ShadeRing(Bitmap, Glow, Kind.RingColor(), Glow ? Kind.ActiveStrength() : Kind.RestStrength());
+    ShadeRing(Bitmap, Glow, Kind.RingColor(), Glow ? Kind.ActiveStrength() : Kind.RestStrength());
 }
 
 // The weight of the ring formula in double precision, for comparing whole bitmaps within one
@@ -178,7 +179,7 @@ TEST(BoardHighlight, ShadeRingTouchesOnlyTheInscribedEllipse)
     for (const TLookCase& Look : Looks) {
         SCOPED_TRACE(Look.Name);
         TBitmap Bitmap(38, 89, Background);
-        TBoardHighlight::ShadeRing(Bitmap, Look.Glow, clYellow, Look.Strength);
+        ShadeRing(Bitmap, Look.Glow, clYellow, Look.Strength);
         for (TPoint Corner : {TPoint{0, 0}, TPoint{37, 0}, TPoint{0, 88}, TPoint{37, 88}})
             EXPECT_EQ(Bitmap.Pixel(Corner), Background) << Corner.X << "," << Corner.Y;
         int Changed = 0, Mismatches = 0;
@@ -201,7 +202,7 @@ TEST(BoardHighlight, ShadeRingLeavesAThinBitmapAlone)
     TTestDriver Driver;
     for (TPoint Size : {TPoint{1, 40}, TPoint{40, 1}, TPoint{1, 1}}) {
         TBitmap Bitmap(Size.X, Size.Y, Background);
-        TBoardHighlight::ShadeRing(Bitmap, true, clYellow, 1.0f);
+        ShadeRing(Bitmap, true, clYellow, 1.0f);
         EXPECT_EQ(Bitmap.Pixel(0, 0), Background) << Size.X << " x " << Size.Y;
     }
 }
