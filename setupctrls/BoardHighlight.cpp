@@ -1,6 +1,8 @@
 // BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
 #include "setupctrls/BoardHighlight.h"
 
+#include "platform/core/Identifiers.h"
+#include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
@@ -25,16 +27,6 @@ constexpr TKind Kinds[] = {
     {0x00FFFF, 0.5f, 0.75f, 1.0f},  // htSettings: yellow
     {0x0000FF, 0.5f, 0.75f, 1.0f},  // htCalibration: red
 };
-
-bool IsLetterOrUnderscore(char C)
-{
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
-}
-
-bool IsIdentifierChar(char C)
-{
-    return IsLetterOrUnderscore(C) || (C >= '0' && C <= '9');
-}
 
 }  // namespace
 
@@ -94,7 +86,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
             auto* Other = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
             if (Other == nullptr || Other == this || Other->FRadioPanel != Value)
                 continue;
-            if (Other->FTitle != FTitle || Other->FHighlightType != FHighlightType) {
+            if (!Other->IsLinkedWith(*this)) {
                 // A panel belongs to one group only.
                 if (Parent()->Designing())
                     Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".",
@@ -122,6 +114,11 @@ bool TBoardHighlight::OnBoardPicture() const
     return ExactlyAs<TBoardImage>(Parent()) != nullptr;
 }
 
+bool TBoardHighlight::IsLinkedWith(const TBoardHighlight& Other) const
+{
+    return Other.FTitle == FTitle && Other.FHighlightType == FHighlightType;
+}
+
 std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
 {
     if (!OnBoardPicture())
@@ -129,20 +126,10 @@ std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
     std::vector<TBoardHighlight*> Linked;
     for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
         auto* Sibling = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
-        if (Sibling != nullptr && Sibling->FTitle == FTitle &&
-            Sibling->FHighlightType == FHighlightType)
+        if (Sibling != nullptr && Sibling->IsLinkedWith(*this))
             Linked.push_back(Sibling);
     }
     return Linked;
-}
-
-std::string TBoardHighlight::StripAccelerators(std::string_view Title)
-{
-    std::string Plain;
-    for (char C : Title)
-        if (C != '&')
-            Plain += C;
-    return Plain;
 }
 
 std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
@@ -150,11 +137,11 @@ std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
     if (Title.empty() || IsValidIdent(Title))
         return std::string(Title);
     std::size_t First = 0;
-    while (First < Title.size() && !IsLetterOrUnderscore(Title[First]))
+    while (First < Title.size() && !IsIdentStart(Title[First]))
         ++First;
     std::string Identifier;
     for (std::size_t Index = First; Index < Title.size(); ++Index)
-        if (Index == First || IsIdentifierChar(Title[Index]))
+        if (Index == First || IsIdentChar(Title[Index]))
             Identifier += Title[Index];
     return Identifier;
 }
@@ -314,8 +301,7 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     int Remaining = Board->ControlCount();
     for (int Index = 0; Index < Remaining;) {
         auto* Sibling = ExactlyAs<TBoardHighlight>(Board->Controls(Index));
-        if (Sibling != nullptr && Sibling != this &&
-            Sibling->FTitle == FTitle && Sibling->FHighlightType == FHighlightType) {
+        if (Sibling != nullptr && Sibling != this && Sibling->IsLinkedWith(*this)) {
             Sibling->SetPopupActive(Active, false);
             --Remaining;
         } else {

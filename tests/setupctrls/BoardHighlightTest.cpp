@@ -420,6 +420,23 @@ TEST_F(HighlightLinkTest, ACircleWithoutPopupStaysLitWhileItsGroupShowsAPopup)
     EXPECT_EQ(LitPattern(), "---") << "with the popup hidden the circle unlights as the pointer goes";
 }
 
+// "A&B" and "AB" show the same caption but are two groups: the second circle's entry builds its
+// own popup instead of taking the first one's for its group's.
+TEST_F(HighlightLinkTest, GroupsShowingTheSameCaptionEachBuildTheirPopup)
+{
+    First->SetTitle("A&B");
+    Second->SetTitle("AB");
+    First->SetCreatePopup(true);
+    Second->SetCreatePopup(true);
+    Driver.MovePointerTo(Board, {30, 30});
+    Driver.MovePointerTo(Board, {80, 30});
+    ASSERT_NE(First->Popup(), nullptr);
+    ASSERT_NE(Second->Popup(), nullptr);
+    EXPECT_NE(Second->Popup(), First->Popup());
+    EXPECT_TRUE(Second->Popup()->Visible());
+    EXPECT_EQ(Second->Popup()->Caption(), "AB");
+}
+
 TEST_F(HighlightLinkTest, SetPopupActiveReachesTheWholeGroupOnce)
 {
     // Bringing circles to the front reorders the children; each linked circle is still handled.
@@ -509,7 +526,8 @@ TEST(BoardHighlight, TitleGivesCaptionAndIdentifier)
         {"&IRQ Level", "IRQ Level", "IRQLevel"},
         {"Manual &Filter Selection", "Manual Filter Selection", "ManualFilterSelection"},
         {"&Upgrade Connector", "Upgrade Connector", "UpgradeConnector"},
-        {"Rock && Roll", "Rock  Roll", "RockRoll"},
+        {"Rock && Roll", "Rock & Roll", "RockRoll"},
+        {"R&&D", "R&D", "RD"},
         {"16 &Inputs", "16 Inputs", "Inputs"},
         {"2nd_Port", "2nd_Port", "nd_Port"},
         {"_Valid9", "_Valid9", "_Valid9"},
@@ -523,7 +541,7 @@ TEST(BoardHighlight, TitleGivesCaptionAndIdentifier)
         Circle.SetTitle(Case.Title);
         EXPECT_EQ(Circle.PlainTitle(), Case.Plain);
         EXPECT_EQ(Circle.IdentTitle(), Case.Identifier);
-        EXPECT_EQ(TBoardHighlight::StripAccelerators(Case.Title), Case.Plain);
+        EXPECT_EQ(Circle.AccessibleLabel(), Case.Plain);
         EXPECT_EQ(TBoardHighlight::MakeIdentifier(Case.Title), Case.Identifier);
     }
 }
