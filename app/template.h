@@ -136,6 +136,7 @@ public:
     void IRQPopupShow(TObject* Sender);
 
 private:
+    static TStatusBar* PopupStatusOf(const TRadioPanel* Panel);
     void ShowAddressVerdict();
     void ShowInterruptVerdict();
 

@@ -1,12 +1,13 @@
 // BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
 #include "setupctrls/BoardHighlight.h"
 
-#include <cmath>
-
+#include "platform/core/Identifiers.h"
+#include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/RingShading.h"
 
 namespace {
 
@@ -26,16 +27,6 @@ constexpr TKind Kinds[] = {
     {0x00FFFF, 0.5f, 0.75f, 1.0f},  // htSettings: yellow
     {0x0000FF, 0.5f, 0.75f, 1.0f},  // htCalibration: red
 };
-
-bool IsLetterOrUnderscore(char C)
-{
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_';
-}
-
-bool IsIdentifierChar(char C)
-{
-    return IsLetterOrUnderscore(C) || (C >= '0' && C <= '9');
-}
 
 }  // namespace
 
@@ -95,7 +86,7 @@ void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
             auto* Other = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
             if (Other == nullptr || Other == this || Other->FRadioPanel != Value)
                 continue;
-            if (Other->FTitle != FTitle || Other->FHighlightType != FHighlightType) {
+            if (!Other->IsLinkedWith(*this)) {
                 // A panel belongs to one group only.
                 if (Parent()->Designing())
                     Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".",
@@ -123,6 +114,11 @@ bool TBoardHighlight::OnBoardPicture() const
     return ExactlyAs<TBoardImage>(Parent()) != nullptr;
 }
 
+bool TBoardHighlight::IsLinkedWith(const TBoardHighlight& Other) const
+{
+    return Other.FTitle == FTitle && Other.FHighlightType == FHighlightType;
+}
+
 std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
 {
     if (!OnBoardPicture())
@@ -130,20 +126,10 @@ std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
     std::vector<TBoardHighlight*> Linked;
     for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
         auto* Sibling = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
-        if (Sibling != nullptr && Sibling->FTitle == FTitle &&
-            Sibling->FHighlightType == FHighlightType)
+        if (Sibling != nullptr && Sibling->IsLinkedWith(*this))
             Linked.push_back(Sibling);
     }
     return Linked;
-}
-
-std::string TBoardHighlight::StripAccelerators(std::string_view Title)
-{
-    std::string Plain;
-    for (char C : Title)
-        if (C != '&')
-            Plain += C;
-    return Plain;
 }
 
 std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
@@ -151,57 +137,13 @@ std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
     if (Title.empty() || IsValidIdent(Title))
         return std::string(Title);
     std::size_t First = 0;
-    while (First < Title.size() && !IsLetterOrUnderscore(Title[First]))
+    while (First < Title.size() && !IsIdentStart(Title[First]))
         ++First;
     std::string Identifier;
     for (std::size_t Index = First; Index < Title.size(); ++Index)
-        if (Index == First || IsIdentifierChar(Title[Index]))
+        if (Index == First || IsIdentChar(Title[Index]))
             Identifier += Title[Index];
     return Identifier;
-}
-
-void TBoardHighlight::ShadeRing(TBitmap& Bitmap, bool Glow, TColor Ring, float Strength)
-{
-    const int W = Bitmap.Width(), H = Bitmap.Height();
-    // The shading steps divide by W - 1 and H - 1; a circle thinner than two pixels has no
-    // ellipse to shade and keeps the photograph as it is.
-    if (W < 2 || H < 2)
-        return;
-    const float StepX = 2.0f / float(W - 1), StepY = 2.0f / float(H - 1);
-    const float RingChannel[3] = {float(GetBValue(Ring)), float(GetGValue(Ring)), float(GetRValue(Ring))};
-    for (int Row = 0; Row < H; ++Row) {
-        std::uint32_t* Line = Bitmap.ScanLine(Row);
-        const float Y = float(Row) * StepY - 1.0f;
-        for (int Column = 0; Column < W; ++Column) {
-            const float X = float(Column) * StepX - 1.0f;
-            const float Q = X * X + Y * Y;
-            if (Q >= 1.0f)
-                continue;
-            std::uint32_t Base = Line[Column];
-            float Weight;
-            if (Q < 0.5929f) {
-                Weight = 0.16f;
-            } else {
-                const float Distance = std::sqrt(Q);
-                Weight = 1.0f - 8.0f * std::fabs(Distance - 0.875f);
-                if (Glow) {
-                    Weight *= 2.0f;
-                    if (Weight > 1.0f) {
-                        Base = 0xFFFFFFFFu;
-                        Weight = 2.0f - Weight;
-                    }
-                }
-            }
-            const float Mix = Weight * Strength;
-            std::uint32_t Shaded = 0xFF000000u;
-            for (int Channel = 0; Channel < 3; ++Channel) {
-                const float BaseChannel = float((Base >> (8 * Channel)) & 0xFF);
-                const float Value = std::nearbyint((1.0f - Mix) * BaseChannel + Mix * RingChannel[Channel]);
-                Shaded |= std::uint32_t(Value) << (8 * Channel);
-            }
-            Line[Column] = Shaded;
-        }
-    }
 }
 
 void TBoardHighlight::RenderLooks()
@@ -359,8 +301,7 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     int Remaining = Board->ControlCount();
     for (int Index = 0; Index < Remaining;) {
         auto* Sibling = ExactlyAs<TBoardHighlight>(Board->Controls(Index));
-        if (Sibling != nullptr && Sibling != this &&
-            Sibling->FTitle == FTitle && Sibling->FHighlightType == FHighlightType) {
+        if (Sibling != nullptr && Sibling != this && Sibling->IsLinkedWith(*this)) {
             Sibling->SetPopupActive(Active, false);
             --Remaining;
         } else {

@@ -56,6 +56,8 @@ public:
     TPopupForm* Popup() const { return FPopup; }
     TMainMenu* BoardMenu() const { return FBoardMenu; }
 
+    // Same title, ampersands included, and same kind: the test that puts circles in one group.
+    bool IsLinkedWith(const TBoardHighlight& Other) const;
     // The circles of this one's group, this one included, in the parent's child order; only
     // this one when the parent is not a board picture.
     std::vector<TBoardHighlight*> LinkedCircles() const;
@@ -89,12 +91,8 @@ public:
 
     void WndProc(TMessage& Message) override;
 
-    // Removes every ampersand: "Manual &Filter Selection" gives "Manual Filter Selection".
-    static std::string StripAccelerators(std::string_view Title);
     // Reduces a title to an identifier: "&Base Address" gives "BaseAddress".
     static std::string MakeIdentifier(std::string_view Title);
-    // Shades the ellipse inscribed in Bitmap over what it already holds, in single precision.
-    static void ShadeRing(TBitmap& Bitmap, bool Glow, TColor Ring, float Strength);
 
 protected:
     void Paint() override;

@@ -84,11 +84,11 @@ void TBoardHighlight::ShowPopup()
         return;
     }
     // A linked circle built the group's popup already; it is shown through the relayed entry.
-    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
-        TCustomForm* Form = Screen->Forms(Index);
-        if (Form->Caption() == FPlainTitle && Form->Tag() == FHighlightType)
+    // Asked of the group itself, not of every form's caption and tag, which a circle of another
+    // group with the same caption shown ("A&B" beside "AB") would match.
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->FPopup != nullptr)
             return;
-    }
 
     auto* Popup = new TPopupForm(this);
     FPopup = Popup;

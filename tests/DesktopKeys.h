@@ -18,5 +18,6 @@ constexpr int A = 0x41;
 constexpr int C = 0x43;
 constexpr int V = 0x56;
 constexpr int X = 0x58;
+constexpr int Z = 0x5A;
 constexpr int Eacute = 0xC9;
 }  // namespace DesktopKey

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Identifiers.h"
 #include "platform/core/Properties.h"
 
 const TPropertyTable& TPersistent::PublishedProperties() const
@@ -16,13 +17,6 @@ void TPersistent::Assign(const TPersistent* Source)
 {
     std::string SourceName = Source ? std::string(Source->ClassName()) : std::string("nil");
     throw EConvertError("Cannot assign a " + SourceName + " to a " + std::string(ClassName()));
-}
-
-bool IsValidIdent(std::string_view Text)
-{
-    auto IsAlpha = [](char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || C == '_'; };
-    auto IsAlnum = [&](char C) { return IsAlpha(C) || (C >= '0' && C <= '9'); };
-    return !Text.empty() && IsAlpha(Text.front()) && std::all_of(Text.begin() + 1, Text.end(), IsAlnum);
 }
 
 TComponent::TComponent(TComponent* AOwner)

@@ -176,8 +176,6 @@ private:
     std::vector<TComponent*> FComponents;
 };
 
-bool IsValidIdent(std::string_view Text);
-
 // A list of lines with a change notification.
 class TStrings : public TPersistent {
     CLASS_NAME(TStrings)

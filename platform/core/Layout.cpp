@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/core/Identifiers.h"
 #include "platform/core/Properties.h"
 #include "platform/core/Resources.h"
 
@@ -41,14 +42,13 @@ public:
         if (FPos >= FText.size())
             return Token;
         char C = FText[FPos];
-        if (std::isalpha((unsigned char)C) || C == '_') {
+        if (IsIdentStart(C)) {
             Token.Kind = TToken::TKind::Identifier;
-            while (FPos < FText.size() && (std::isalnum((unsigned char)FText[FPos]) || FText[FPos] == '_' ||
-                                          FText[FPos] == '.'))
+            while (FPos < FText.size() && (IsIdentChar(FText[FPos]) || FText[FPos] == '.'))
                 Token.Text += FText[FPos++];
             return Token;
         }
-        if (std::isdigit((unsigned char)C) || C == '-' || C == '$')
+        if (IsAsciiDigit(C) || C == '-' || C == '$')
             return Number(Token);
         if (C == '\'')
             return String(Token);

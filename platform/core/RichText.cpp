@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/core/CodePages.h"
+#include "platform/core/Identifiers.h"
 
 namespace {
 
@@ -42,12 +43,9 @@ void AppendUtf8(std::string& Text, char32_t Code)
     }
 }
 
-bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
-bool IsDigit(char C) { return C >= '0' && C <= '9'; }
-
 int HexValue(char C)
 {
-    if (IsDigit(C))
+    if (IsAsciiDigit(C))
         return C - '0';
     if (C >= 'a' && C <= 'f')
         return C - 'a' + 10;
@@ -116,7 +114,7 @@ private:
         if (FPos >= FSource.size())
             return {};
         const char C = FSource[FPos];
-        if (IsLetter(C))
+        if (IsAsciiLetter(C))
             return ControlWord();
         ++FPos;
         if (C == '\'')
@@ -149,15 +147,15 @@ private:
     {
         TToken Token = TToken::Of(TToken::TKind::Word);
         const std::size_t Start = FPos;
-        while (FPos < FSource.size() && IsLetter(FSource[FPos]))
+        while (FPos < FSource.size() && IsAsciiLetter(FSource[FPos]))
             ++FPos;
         Token.Word = FSource.substr(Start, FPos - Start);
         const bool Negative =
-            FPos + 1 < FSource.size() && FSource[FPos] == '-' && IsDigit(FSource[FPos + 1]);
+            FPos + 1 < FSource.size() && FSource[FPos] == '-' && IsAsciiDigit(FSource[FPos + 1]);
         if (Negative)
             ++FPos;
         std::int64_t Value = 0;
-        while (FPos < FSource.size() && IsDigit(FSource[FPos])) {
+        while (FPos < FSource.size() && IsAsciiDigit(FSource[FPos])) {
             Token.HasParameter = true;
             Value = std::min(MaxParameter, Value * 10 + (FSource[FPos++] - '0'));
         }

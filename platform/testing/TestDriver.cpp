@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QInputMethodEvent>
@@ -243,6 +244,11 @@ void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifier
     if (QWidget* Focus = QApplication::focusWidget())
         QTest::sendKeyEvent(QTest::Click, Focus, Qt::Key(QtKey), ToQString(Text), Held);
     Pump();
+}
+
+void TTestDriver::SetClipboardText(const std::string& Text)
+{
+    QGuiApplication::clipboard()->setText(ToQString(Text));
 }
 
 void TTestDriver::CommitText(const std::string& Text)

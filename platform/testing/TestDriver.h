@@ -51,6 +51,8 @@ public:
     // Presses and releases a key with the text and modifiers the desktop sends with it (X11
     // sends Delete with the text U+007F, Ctrl+V with U+0016, a keypad digit with its digit).
     void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
+    // Puts text on the clipboard, as another program's copy does.
+    void SetClipboardText(const std::string& Text);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
     // Asks the window to close, as a click on its title bar's close box does.

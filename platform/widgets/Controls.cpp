@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
 #include "platform/widgets/Accessible_p.h"
 
@@ -474,7 +475,5 @@ std::string TGraphicControl::AccessibleLabel() const
 {
     if (!AccessibleName().empty())
         return AccessibleName();
-    std::string Label = Caption();
-    std::erase(Label, '&');
-    return Label;
+    return StripAccelerators(Caption());
 }

@@ -4,9 +4,15 @@
 #include <algorithm>
 #include <optional>
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 
 #include "platform/core/Properties.h"
@@ -22,15 +28,16 @@ public:
 namespace {
 
 // The characters a key types, as a key filter sees them: printable text (whatever the
-// modifiers, since the line edit would insert it), Backspace, Tab, Enter, Esc, and Ctrl+letter
-// as the control characters 1 to 26. Delete (which X11 sends with the text U+007F), the arrows,
-// Home, End and the other editing keys type nothing, so no filter can stop them.
+// modifiers, since the line edit would insert it), Backspace, Tab, Enter and Esc. Ctrl+letter
+// is a shortcut (select all, copy, cut, paste, undo) or nothing, and Delete (which X11 sends
+// with the text U+007F), the arrows, Home, End and the other editing keys type nothing, so no
+// filter can stop them.
 QString TypedCharacters(const QKeyEvent* Event)
 {
     const int Key = Event->key();
     const bool Control = (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
     if (Control && Key >= Qt::Key_A && Key <= Qt::Key_Z)
-        return QString(QChar(Key - Qt::Key_A + 1));
+        return {};
     switch (Key) {
     case Qt::Key_Backspace: return QStringLiteral("\b");
     case Qt::Key_Tab:
@@ -85,6 +92,18 @@ std::optional<QString> FilterTyped(TEdit* Edit, const QString& Typed)
     return Kept;
 }
 
+// What a paste inserts once the key filter has seen each character as typed. A one-line edit
+// takes no line breaks or other control characters from the clipboard, so the filter never
+// sees them as keys (a pasted line break is no Enter).
+QString FilterPasted(TEdit* Edit, const QString& Pasted)
+{
+    QString Printable;
+    for (QChar Character : Pasted)
+        if (Character.unicode() >= 0x20 && Character.unicode() != 0x7F)
+            Printable += Character;
+    return FilterTyped(Edit, Printable).value_or(Printable);
+}
+
 // A key event that types Text: Backspace, Enter and Esc keep their keys so that the line edit
 // and the form still act on them.
 QKeyEvent KeyTyping(const QString& Text)
@@ -114,6 +133,11 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* Event) override
     {
+        if (Event->matches(QKeySequence::Paste)) {
+            Event->accept();
+            Paste(QClipboard::Clipboard);
+            return;
+        }
         const QString Typed = TypedCharacters(Event);
         const std::optional<QString> Kept = Typed.isEmpty() ? std::nullopt : FilterTyped(FEdit, Typed);
         if (!Kept) {
@@ -141,7 +165,43 @@ protected:
         TBridged<QLineEdit>::inputMethodEvent(&Filtered);
     }
 
+    // The context menu's Paste goes through the filter as the keyboard's does.
+    void contextMenuEvent(QContextMenuEvent* Event) override
+    {
+        QMenu* Menu = createStandardContextMenu();
+        Menu->setAttribute(Qt::WA_DeleteOnClose);
+        if (auto* PasteAction = Menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            PasteAction->disconnect(this);
+            connect(PasteAction, &QAction::triggered, this, [this] { Guarded([this] { Paste(QClipboard::Clipboard); }); });
+        }
+        Menu->popup(Event->globalPos());
+    }
+
+    // The middle button pastes the window system's selection, through the filter too.
+    void mouseReleaseEvent(QMouseEvent* Event) override
+    {
+        if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !isReadOnly()) {
+            Event->accept();
+            deselect();
+            Paste(QClipboard::Selection);
+            return;
+        }
+        TBridged<QLineEdit>::mouseReleaseEvent(Event);
+    }
+
 private:
+    // Pasted text is typed: each character passes the key filter, which may change or drop it,
+    // and what is left replaces the selection as one step the edit can undo. When nothing is
+    // left, the edit stays as it is, as for a dropped keystroke.
+    void Paste(QClipboard::Mode Mode)
+    {
+        if (isReadOnly())
+            return;
+        const QString Kept = FilterPasted(FEdit, QGuiApplication::clipboard()->text(Mode));
+        if (!Kept.isEmpty())
+            insert(Kept);
+    }
+
     TEdit* FEdit;
 };
 

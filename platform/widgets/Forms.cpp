@@ -3,16 +3,15 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/MenuBar_p.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/StdCtrls.h"
@@ -404,71 +403,11 @@ void TCustomForm::MenuChanged(TObject*)
     });
 }
 
-namespace {
-
-bool InTree(const TMenuItem* Root, const TMenuItem* Item)
-{
-    if (Root == Item)
-        return true;
-    for (int Index = 0; Index < Root->Count(); ++Index)
-        if (InTree(Root->Items(Index), Item))
-            return true;
-    return false;
-}
-
-void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
-{
-    for (int Index = 0; Index < Parent->Count(); ++Index) {
-        TMenuItem* Item = Parent->Items(Index);
-        if (!Item->Visible())
-            continue;
-        QString Caption = ToQString(Item->Caption());
-        if (Item->Caption() == "-") {
-            if (auto* Menu = qobject_cast<QMenu*>(Target))
-                Menu->addSeparator();
-            continue;
-        }
-        QAction* Action = nullptr;
-        if (Item->Count() > 0) {
-            auto* SubMenu = new QMenu(Caption, Target);
-            AddMenuItems(SubMenu, Form, Item);
-            Action = SubMenu->menuAction();
-        } else {
-            Action = new QAction(Caption, Target);
-            Action->setCheckable(Item->Checked());
-            Action->setChecked(Item->Checked());
-            // An item destroyed since the bar was built leaves the tree; its stale action does nothing.
-            QObject::connect(Action, &QAction::triggered, Action, [Form, Item] {
-                Guarded([Form, Item] {
-                    if (Form->Menu() != nullptr && InTree(Form->Menu()->Items(), Item))
-                        Item->Click();
-                });
-            });
-        }
-        Action->setEnabled(Item->Enabled());
-        Action->setObjectName(ToQString(Item->Name()));
-        Target->addAction(Action);
-    }
-}
-
-}  // namespace
-
 void TCustomForm::RebuildMenuBar()
 {
     FMenuRebuildPending = false;
     auto* Window = FormWindow(Native());
-    QMenuBar* Bar = Window->MenuBar;
-    for (QAction* Action : Bar->actions()) {
-        Bar->removeAction(Action);
-        Action->deleteLater();
-    }
-    for (QObject* Child : Bar->children())
-        if (qobject_cast<QMenu*>(Child))
-            Child->deleteLater();
-    bool HasItems = FMenu != nullptr && FMenu->Items()->Count() > 0;
-    if (HasItems)
-        AddMenuItems(Bar, this, FMenu->Items());
-    Bar->setVisible(HasItems);
+    FillNativeMenuBar(Window->MenuBar, this, FMenu != nullptr ? FMenu->Items() : nullptr);
     int OldClientHeight = ClientHeight();
     Window->LayoutChildren();
     if (ClientHeight() != OldClientHeight)

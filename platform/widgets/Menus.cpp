@@ -2,8 +2,8 @@
 #include "platform/widgets/Menus.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
 
 TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner) {}
@@ -112,16 +112,7 @@ TMainMenu* TMenuItem::Menu() const
 
 char TMenuItem::Mnemonic() const
 {
-    for (std::size_t I = 0; I + 1 < FCaption.size(); ++I) {
-        if (FCaption[I] != '&')
-            continue;
-        if (FCaption[I + 1] == '&') {
-            ++I;
-            continue;
-        }
-        return char(std::toupper((unsigned char)FCaption[I + 1]));
-    }
-    return 0;
+    return MnemonicLetter(FCaption);
 }
 
 void TMenuItem::Click()

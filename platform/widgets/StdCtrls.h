@@ -47,9 +47,10 @@ private:
 
 // A one-line text field. OnChange follows every change of Text, by the user or from code,
 // once and at once; OnKeyPress sees each typed character first and may change or drop it
-// (set it to 0). Only keys that type a character reach it (Ctrl+letter as 1 to 26, a character
-// outside ASCII as the first byte of its UTF-8 form, input-method text one character at a
-// time); Delete, the arrows, Home and End always act, and Tab moves the focus before it.
+// (set it to 0). Only characters that would be inserted reach it (a character outside ASCII as
+// the first byte of its UTF-8 form, input-method and pasted text one character at a time), and
+// Backspace, Enter and Esc; the shortcuts Ctrl+A, C, X, V and Z, Delete, the arrows, Home and
+// End always act, and Tab moves the focus before it.
 class TEdit : public TWinControl {
     CLASS_NAME(TEdit)
 public:

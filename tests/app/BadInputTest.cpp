@@ -141,8 +141,9 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
             // The jumpers follow each keystroke while the text is an address, so a longer one
             // leaves them at its first eight digits.
             EXPECT_EQ(Pattern(BaseJumpers), PatternOf(Typed.substr(0, 8)));
+            Driver.SetClipboardText(Text);
             Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-            EXPECT_EQ(Form->BaseEdit->Text(), Typed) << "pasting is discarded";
+            EXPECT_EQ(Form->BaseEdit->Text(), Typed + HexDigitsOf(Text)) << "pasting is typing";
         }
         const std::string Set = TextOf(Alphabet, SetLength);
         ResetAddress();

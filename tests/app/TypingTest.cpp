@@ -152,22 +152,29 @@ TEST_F(TypingTest, DeleteAndArrowsEditTheAddress)
     EXPECT_EQ(AddressPattern(), "xxxxxxx-");
 }
 
-TEST_F(TypingTest, ClipboardShortcutsAndForeignLettersAreDiscarded)
+// The shortcuts act in the address edit as in every edit. Pasted text is typed: what is no
+// hexadecimal digit is dropped, the rest raised to capitals, and the jumpers follow it at once.
+TEST_F(TypingTest, ShortcutsActAndPastedTextIsTypedIntoTheAddress)
 {
-    // Something on the clipboard first, copied from the interrupt list's text, which has no filter.
-    Driver.ClickControl(Form->IRQBox);
-    SelectByKeys();
-    Driver.Type("3FC");
-    SelectByKeys();
-    Driver.PressKey(DesktopKey::C, "\x03", kmControl);
-    Driver.ClickControl(Form->BaseEdit);
-    ASSERT_TRUE(Form->BaseEdit->Focused());
-    Form->BaseEdit->SetText("304");
+    Driver.SetClipboardText("0x2a8\n");
     SelectByKeys();
     Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "02A8");
+    EXPECT_EQ(AddressPattern(), PatternOf(0x2A8));
+    Driver.PressKey(DesktopKey::Z, "\x1a", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304");
+    EXPECT_EQ(AddressPattern(), Pattern304);
+
+    Driver.PressKey(DesktopKey::A, "\x01", kmControl);
     Driver.PressKey(DesktopKey::X, "\x18", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "");
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304304");
     Driver.PressKey(DesktopKey::Eacute, "\xC3\xA9", kmNone);
     Driver.CommitText("\xC3\xA9");
+    EXPECT_EQ(Form->BaseEdit->Text(), "304304") << "foreign letters are still discarded";
+    Confirm(DesktopKey::Return);
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
     EXPECT_EQ(AddressPattern(), Pattern304);
 }

@@ -12,6 +12,7 @@
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/RingShading.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ const TShadeCase ShadeCases[] = {
 // Shades as a look of the circle's kind: the rest look, or the active look with Glow.
 void ShadeRingLook(TBitmap& Bitmap, const TBoardHighlight& Kind, bool Glow)
 {
-    TBoardHighlight::ShadeRing(Bitmap, Glow, Kind.RingColor(), Glow ? Kind.ActiveStrength() : Kind.RestStrength());
+    ShadeRing(Bitmap, Glow, Kind.RingColor(), Glow ? Kind.ActiveStrength() : Kind.RestStrength());
 }
 
 // The weight of the ring formula in double precision, for comparing whole bitmaps within one
@@ -178,7 +179,7 @@ TEST(BoardHighlight, ShadeRingTouchesOnlyTheInscribedEllipse)
     for (const TLookCase& Look : Looks) {
         SCOPED_TRACE(Look.Name);
         TBitmap Bitmap(38, 89, Background);
-        TBoardHighlight::ShadeRing(Bitmap, Look.Glow, clYellow, Look.Strength);
+        ShadeRing(Bitmap, Look.Glow, clYellow, Look.Strength);
         for (TPoint Corner : {TPoint{0, 0}, TPoint{37, 0}, TPoint{0, 88}, TPoint{37, 88}})
             EXPECT_EQ(Bitmap.Pixel(Corner), Background) << Corner.X << "," << Corner.Y;
         int Changed = 0, Mismatches = 0;
@@ -201,7 +202,7 @@ TEST(BoardHighlight, ShadeRingLeavesAThinBitmapAlone)
     TTestDriver Driver;
     for (TPoint Size : {TPoint{1, 40}, TPoint{40, 1}, TPoint{1, 1}}) {
         TBitmap Bitmap(Size.X, Size.Y, Background);
-        TBoardHighlight::ShadeRing(Bitmap, true, clYellow, 1.0f);
+        ShadeRing(Bitmap, true, clYellow, 1.0f);
         EXPECT_EQ(Bitmap.Pixel(0, 0), Background) << Size.X << " x " << Size.Y;
     }
 }
@@ -419,6 +420,23 @@ TEST_F(HighlightLinkTest, ACircleWithoutPopupStaysLitWhileItsGroupShowsAPopup)
     EXPECT_EQ(LitPattern(), "---") << "with the popup hidden the circle unlights as the pointer goes";
 }
 
+// "A&B" and "AB" show the same caption but are two groups: the second circle's entry builds its
+// own popup instead of taking the first one's for its group's.
+TEST_F(HighlightLinkTest, GroupsShowingTheSameCaptionEachBuildTheirPopup)
+{
+    First->SetTitle("A&B");
+    Second->SetTitle("AB");
+    First->SetCreatePopup(true);
+    Second->SetCreatePopup(true);
+    Driver.MovePointerTo(Board, {30, 30});
+    Driver.MovePointerTo(Board, {80, 30});
+    ASSERT_NE(First->Popup(), nullptr);
+    ASSERT_NE(Second->Popup(), nullptr);
+    EXPECT_NE(Second->Popup(), First->Popup());
+    EXPECT_TRUE(Second->Popup()->Visible());
+    EXPECT_EQ(Second->Popup()->Caption(), "AB");
+}
+
 TEST_F(HighlightLinkTest, SetPopupActiveReachesTheWholeGroupOnce)
 {
     // Bringing circles to the front reorders the children; each linked circle is still handled.
@@ -508,7 +526,8 @@ TEST(BoardHighlight, TitleGivesCaptionAndIdentifier)
         {"&IRQ Level", "IRQ Level", "IRQLevel"},
         {"Manual &Filter Selection", "Manual Filter Selection", "ManualFilterSelection"},
         {"&Upgrade Connector", "Upgrade Connector", "UpgradeConnector"},
-        {"Rock && Roll", "Rock  Roll", "RockRoll"},
+        {"Rock && Roll", "Rock & Roll", "RockRoll"},
+        {"R&&D", "R&D", "RD"},
         {"16 &Inputs", "16 Inputs", "Inputs"},
         {"2nd_Port", "2nd_Port", "nd_Port"},
         {"_Valid9", "_Valid9", "_Valid9"},
@@ -522,7 +541,7 @@ TEST(BoardHighlight, TitleGivesCaptionAndIdentifier)
         Circle.SetTitle(Case.Title);
         EXPECT_EQ(Circle.PlainTitle(), Case.Plain);
         EXPECT_EQ(Circle.IdentTitle(), Case.Identifier);
-        EXPECT_EQ(TBoardHighlight::StripAccelerators(Case.Title), Case.Plain);
+        EXPECT_EQ(Circle.AccessibleLabel(), Case.Plain);
         EXPECT_EQ(TBoardHighlight::MakeIdentifier(Case.Title), Case.Identifier);
     }
 }

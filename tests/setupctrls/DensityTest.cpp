@@ -11,6 +11,7 @@
 #include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/RingShading.h"
 #include "setupctrls/TwoJumper.h"
 #include "tests/setupctrls/BoardPhoto.h"
 
@@ -149,6 +150,6 @@ TEST_F(DensityTest, RingsAreShadedOverTheDevicePixelsOfThePhotograph)
     auto Beneath = Crop(*Driver.Render(Board, 2.0), Area);
     Circle->SetVisible(true);
     auto Shaded = Crop(*Driver.Render(Board, 2.0), Area);
-    TBoardHighlight::ShadeRing(*Beneath, false, clYellow, 0.5f);
+    ShadeRing(*Beneath, false, clYellow, 0.5f);
     EXPECT_EQ(DifferingPixels(*Shaded, *Beneath), 0);
 }

@@ -37,8 +37,9 @@ protected:
         EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
         // The simulated driver reads the environment, which the lines below change: a sweep
         // under way ends first.
-        if (const TChannelReader* Reader = Form->ChannelReader())
+        if (const TChannelReader* Reader = Form->ChannelReader()) {
             EXPECT_TRUE(Reader->WaitIdle(std::chrono::seconds(10)));
+        }
         Application->SetMainForm(nullptr);
         delete Form;
         RemoveDllDirectory(FSimulatedDriver);

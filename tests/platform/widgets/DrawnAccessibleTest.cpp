@@ -109,6 +109,25 @@ TEST_F(DrawnAccessibleTest, PressClicksAnEnabledControlAndReportsItsNewState)
     EXPECT_FALSE(DoAccessibleAction(Panel, "Voltage:", "Press")) << "a label has no actions";
 }
 
+// A doubled ampersand is one literal ampersand to a screen reader, in a drawn control's caption
+// as in a native one's: "R&&D" is heard as "R&D", never as "RD".
+TEST_F(DrawnAccessibleTest, DoubledAmpersandReachesAScreenReaderAsOne)
+{
+    delete Switch;
+    auto* Box = new TCheckBox(Form.get());
+    Box->SetParent(Panel);
+    const char* const Captions[][2] = {
+        {"R&&D", "R&D"}, {"&Voltage:", "Voltage:"}, {"Save && E&xit", "Save & Exit"}, {"&&&Save", "&Save"}};
+    for (const auto& [Caption, Heard] : Captions) {
+        SCOPED_TRACE(Caption);
+        Label->SetCaption(Caption);
+        Box->SetCaption(Caption);
+        EXPECT_EQ(Describe(AccessibleChildren(Panel)),
+                  (std::vector<std::string>{"editable text Voltage", std::string("check box ") + Heard,
+                                            std::string("static text ") + Heard}));
+    }
+}
+
 TEST_F(DrawnAccessibleTest, NothingIsReportedBeforeAnyoneLooked)
 {
     TAccessibleStateLog Log;

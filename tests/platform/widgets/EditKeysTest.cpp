@@ -1,5 +1,5 @@
-// Which keys reach an edit's key filter, fed as the desktop sends them: characters do (Ctrl+letter
-// as a control character, a letter outside ASCII, input-method text), editing keys never do.
+// Which keys reach an edit's key filter, fed as the desktop sends them: characters do (a letter
+// outside ASCII, input-method and pasted text), editing keys and shortcuts never do.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -69,11 +69,10 @@ const TKeyCase KeyCases[] = {
     {"Esc is character 27", DesktopKey::Escape, "\x1b", kmNone, "\x1b", "304", 1},
     {"keypad digit is its digit", DesktopKey::Digit1, "1", kmKeypad, "1", "304", 1},
     {"shifted letter is the capital", DesktopKey::A, "A", kmShift, "A", "304", 1},
-    {"Ctrl+V is character 22", DesktopKey::V, "\x16", kmControl, "\x16", "304", 1},
-    {"Ctrl+V without text is character 22", DesktopKey::V, "", kmControl, "\x16", "304", 1},
-    {"Ctrl+C is character 3", DesktopKey::C, "\x03", kmControl, "\x03", "304", 1},
-    {"Ctrl+X is character 24", DesktopKey::X, "\x18", kmControl, "\x18", "304", 1},
-    {"Ctrl+A is character 1", DesktopKey::A, "\x01", kmControl, "\x01", "304", 1},
+    {"Ctrl+C copies and types nothing", DesktopKey::C, "\x03", kmControl, "", "304", 1},
+    {"Ctrl+X without a selection cuts nothing", DesktopKey::X, "\x18", kmControl, "", "304", 1},
+    {"Ctrl+Z with nothing to undo", DesktopKey::Z, "\x1a", kmControl, "", "304", 1},
+    {"Ctrl+Q is no shortcut and types nothing", 0x51, "\x11", kmControl, "", "304", 1},
     {"letter outside ASCII is filtered", DesktopKey::Eacute, "\xC3\xA9", kmNone, "\xC3", "304", 1},
 };
 
@@ -102,21 +101,59 @@ TEST_F(EditKeysTest, PassedCharactersTypeWhole)
     EXPECT_EQ(Edit->Text(), "304");
 }
 
-TEST_F(EditKeysTest, ClipboardShortcutsActOnlyWhenTheFilterPassesThem)
+// A filter that drops every character cannot stop the shortcuts: they type nothing.
+TEST_F(EditKeysTest, ShortcutsActWhateverTheFilterDrops)
 {
-    DropAll = false;
     Start("ABC", 0);
-    Edit->SelectAll();
+    Driver.PressKey(DesktopKey::A, "\x01", kmControl);
     Driver.PressKey(DesktopKey::C, "\x03", kmControl);
-    Driver.PressKey(DesktopKey::End, "", kmNone);
-    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-    ASSERT_EQ(Edit->Text(), "ABCABC") << "a passed Ctrl+V pastes";
-    DropAll = true;
-    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-    EXPECT_EQ(Edit->Text(), "ABCABC") << "a dropped Ctrl+V pastes nothing";
-    Edit->SelectAll();
     Driver.PressKey(DesktopKey::X, "\x18", kmControl);
-    EXPECT_EQ(Edit->Text(), "ABCABC") << "a dropped Ctrl+X cuts nothing";
+    EXPECT_EQ(Edit->Text(), "") << "select all, copy, cut";
+    Driver.PressKey(DesktopKey::Z, "\x1a", kmControl);
+    EXPECT_EQ(Edit->Text(), "ABC") << "undo";
+    Driver.PressKey(DesktopKey::End, "", kmNone);
+    DropAll = false;
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Edit->Text(), "ABCABC") << "paste of what was cut";
+    EXPECT_EQ(Seen, "ABC") << "only the pasted characters, never a shortcut";
+}
+
+// Pasted text is typed: the filter sees each character and may change or drop it; line breaks
+// and other control characters never reach it; the paste replaces the selection as one step
+// to undo, and a paste the filter drops whole leaves the edit alone.
+TEST_F(EditKeysTest, PastedTextIsTypedThroughTheFilter)
+{
+    Edit->OnKeyPress = TKeyPressEvent::FromCallable([this](TObject*, char& Key) {
+        Seen += Key;
+        if (Key >= 'a' && Key <= 'f')
+            Key = char(Key - 'a' + 'A');
+        else if (!((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F')))
+            Key = 0;
+    });
+    struct TPasteCase {
+        const char* Name;
+        const char* Clipboard;
+        const char* Seen;
+        const char* After;
+    };
+    const TPasteCase Cases[] = {
+        {"hexadecimal digits, lower case raised", "2a8", "2a8", "2A8"},
+        {"everything else dropped", "0x 3f\xC3\xA9" "c!", "0x 3f\xC3" "c!", "03FC"},
+        {"line breaks and tabs never reach the filter", "\r\n1\t2\n", "12", "12"},
+        {"nothing left keeps the selection", "xyz\n", "xyz", "304"},
+    };
+    for (const TPasteCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Start("304", 0);
+        Edit->SelectAll();
+        Driver.SetClipboardText(Case.Clipboard);
+        Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+        EXPECT_EQ(Seen, Case.Seen);
+        EXPECT_EQ(Edit->Text(), Case.After);
+        EXPECT_EQ(TTestDriver::ShownText(Edit), Edit->Text());
+        Driver.PressKey(DesktopKey::Z, "\x1a", kmControl);
+        EXPECT_EQ(Edit->Text(), "304") << "one undo takes the paste back";
+    }
 }
 
 // Without a limit, a long text set from code and pasted again is held whole, in the edit and

@@ -1,0 +1,135 @@
+// BaseAddress.cpp: the base-address area. The eight address jumpers and the hexadecimal edit
+// follow each other both ways; the popup's status bar gives the verdict on the address.
+#include "app/template.h"
+
+#include "setupctrls/ResourceVerdict.h"
+
+namespace {
+
+constexpr int FirstAddressBit = 2;
+
+// The platform's integer conversion of "$" + Text: one or more hexadecimal digits of either
+// case and nothing else, with a value of at most 32 bits.
+bool ParseHex(const std::string& Text, std::uint32_t& Value)
+{
+    if (Text.empty())
+        return false;
+    std::uint64_t Result = 0;
+    for (char C : Text) {
+        int Digit = C >= '0' && C <= '9' ? C - '0' : C >= 'A' && C <= 'F' ? C - 'A' + 10 : C >= 'a' && C <= 'f' ? C - 'a' + 10 : -1;
+        if (Digit < 0)
+            return false;
+        Result = Result * 16 + std::uint64_t(Digit);
+        if (Result > 0xFFFFFFFFu)
+            return false;
+    }
+    Value = std::uint32_t(Result);
+    return true;
+}
+
+// The address the jumpers show: the bits of the open ones.
+std::uint32_t JumperAddress()
+{
+    std::uint32_t Value = 0;
+    for (TTwoJumper* Jumper : BaseJumpers)
+        if (Jumper != nullptr && !Jumper->Closed())
+            Value += 1u << Jumper->Tag();
+    return Value;
+}
+
+}  // namespace
+
+// The address jumpers are built at the first entry only and kept afterwards: building a fresh
+// set at every entry would stack hidden copies in the panel and show 304 whatever the edit holds.
+void TMainForm::BasePanelEnter(TObject*)
+{
+    if (BaseJumpers[0] != nullptr)
+        return;
+    for (int Bit = FirstAddressBit; Bit <= 9; ++Bit) {
+        auto* Jumper = new TTwoJumper(this);
+        Jumper->SetOrientation(otDown);
+        Jumper->SetTag(Bit);
+        Jumper->SetLeft(96);
+        Jumper->SetTop(16 * Bit - 16);
+        Jumper->SetParent(BasePanel);
+        // The pattern of the stored address 304: bits 2, 8 and 9 set, so those jumpers open.
+        Jumper->SetClosed(Bit >= 3 && Bit <= 7);
+        Jumper->OnClick = TNotifyEvent(this, &TMainForm::BaseJumperClick);
+        Jumper->SetAccessibleName("Address bit " + std::to_string(Bit) + " jumper");
+        BaseJumpers[Bit - FirstAddressBit] = Jumper;
+
+        auto* Number = new TLabel(this);
+        Number->SetAutoSize(false);
+        Number->SetLayout(tlCenter);
+        Number->SetLeft(132);
+        Number->SetTop(16 * Bit - 16);
+        Number->SetCaption(std::to_string(Bit));
+        Number->SetParent(BasePanel);
+        BaseLabels[Bit - FirstAddressBit] = Number;
+    }
+}
+
+void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
+{
+    // Enter confirms the address as leaving the edit does; the character itself is discarded.
+    if (Key == '\r')
+        BaseEditExit(Sender);
+    const bool Passes = Key == '\b' || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
+    if (Key >= 'a' && Key <= 'f')
+        Key = char(Key - 'a' + 'A');
+    else if (!Passes)
+        Key = 0;
+}
+
+void TMainForm::BaseEditChange(TObject*)
+{
+    std::uint32_t Value = 0;
+    if (ParseHex(BaseEdit->Text(), Value)) {
+        Value &= BoardAddressMask;
+        // The text stays as typed until it is confirmed: masking it at each keystroke made "2A8" over "304" read "88".
+        for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
+            if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
+                Jumper->SetClosed(((Value >> Bit) & 1) == 0);
+    }
+    ShowAddressVerdict();
+}
+
+// Once the user moves on, the edit shows the address the jumpers encode in its canonical form;
+// a text that is no number gives way to the jumpers' address.
+void TMainForm::BaseEditExit(TObject*)
+{
+    std::uint32_t Value = 0;
+    BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? Value & BoardAddressMask : JumperAddress()));
+}
+
+// Going to another window leaves the edit too, though the popup keeps it as its focused control.
+void TMainForm::BasePanelDeactivate(TObject* Sender)
+{
+    BaseEditExit(Sender);
+}
+
+void TMainForm::BaseJumperClick(TObject*)
+{
+    BaseEdit->SetText(AddressText(JumperAddress()));
+    BaseEdit->SetSelStart(0);
+    BaseEdit->SetSelLength(3);
+}
+
+void TMainForm::BasePopupShow(TObject*)
+{
+    FResources.ReadMaps();
+    ShowAddressVerdict();
+}
+
+// The verdict on what the edit holds, bits the board ignores included; on the jumpers' address
+// while the text is no number.
+void TMainForm::ShowAddressVerdict()
+{
+    TStatusBar* Status = PopupStatusOf(BasePanel);
+    if (Status == nullptr)
+        return;
+    std::uint32_t Typed = 0;
+    if (!ParseHex(BaseEdit->Text(), Typed))
+        Typed = JumperAddress();
+    FResources.ShowAddress(Status, Typed);
+}

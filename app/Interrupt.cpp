@@ -1,0 +1,59 @@
+// Interrupt.cpp: the interrupt area. The eleven jumpers form a radio group kept in step with the
+// interrupt list; the popup's status bar gives the verdict on the chosen interrupt.
+#include "app/template.h"
+
+#include <cstdlib>
+
+// The list is set to "None" at the first entry only: resetting it at every entry would leave a
+// closed jumper standing beside "None".
+void TMainForm::IRQPanelEnter(TObject*)
+{
+    const bool FirstEntry = IRQJumpers[0] == nullptr;
+    TTwoJumper* const Jumpers[] = {IRQ0, IRQ1, IRQ2, IRQ3, IRQ4, IRQ5, IRQ6, IRQ7, IRQ8, IRQ9, IRQ10};
+    for (std::size_t Index = 0; Index < IRQJumpers.size(); ++Index) {
+        IRQJumpers[Index] = Jumpers[Index];
+        IRQJumpers[Index]->SetTag(std::intptr_t(Index) + 1);
+        // A screen reader names the jumper by its list item: "IRQ5" gives "IRQ 5 jumper".
+        const std::string& Item = (*IRQBox->Items())[int(Index) + 1];
+        IRQJumpers[Index]->SetAccessibleName("IRQ " + Item.substr(3) + " jumper");
+    }
+    if (FirstEntry)
+        IRQBox->SetItemIndex(0);
+}
+
+void TMainForm::IRQJumperClick(TObject* Sender)
+{
+    TTwoJumper* Jumper = As<TTwoJumper>(Sender);
+    IRQBox->SetItemIndex(int(Jumper->Tag()) * (Jumper->Closed() ? 1 : 0));
+    // Setting the index from code raises no OnChange, so the jumpers are applied here.
+    IRQBoxChange(this);
+}
+
+void TMainForm::IRQBoxChange(TObject*)
+{
+    for (int Item = 1; Item <= int(IRQJumpers.size()); ++Item)
+        if (TTwoJumper* Jumper = IRQJumpers[std::size_t(Item - 1)])
+            Jumper->SetClosed(Item == IRQBox->ItemIndex());
+    ShowInterruptVerdict();
+}
+
+void TMainForm::IRQPopupShow(TObject*)
+{
+    FResources.ReadMaps();
+    ShowInterruptVerdict();
+}
+
+// "None", or a text that selects no item, uses no interrupt and needs no check.
+void TMainForm::ShowInterruptVerdict()
+{
+    TStatusBar* Status = PopupStatusOf(IRQPanel);
+    if (Status == nullptr)
+        return;
+    const int Item = IRQBox->ItemIndex();
+    if (Item <= 0) {
+        TResourceStatus::Clear(Status);
+        return;
+    }
+    // The items read "IRQ3" to "IRQ15".
+    FResources.ShowInterrupt(Status, std::atoi((*IRQBox->Items())[Item].c_str() + 3));
+}

@@ -1,0 +1,80 @@
+// MenuBar.cpp: the translation of a menu tree into the toolkit's menu bar and menus. The form
+// rebuilds its bar with it whenever its menu changes.
+#include "platform/widgets/MenuBar_p.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/Menus.h"
+#include "platform/widgets/NativeWindow_p.h"
+
+namespace {
+
+// Adds an action or submenu to Target for each visible sub-item of Parent, recursively: "-" is
+// a separator, an item with sub-items a submenu.
+void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent);
+
+bool InTree(const TMenuItem* Root, const TMenuItem* Item)
+{
+    if (Root == Item)
+        return true;
+    for (int Index = 0; Index < Root->Count(); ++Index)
+        if (InTree(Root->Items(Index), Item))
+            return true;
+    return false;
+}
+
+void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
+{
+    for (int Index = 0; Index < Parent->Count(); ++Index) {
+        TMenuItem* Item = Parent->Items(Index);
+        if (!Item->Visible())
+            continue;
+        QString Caption = ToQString(Item->Caption());
+        if (Item->Caption() == "-") {
+            if (auto* Menu = qobject_cast<QMenu*>(Target))
+                Menu->addSeparator();
+            continue;
+        }
+        QAction* Action = nullptr;
+        if (Item->Count() > 0) {
+            auto* SubMenu = new QMenu(Caption, Target);
+            AddMenuItems(SubMenu, Form, Item);
+            Action = SubMenu->menuAction();
+        } else {
+            Action = new QAction(Caption, Target);
+            Action->setCheckable(Item->Checked());
+            Action->setChecked(Item->Checked());
+            // An item destroyed since the bar was built leaves the tree; its stale action does nothing.
+            QObject::connect(Action, &QAction::triggered, Action, [Form, Item] {
+                Guarded([Form, Item] {
+                    if (Form->Menu() != nullptr && InTree(Form->Menu()->Items(), Item))
+                        Item->Click();
+                });
+            });
+        }
+        Action->setEnabled(Item->Enabled());
+        Action->setObjectName(ToQString(Item->Name()));
+        Target->addAction(Action);
+    }
+}
+
+}  // namespace
+
+void FillNativeMenuBar(QMenuBar* Bar, TCustomForm* Form, TMenuItem* Root)
+{
+    for (QAction* Action : Bar->actions()) {
+        Bar->removeAction(Action);
+        Action->deleteLater();
+    }
+    for (QObject* Child : Bar->children())
+        if (qobject_cast<QMenu*>(Child))
+            Child->deleteLater();
+    const bool HasItems = Root != nullptr && Root->Count() > 0;
+    if (HasItems)
+        AddMenuItems(Bar, Form, Root);
+    Bar->setVisible(HasItems);
+}
