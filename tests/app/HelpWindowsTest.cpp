@@ -3,6 +3,7 @@
 // Help commands that show the windows again.
 #include <gtest/gtest.h>
 
+#include "tests/NamedRows.h"
 #include "tests/app/RunningProgram.h"
 
 #include "platform/widgets/RichEdit.h"
@@ -114,8 +115,7 @@ TEST_F(HelpWindowsTest, HelpTextOpensWithTheBoldProductTitle)
 }
 
 // Start, Enter and Esc all hide the help and pin the base-address popup, the tour's first stop.
-struct TStartCase {
-    const char* Name;
+struct TStartCase : TNamedRow {
     int Key;  // 0: click the button
 };
 
@@ -143,7 +143,7 @@ TEST_P(HelpStartTest, HidesTheHelpAndPinsTheFirstPopup)
 INSTANTIATE_TEST_SUITE_P(Keys, HelpStartTest,
                          testing::Values(TStartCase{"StartButton", 0}, TStartCase{"Enter", KeyReturn},
                                          TStartCase{"Esc", KeyEscape}),
-                         [](const testing::TestParamInfo<TStartCase>& Info) { return std::string(Info.param.Name); });
+                         RowName);
 
 TEST_F(HelpWindowsTest, HelpCommandShowsExactlyOneHelpWindowAgain)
 {
