@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Events.h"
@@ -174,6 +175,9 @@ private:
     std::intptr_t FTag{0};
     std::uint8_t FState{0};
     std::vector<TComponent*> FComponents;
+    // The named components among FComponents, by their name folded to lower case, so that a
+    // lookup (and the uniqueness check of every name a layout sets) costs no scan of the list.
+    std::unordered_map<std::string, TComponent*> FNameIndex;
 };
 
 bool IsValidIdent(std::string_view Text);
