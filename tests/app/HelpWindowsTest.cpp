@@ -6,6 +6,7 @@
 #include "tests/NamedRows.h"
 #include "tests/app/RunningProgram.h"
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/RichEdit.h"
 #include "setupctrls/SupportForms.h"
 
@@ -112,6 +113,15 @@ TEST_F(HelpWindowsTest, HelpTextOpensWithTheBoldProductTitle)
     const std::string Text = Help()->HelpRich->Text();
     EXPECT_EQ(Text.find("Note:"), std::string::npos);
     EXPECT_EQ(Text.find("Cards Installed"), std::string::npos);
+}
+
+// A screen reader announces the help text under its window's caption, as it announces each
+// popup's text box under the popup's title.
+TEST_F(HelpWindowsTest, AScreenReaderNamesTheHelpTextAfterItsWindow)
+{
+    StartUp();
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(AccessibleView(Help()->HelpRich).Name, "Instructions for Settings utility");
 }
 
 // Start, Enter and Esc all hide the help and pin the base-address popup, the tour's first stop.
