@@ -1,6 +1,7 @@
-// The application: idle processing.
+// The application: idle processing, and the name the program gives the desktop.
 #include <gtest/gtest.h>
 
+#include "platform/core/Classes.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/Forms.h"
 
@@ -15,3 +16,11 @@ TEST(Application, IdleRaisesOnIdleAndAsksAgainWhileNotDone)
     EXPECT_GE(Calls, 3);
 }
 
+// The toolkit fixes the windows' class as it starts, so a name given later could not reach the
+// desktop: it is refused rather than half applied.
+TEST(Application, TheDesktopNameIsRefusedOnceTheToolkitRuns)
+{
+    TTestDriver Driver;
+    ASSERT_TRUE(Application->Initialized());
+    EXPECT_THROW(Application->SetDesktopName("kt-varne-settings"), Exception);
+}
