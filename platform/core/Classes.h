@@ -56,9 +56,6 @@ class TObject {
 public:
     virtual ~TObject() = default;
     virtual std::string_view ClassName() const { return "TObject"; }
-
-    template <class T>
-    bool InheritsFrom() const { return dynamic_cast<const T*>(this) != nullptr; }
 };
 
 // The type-testing conversion of handlers: a sender of the wrong class is a programming
