@@ -1,5 +1,5 @@
-// Settings.cpp: the program entry. Initialise, give the windows the program's icon, create the
-// main window from its layout, run.
+// Settings.cpp: the program entry. Name the program to the desktop, initialise, give the
+// windows the program's icon, create the main window from its layout, run.
 #include <cstdio>
 
 #include "app/template.h"
@@ -7,6 +7,7 @@
 int main()
 {
     try {
+        Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(MainForm);

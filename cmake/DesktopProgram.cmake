@@ -1,6 +1,7 @@
 # desktop_program(TARGET NAME name BOARD board): makes an executable a desktop program. Draws
 # its icon with appicon at build time, embeds the 256-pixel picture as the window icon (the
-# resource named by PROGRAM_ICON), and installs the program as NAME with its desktop entry,
+# resource named by PROGRAM_ICON), names the program to the desktop as NAME (PROGRAM_DESKTOP_NAME:
+# its desktop entry and its windows' class), and installs the program as NAME with its desktop entry,
 # its icon and its AppStream metainfo from the calling folder's desktop/ folder. Each program
 # installs as the package component NAME.
 include(GNUInstallDirs)
@@ -24,7 +25,7 @@ function(desktop_program TARGET)
 
     embed_resources(${TARGET}_icon FILES ${icons}/${ARG_NAME}-256.png)
     target_link_libraries(${TARGET} PRIVATE ${TARGET}_icon)
-    target_compile_definitions(${TARGET} PRIVATE PROGRAM_ICON="${ARG_NAME}-256.png")
+    target_compile_definitions(${TARGET} PRIVATE PROGRAM_ICON="${ARG_NAME}-256.png" PROGRAM_DESKTOP_NAME="${ARG_NAME}")
 
     set(component COMPONENT ${ARG_NAME})
     install(PROGRAMS $<TARGET_FILE:${TARGET}> DESTINATION ${CMAKE_INSTALL_BINDIR} RENAME ${ARG_NAME} ${component})

@@ -19,4 +19,5 @@ run "$build/bench/paired_decode_bench" "$build/bench/decode_once"
 run "$build/bench/popup_bench" "$build/bench/popup_probe"
 run "$build/bench/decode_bench"
 run "$build/bench/paint_cost_bench"
+run "$build/bench/layout_read_bench"
 exit $status

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The fuzz targets: builds them with clang into a folder of their own, then either replays the
 # committed seed corpora once (`fuzz.sh replay`) or runs each target in turn for SECONDS
-# (`fuzz.sh run SECONDS`), growing a working corpus beside the build from the committed seeds.
+# (`fuzz.sh run SECONDS`), growing a working corpus beside the build from the seeds: those
+# committed in fuzz/corpus and those the build copies from the sources.
 # Prints the executions each target reached; a finding stops it with the crashing input saved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,16 +34,19 @@ export QT_QPA_PLATFORM=offscreen
 for entry in "${targets[@]}"; do
     read -r target input leaks <<<"$entry"
     binary=$build/fuzz/$target
+    # The committed seeds, and those the build copies from the sources (the program's layout).
+    seeds=("fuzz/corpus/$input")
+    if [ -d "$build/fuzz/seeds/$input" ]; then seeds+=("$build/fuzz/seeds/$input"); fi
     findings=$build/findings/$target
     mkdir -p "$findings"
     options=(-dict="fuzz/dict/$input.dict" -artifact_prefix="$findings/" -print_final_stats=1 -detect_leaks="$leaks")
     log=$build/findings/$target-$mode.log
     if [ "$mode" = replay ]; then
-        "$binary" "${options[@]}" -runs=0 "fuzz/corpus/$input" >"$log" 2>&1 || { cat "$log"; exit 1; }
+        "$binary" "${options[@]}" -runs=0 "${seeds[@]}" >"$log" 2>&1 || { cat "$log"; exit 1; }
     else
         corpus=$build/corpus/$target
         mkdir -p "$corpus"
-        "$binary" "${options[@]}" -max_total_time="$seconds" "$corpus" "fuzz/corpus/$input" >"$log" 2>&1 ||
+        "$binary" "${options[@]}" -max_total_time="$seconds" "$corpus" "${seeds[@]}" >"$log" 2>&1 ||
             { tail -n 60 "$log"; exit 1; }
     fi
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")

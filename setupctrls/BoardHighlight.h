@@ -44,7 +44,6 @@ public:
     const std::string& IdentTitle() const { return FIdentTitle; }
     TColor RingColor() const { return FRingColor; }
     float RestStrength() const { return FRestStrength; }
-    float LitStrength() const { return FLitStrength; }
     float ActiveStrength() const { return FActiveStrength; }
     const TBitmap& RestLook() const { return FRestLook; }
     const TBitmap& LitLook() const { return FLitLook; }

@@ -22,7 +22,6 @@ class TResourceStatus {
 public:
     // Reads the maps afresh: a driver may have come or gone since the popup was last shown.
     void ReadMaps();
-    bool MapsRead() const { return FMaps.has_value(); }
 
     // Nothing is shown before the maps are read.
     void ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const;

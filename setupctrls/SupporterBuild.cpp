@@ -122,6 +122,8 @@ void TSetupSupporter::BuildHelpWindow(const std::string& Name)
     Rich->SetReadOnly(true);
     Rich->SetScrollBars(ssVertical);
     Rich->SetColor(HelpBackground);
+    // No label names the text box to a screen reader, so it is named after its window.
+    Rich->SetAccessibleName(HelpForm->Caption());
     Rich->LoadRichText(BuildHelpText({FCompanyName, Name, FbSeries, FMultiPort, OnGetCardString.Assigned()}));
 
     TButton* Start = HelpForm->StartButton = NewChild<TButton>(HelpForm, "StartButton", Bounds(0, 105, 173, 25));

@@ -1,6 +1,6 @@
 // SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Trust the simulated
-// driver's folder, initialise, give the windows the program's icon, create the main window from
-// its layout, run.
+// driver's folder, name the program to the desktop, initialise, give the windows the program's
+// icon, create the main window from its layout, run.
 #include <cstdio>
 
 #include "solan/SimulatedDriver.h"
@@ -10,6 +10,7 @@ int main()
 {
     try {
         TrustSimulatedDriverBesideProgram();
+        Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(SolanForm);

@@ -2,7 +2,7 @@
 #include "platform/core/Classes.h"
 
 #include <algorithm>
-#include <cctype>
+#include <iterator>
 
 #include "platform/core/Identifiers.h"
 #include "platform/core/Properties.h"
@@ -18,6 +18,21 @@ void TPersistent::Assign(const TPersistent* Source)
     std::string SourceName = Source ? std::string(Source->ClassName()) : std::string("nil");
     throw EConvertError("Cannot assign a " + SourceName + " to a " + std::string(ClassName()));
 }
+
+namespace {
+
+// Component names compare without regard to case. They are identifiers, plain ASCII, so the
+// fold is ASCII too and does not depend on the locale the toolkit sets.
+std::string NameKey(std::string_view Name)
+{
+    std::string Key(Name);
+    for (char& C : Key)
+        if (C >= 'A' && C <= 'Z')
+            C = char(C - 'A' + 'a');
+    return Key;
+}
+
+}  // namespace
 
 TComponent::TComponent(TComponent* AOwner)
 {
@@ -55,8 +70,16 @@ void TComponent::SetName(const std::string& Value)
         return;
     if (!Value.empty() && !IsValidIdent(Value))
         throw EComponentError("'" + Value + "' is not a valid component name");
-    if (!Value.empty() && FOwner != nullptr && FOwner->FindComponent(Value) != nullptr)
+    // A component's own name never clashes with it: "Label1" may become "LABEL1".
+    const TComponent* Holder = Value.empty() || FOwner == nullptr ? nullptr : FOwner->FindComponent(Value);
+    if (Holder != nullptr && Holder != this)
         throw EComponentError("A component named " + Value + " already exists");
+    if (FOwner != nullptr) {
+        if (!FName.empty())
+            FOwner->FNameIndex.erase(NameKey(FName));
+        if (!Value.empty())
+            FOwner->FNameIndex.emplace(NameKey(Value), this);
+    }
     FName = Value;
 }
 
@@ -64,12 +87,8 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
 {
     if (Name.empty())
         return nullptr;
-    auto SameName = [Name](const TComponent* C) {
-        return std::equal(C->FName.begin(), C->FName.end(), Name.begin(), Name.end(),
-                          [](char A, char B) { return std::tolower((unsigned char)A) == std::tolower((unsigned char)B); });
-    };
-    auto It = std::find_if(FComponents.begin(), FComponents.end(), SameName);
-    return It == FComponents.end() ? nullptr : *It;
+    auto It = FNameIndex.find(NameKey(Name));
+    return It == FNameIndex.end() ? nullptr : It->second;
 }
 
 std::string TComponent::UniqueName(std::string_view Base) const
@@ -108,7 +127,12 @@ void TComponent::InsertComponent(TComponent* Component)
 
 void TComponent::RemoveComponent(TComponent* Component)
 {
-    std::erase(FComponents, Component);
+    // Components leave last created first, so the search starts at the end of the list.
+    auto It = std::find(FComponents.rbegin(), FComponents.rend(), Component);
+    if (It != FComponents.rend())
+        FComponents.erase(std::next(It).base());
+    if (!Component->FName.empty())
+        FNameIndex.erase(NameKey(Component->FName));
     Component->FOwner = nullptr;
 }
 

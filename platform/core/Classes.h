@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Events.h"
@@ -55,9 +56,6 @@ class TObject {
 public:
     virtual ~TObject() = default;
     virtual std::string_view ClassName() const { return "TObject"; }
-
-    template <class T>
-    bool InheritsFrom() const { return dynamic_cast<const T*>(this) != nullptr; }
 };
 
 // The type-testing conversion of handlers: a sender of the wrong class is a programming
@@ -174,6 +172,9 @@ private:
     std::intptr_t FTag{0};
     std::uint8_t FState{0};
     std::vector<TComponent*> FComponents;
+    // The named components among FComponents, by their name folded to lower case, so that a
+    // lookup (and the uniqueness check of every name a layout sets) costs no scan of the list.
+    std::unordered_map<std::string, TComponent*> FNameIndex;
 };
 
 // A list of lines with a change notification.

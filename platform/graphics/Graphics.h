@@ -207,7 +207,6 @@ public:
     // Points the canvas at a surface; Origin and Clip are in the surface's own pixels.
     void Attach(TBitmap* Surface, TPoint Origin, const TRect& Clip);
     void Detach() { FSurface = nullptr; }
-    bool HasSurface() const { return FSurface != nullptr; }
     TBitmap* Surface() const { return FSurface; }
     // The drawable area in this canvas's own coordinates.
     TRect ClipRect() const;

@@ -1,5 +1,6 @@
 // Application.cpp: the application object over the toolkit's, and the screen.
 #include <cstdlib>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -73,10 +74,13 @@ private:
     }
 };
 
+// The toolkit takes the program's name from the first argument, and on X11 the instance part
+// of the windows' class with it.
 struct TApplication::TQt {
+    explicit TQt(std::string Name) : ProgramName(std::move(Name)) {}
+    std::string ProgramName;
     int ArgumentCount{1};
-    char ProgramName[16] = "Settings";
-    char* Arguments[2] = {ProgramName, nullptr};
+    char* Arguments[2] = {ProgramName.data(), nullptr};
     std::unique_ptr<QApplication> App;
 };
 
@@ -107,8 +111,14 @@ void TApplication::Initialize()
         throw Exception("No display: set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one");
 #endif
     RegisterStandardClasses();
-    FQt = std::make_unique<TQt>();
+    FQt = std::make_unique<TQt>(FDesktopName.empty() ? "Settings" : FDesktopName);
     FQt->App = std::make_unique<QApplication>(FQt->ArgumentCount, FQt->Arguments);
+    if (!FDesktopName.empty()) {
+        // The class part of WM_CLASS on X11 is the application's name; Wayland reads the
+        // desktop file name as the windows' application id.
+        QGuiApplication::setApplicationName(QString::fromStdString(FDesktopName));
+        QGuiApplication::setDesktopFileName(QString::fromStdString(FDesktopName));
+    }
     QApplication::setStyle(new TDesktopStyle);
     InstallAccessibility();
     QPalette Palette = QApplication::palette();
@@ -121,6 +131,13 @@ void TApplication::Initialize()
                      [this] { Guarded([this] { Idle(); }); });
     QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
                      [](QWidget*, QWidget* Now) { Guarded([Now] { TrackFocus(Now); }); });
+}
+
+void TApplication::SetDesktopName(const std::string& Value)
+{
+    if (Initialized())
+        throw Exception("The desktop name is set before the application is initialised");
+    FDesktopName = Value;
 }
 
 void TApplication::Run()

@@ -20,7 +20,6 @@ public:
     explicit TStatusBar(TComponent* AOwner);
     const TPropertyTable& PublishedProperties() const override;
 
-    int PanelCount() const { return int(FPanels.size()); }
     TStatusPanel& Panel(int Index) { return FPanels.at(std::size_t(Index)); }
     TStatusPanel& AddPanel();
     // Panels changed through Panel() show after this.

@@ -163,6 +163,11 @@ public:
 
     // Starts the toolkit. Throws when there is no display to show windows on.
     void Initialize();
+    // Names the program to the desktop: the base name of its desktop entry, and the class of
+    // its windows by which a task bar groups them and matches them with that entry. Set before
+    // Initialize, since the toolkit fixes the window class as it starts; until then, or without
+    // a name, the windows' class is "Settings".
+    void SetDesktopName(const std::string& Value);
     bool Initialized() const;
 
     // Creates a form owned by the application; the first one becomes the main form.
@@ -214,6 +219,7 @@ private:
     bool FTerminated{false};
     bool FIdlePending{false};
     int FReportsOpen{0};
+    std::string FDesktopName;
     std::string FTitle{"Settings"};
     TMessageBoxResponder FResponder;
 };

@@ -3,8 +3,10 @@
 // Help commands that show the windows again.
 #include <gtest/gtest.h>
 
+#include "tests/NamedRows.h"
 #include "tests/app/RunningProgram.h"
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/RichEdit.h"
 #include "setupctrls/SupportForms.h"
 
@@ -113,9 +115,17 @@ TEST_F(HelpWindowsTest, HelpTextOpensWithTheBoldProductTitle)
     EXPECT_EQ(Text.find("Cards Installed"), std::string::npos);
 }
 
+// A screen reader announces the help text under its window's caption, as it announces each
+// popup's text box under the popup's title.
+TEST_F(HelpWindowsTest, AScreenReaderNamesTheHelpTextAfterItsWindow)
+{
+    StartUp();
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_EQ(AccessibleView(Help()->HelpRich).Name, "Instructions for Settings utility");
+}
+
 // Start, Enter and Esc all hide the help and pin the base-address popup, the tour's first stop.
-struct TStartCase {
-    const char* Name;
+struct TStartCase : TNamedRow {
     int Key;  // 0: click the button
 };
 
@@ -143,7 +153,7 @@ TEST_P(HelpStartTest, HidesTheHelpAndPinsTheFirstPopup)
 INSTANTIATE_TEST_SUITE_P(Keys, HelpStartTest,
                          testing::Values(TStartCase{"StartButton", 0}, TStartCase{"Enter", KeyReturn},
                                          TStartCase{"Esc", KeyEscape}),
-                         [](const testing::TestParamInfo<TStartCase>& Info) { return std::string(Info.param.Name); });
+                         RowName);
 
 TEST_F(HelpWindowsTest, HelpCommandShowsExactlyOneHelpWindowAgain)
 {

@@ -2,8 +2,8 @@
 # PackageInstallTest.sh BUILD: builds the Debian packages of BUILD into a scratch folder, unpacks
 # each into a scratch root as dpkg installs it, checks the installed files, and starts each
 # installed program on a virtual display of its own, where it must show its main window "Setup"
-# with the program's icon and keep running. The programs have no way to quit by themselves, so
-# the check ends them.
+# with the program's icon and its desktop entry's window class, and keep running. The programs
+# have no way to quit by themselves, so the check ends them.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
@@ -45,6 +45,8 @@ for name in kt-varne-settings kt-solan-settings; do
         fail "$name: the installed program still searches a build folder for libraries"
     fi
     desktop-file-validate "$share/applications/$name.desktop" || fail "$name: desktop entry"
+    grep -qx "StartupWMClass=$name" "$share/applications/$name.desktop" \
+        || fail "$name: the desktop entry does not name the windows' class"
     appstreamcli validate --no-net "$share/metainfo/$name.metainfo.xml" >/dev/null \
         || fail "$name: metainfo"
     file "$share/icons/hicolor/scalable/apps/$name.svg" | grep -q 'SVG' || fail "$name: scalable icon"
@@ -70,6 +72,10 @@ for name in kt-varne-settings kt-solan-settings; do
     window=$(xwininfo -display "$display" -name Setup | awk '/Window id/ {print $4}')
     xprop -display "$display" -id "$window" -f _NET_WM_ICON 32c ' = $0, $1' _NET_WM_ICON | grep -q '= 256, 256' \
         || fail "$name: the main window carries no icon"
+    # A task bar matches the window with the desktop entry by its class, and tells the two
+    # programs apart by it.
+    wm_class=$(xprop -display "$display" -id "$window" WM_CLASS)
+    [ "$wm_class" = "WM_CLASS(STRING) = \"$name\", \"$name\"" ] || fail "$name: the main window's class is $wm_class"
     # The help window opens by itself shortly after start; the program must live through it.
     sleep 1
     kill -0 "$program" 2>/dev/null || { cat "$scratch/$name.log"; fail "$name: the installed program ended"; }

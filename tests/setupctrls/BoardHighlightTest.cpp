@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "tests/NamedRows.h"
+
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/ExtCtrls.h"
 #include "setupctrls/BoardHighlight.h"
@@ -106,6 +108,7 @@ protected:
         Host->SetBounds(0, 0, 150, 150);
         Circle = new TBoardHighlight(Form);
         Circle->SetCreatePopup(false);
+        Circle->SetHighlightType(Kind);
         Circle->SetBounds(20, 30, 38, 89);
         Circle->SetParent(Host);
         Form->Show();
@@ -120,38 +123,68 @@ protected:
     }
 
     TTestDriver Driver;
+    // The circle's kind, set before its first paint, where its looks are shaded.
+    THighlightType Kind{htSettings};
     TForm* Form{nullptr};
     TPanel* Host{nullptr};
     TBoardHighlight* Circle{nullptr};
 };
 
+// What each kind draws in the middle of its three looks: its ring colour over the background
+// at 0.16 times the look's strength, mixed by hand. Options circles are blue and fainter at
+// rest and lit; setup circles are yellow and calibration circles red, at the same strengths.
+struct TKindCase : TNamedRow {
+    THighlightType Kind;
+    TColor Rest, Lit, Active;
+};
+
+const TKindCase KindCases[] = {
+    {"options", htOptions, RGB(96, 48, 202), RGB(92, 46, 204), RGB(84, 42, 209)},
+    {"settings", htSettings, RGB(112, 66, 184), RGB(119, 75, 176), RGB(125, 83, 168)},
+    {"calibration", htCalibration, RGB(112, 46, 184), RGB(119, 44, 176), RGB(125, 42, 168)},
+};
+
+class HighlightKindTest : public HighlightLooksTest, public testing::WithParamInterface<TKindCase> {
+protected:
+    HighlightKindTest() { Kind = GetParam().Kind; }
+};
+
 }  // namespace
 
-TEST(BoardHighlight, KindTableSetsColourAndStrengths)
+TEST_P(HighlightKindTest, EachKindDrawsItsColourAtTheStrengthOfEachLook)
+{
+    const TKindCase& Case = GetParam();
+    struct TLookCase {
+        const char* Name;
+        bool Lit;
+        bool Active;
+        TColor Centre;
+    };
+    const TLookCase Looks[] = {
+        {"rest", false, false, Case.Rest},
+        {"lit", true, false, Case.Lit},
+        {"active", true, true, Case.Active},
+    };
+    for (const TLookCase& Look : Looks) {
+        SCOPED_TRACE(Look.Name);
+        Circle->Unlight();
+        if (Look.Lit)
+            Circle->Perform(CM_MOUSEENTER, 0, 0);
+        Circle->SetPopupActive(Look.Active, false);
+        EXPECT_EQ(Shown({18, 44}), Look.Centre);
+        EXPECT_EQ(Shown({0, 0}), Background) << "the corner stays the background";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HighlightKindTest, testing::ValuesIn(KindCases), RowName);
+
+TEST(BoardHighlight, ANewCircleIsASetupCircleOfSixtyFivePixels)
 {
     TTestDriver Driver;
-    struct TKindCase {
-        THighlightType Kind;
-        TColor Ring;
-        float Rest, Lit, Active;
-    };
-    const TKindCase Cases[] = {
-        {htOptions, RGB(0, 0, 255), 0.25f, 0.5f, 1.0f},
-        {htSettings, RGB(255, 255, 0), 0.5f, 0.75f, 1.0f},
-        {htCalibration, RGB(255, 0, 0), 0.5f, 0.75f, 1.0f},
-    };
     TBoardHighlight Circle(nullptr);
-    EXPECT_EQ(Circle.HighlightType(), htSettings) << "a new circle is a setup circle";
+    EXPECT_EQ(Circle.HighlightType(), htSettings);
     EXPECT_EQ(Circle.Width(), 65);
     EXPECT_EQ(Circle.Height(), 65);
-    for (const TKindCase& Case : Cases) {
-        SCOPED_TRACE(int(Case.Kind));
-        Circle.SetHighlightType(Case.Kind);
-        EXPECT_EQ(Circle.RingColor(), Case.Ring);
-        EXPECT_EQ(Circle.RestStrength(), Case.Rest);
-        EXPECT_EQ(Circle.LitStrength(), Case.Lit);
-        EXPECT_EQ(Circle.ActiveStrength(), Case.Active);
-    }
 }
 
 TEST(BoardHighlight, ShadeRingMixesByDistanceFromTheCentre)

@@ -16,6 +16,7 @@
 #include "setupctrls/Register.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/SupportForms.h"
+#include "tests/NamedRows.h"
 #include "tests/driver/FakeDrivers.h"
 
 namespace {
@@ -151,8 +152,7 @@ TEST_F(SetupSupporterTest, ProviderAddsTheFileEntryAndTheCardsWindowAtOnce)
 
 // What the cards window and the header say for the count the driver reports and the texts the
 // provider gives.
-struct TCardsCase {
-    const char* Name;
+struct TCardsCase : TNamedRow {
     const char* Count;  // the fake library's answer; nullptr: no library at all
     std::vector<std::string> Texts;
     bool bSeries;
@@ -199,14 +199,7 @@ TEST_P(SupporterCardsTest, ListsTheCardsOrSaysNoneWasFound)
     EXPECT_TRUE(Driver.MessageBoxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, SupporterCardsTest, testing::ValuesIn(CardsCases),
-                         [](const testing::TestParamInfo<TCardsCase>& Info) {
-                             std::string Name = Info.param.Name;
-                             for (char& C : Name)
-                                 if (!std::isalnum(static_cast<unsigned char>(C)))
-                                     C = '_';
-                             return Name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Counts, SupporterCardsTest, testing::ValuesIn(CardsCases), RowName);
 
 // Were the variable's address taken for the function, asking for the count would jump into data.
 TEST_F(SetupSupporterTest, ALibraryWhoseGetNumCardsIsAVariableFindsNoCard)

@@ -3,6 +3,7 @@
 // the library reports none or is not there at all.
 #include <gtest/gtest.h>
 
+#include "tests/NamedRows.h"
 #include "tests/solan/SolanProgram.h"
 
 #include <string>
@@ -51,8 +52,7 @@ TEST_F(CardsTest, ThreeCardsGiveThreeLines)
 }
 
 // Whether the library reports no card or cannot be found, the program runs on and says so.
-struct TNoCardCase {
-    const char* Name;
+struct TNoCardCase : TNamedRow {
     bool LibraryThere;
 };
 
@@ -71,4 +71,4 @@ TEST_P(NoCardTest, WindowSaysNoCardFound)
 
 INSTANTIATE_TEST_SUITE_P(Library, NoCardTest,
                          testing::Values(TNoCardCase{"ReportsNone", true}, TNoCardCase{"Missing", false}),
-                         [](const testing::TestParamInfo<TNoCardCase>& Info) { return std::string(Info.param.Name); });
+                         RowName);

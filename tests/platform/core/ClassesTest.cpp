@@ -105,6 +105,35 @@ TEST(Naming, UniqueNameTakesTheSmallestFreeNumber)
     EXPECT_EQ(Owner.UniqueName("Settings"), "Settings2");
 }
 
+// The owner finds a component by its current name only: a rename, a cleared name or a
+// destroyed component frees the old name at once, in any case of its letters.
+TEST(Naming, AnOwnerFindsItsComponentsByTheirCurrentNames)
+{
+    TComponent Owner(nullptr);
+    auto* Renamed = new TComponent(&Owner);
+    Renamed->SetName("Alpha");
+    EXPECT_EQ(Owner.FindComponent("ALPHA"), Renamed);
+
+    Renamed->SetName("Beta");
+    EXPECT_EQ(Owner.FindComponent("alpha"), nullptr);
+    EXPECT_EQ(Owner.FindComponent("bEtA"), Renamed);
+    EXPECT_NO_THROW((new TComponent(&Owner))->SetName("ALPHA"));
+
+    EXPECT_NO_THROW(Renamed->SetName("BETA")) << "a new case of its own name";
+    EXPECT_EQ(Owner.FindComponent("beta"), Renamed);
+    Renamed->SetName("");
+    EXPECT_EQ(Owner.FindComponent("Beta"), nullptr);
+    EXPECT_EQ(Owner.FindComponent(""), nullptr);
+
+    auto* Destroyed = new TComponent(&Owner);
+    Destroyed->SetName("Gamma");
+    delete Destroyed;
+    EXPECT_EQ(Owner.FindComponent("Gamma"), nullptr);
+    auto* Successor = new TComponent(&Owner);
+    EXPECT_NO_THROW(Successor->SetName("gamma"));
+    EXPECT_EQ(Owner.FindComponent("GAMMA"), Successor);
+}
+
 TEST(Naming, SameNameUnderDifferentOwnersIsFine)
 {
     TComponent A(nullptr), B(nullptr);

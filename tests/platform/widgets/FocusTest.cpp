@@ -180,14 +180,3 @@ TEST_F(FocusTest, DestroyedFocusedControlIsForgotten)
     Focus(Inner);
     EXPECT_EQ(Journal, (std::vector<std::string>{"enter panel", "enter inner"}));
 }
-
-TEST(Application, IdleRaisesOnIdleAndAsksAgainWhileNotDone)
-{
-    TTestDriver Driver;
-    int Calls = 0;
-    Application->OnIdle = TIdleEvent::FromCallable([&](TObject*, bool& Done) { Done = ++Calls >= 3; });
-    for (int Round = 0; Round < 5; ++Round)
-        Driver.RunIdle();
-    Application->OnIdle.Clear();
-    EXPECT_GE(Calls, 3);
-}
