@@ -213,3 +213,22 @@ TEST_F(PopupStateTest, LeavingTheLinkedCircleHoldsOrClosesThePopupItsPartnerBuil
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
     EXPECT_FALSE(Form->UpgradeHighlight1->Lit());
 }
+
+// A hover over another circle while the user types in a pinned popup takes nothing from the
+// typing: the new popup shows without activation, and the half-typed text stays as typed.
+TEST_F(PopupStateTest, HoverWhileTypingKeepsTheKeyboard)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    ASSERT_TRUE(Form->BaseEdit->Focused()) << "pinning focuses the first control";
+    Form->BaseEdit->SetSelStart(0);
+    Form->BaseEdit->SetSelLength(3);
+    Driver.Type("3");
+    Driver.PointAtCentre(Form->IRQHighlight);
+    EXPECT_EQ(State(Form->IRQHighlight), "Open");
+    EXPECT_NE(IRQJumpers[0], nullptr) << "the interrupt panel was entered";
+    PointAtBareWindow();
+    Driver.Type("0");
+    EXPECT_TRUE(Form->BaseEdit->Focused());
+    EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), "30");
+}
