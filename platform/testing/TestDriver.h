@@ -10,6 +10,7 @@
 #include "platform/widgets/Forms.h"
 
 class TComboBox;
+class TDesktopActivation;
 
 // The modifier keys held with a key, as the desktop reports them.
 enum TKeyModifier : unsigned { kmNone = 0, kmShift = 1, kmControl = 2, kmAlt = 4, kmKeypad = 8 };
@@ -89,6 +90,8 @@ public:
 private:
     std::vector<TMessageBoxRequest> FBoxes;
     int FAnswer{IDOK};
+    // Headless, keeps a window shown without activation from being activated, as a desktop does.
+    std::unique_ptr<TDesktopActivation> FDesktopActivation;
 };
 
 // Saves the whole primary screen (all windows, frames included) as PNG.

@@ -84,7 +84,9 @@ TEST_F(PopupStateTest, HoverOpensAndLeavingElsewhereCloses)
     EXPECT_EQ(PopupOf(Form->BaseHighlight)->Caption(), "Base Address");
     Driver.PointAtCentre(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "entering again changes nothing";
-    PointAtBareBoard();
+    // Low on the picture, below the way from the circle to its popup at the picture's right:
+    // a pointer there is not travelling to the popup.
+    Driver.MovePointerTo(Form->BoardImage1, {300, 380});
     EXPECT_EQ(State(Form->BaseHighlight), "Closed");
     Driver.PointAtCentre(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "shown again";
