@@ -311,6 +311,16 @@ std::string TTestDriver::TitleBarButtons(const TCustomForm* Form)
     return Buttons;
 }
 
+TCustomForm* TTestDriver::TransientOwner(const TCustomForm* Form)
+{
+    const QWindow* Window = Form->Native()->Window->windowHandle();
+    const QWindow* Owner = Window != nullptr ? Window->transientParent() : nullptr;
+    for (int Index = 0; Owner != nullptr && Index < Screen->FormCount(); ++Index)
+        if (Screen->Forms(Index)->Native()->Window->windowHandle() == Owner)
+            return Screen->Forms(Index);
+    return nullptr;
+}
+
 std::string TTestDriver::ShownText(const TWinControl* Control)
 {
     QWidget* Widget = Control->Native() != nullptr ? Control->Native()->Window.get() : nullptr;

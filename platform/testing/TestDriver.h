@@ -70,6 +70,9 @@ public:
     // The buttons the window asks the window manager for in its title bar, in the order
     // "minimise", "maximise", "close", separated by spaces.
     static std::string TitleBarButtons(const TCustomForm* Form);
+    // The form whose window this form's window is transient for (the window manager keeps it
+    // above that one and minimises it with it), or nullptr.
+    static TCustomForm* TransientOwner(const TCustomForm* Form);
 
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);
