@@ -4,6 +4,7 @@
 #include "platform/core/Identifiers.h"
 #include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
+#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/RadioPanel.h"
@@ -36,7 +37,11 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
     SetHighlightType(htSettings);
 }
 
-TBoardHighlight::~TBoardHighlight() = default;
+TBoardHighlight::~TBoardHighlight()
+{
+    StopFollowing();
+    DeallocateHWnd(FTravelWindow);
+}
 
 const TPropertyTable& TBoardHighlight::PublishedProperties() const
 {
@@ -214,6 +219,7 @@ void TBoardHighlight::PointerEntered(std::uintptr_t Relayed)
     if (FLit)
         return;
     FLit = true;
+    FLastOnCircle = Screen->CursorPos();
     Invalidate();
     if (FCreatePopup)
         ShowPopup();
@@ -228,13 +234,7 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
     if (!FLit)
         return;
     if (FPopup != nullptr && !FPinned) {
-        // Left and top edges belong to the window, right and bottom edges do not.
-        if (FPopup->BoundsRect().Contains(Screen->CursorPos())) {
-            FPopup->SetCloseOnLeave(true);
-            Pin();
-        } else {
-            FPopup->Close();
-        }
+        FollowPointer(Screen->CursorPos());
     } else if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
         // No popup of its own or of its group would ever unlight this circle when closed, so it
         // unlights as the pointer goes.
@@ -285,7 +285,7 @@ void TBoardHighlight::PinOwnPopup()
             Linked->Invalidate();
         }
     }
-    FPopup->FocusControl(nullptr);
+    FPopup->FocusControl(FirstPopupControl());
 }
 
 void TBoardHighlight::SetPopupActive(bool Active, bool Relay)

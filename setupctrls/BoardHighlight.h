@@ -6,18 +6,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Forms.h"
+#include "setupctrls/PopupTravel.h"
 
 class TButton;
 class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
 class TMenuItem;
+struct TUtilityWindow;
 
 enum THighlightType : std::uint8_t { htOptions, htSettings, htCalibration };
 
@@ -61,7 +64,7 @@ public:
     // this one when the parent is not a board picture.
     std::vector<TBoardHighlight*> LinkedCircles() const;
 
-    // Raises OnClick, then pins the group's popup.
+    // Raises OnClick, then pins the group's popup and gives it the focus.
     void Click() override;
     // A screen reader sees a button named by the title, whose press opens and pins the
     // group's popup as its menu entry does: without the pointer on the circle, a click alone
@@ -69,9 +72,13 @@ public:
     TAccessibleRole AccessibleRole() const override { return arButton; }
     std::string AccessibleLabel() const override { return FPlainTitle; }
     void AccessiblePress() override;
+    // Pins the group's popup, checks its entry and gives it the focus, on its panel's first
+    // control.
     void Pin();
     // Pins, checks and focuses this circle's own popup, if it has one.
     void PinOwnPopup();
+    // Whether the pointer is travelling from the circle toward its open popup, which stays.
+    bool Travelling() const { return FTravel.has_value(); }
     void SetPopupActive(bool Active, bool Relay);
     void Unlight();
 
@@ -102,6 +109,19 @@ private:
     TButton* AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
+    // The popup follows the pointer while it was opened by hover and not pinned: it holds once
+    // the pointer is in its frame, stays while the pointer is on a circle of the group or on its
+    // way to the popup, and closes anywhere else.
+    void FollowPointer(TPoint Position);
+    void StopFollowing();
+    void EndTravel();
+    void TravelTimerTick(TMessage& Message);
+    // Open to Held: the popup stays until the pointer leaves it, and takes no focus.
+    void Hold();
+    bool OverGroupCircle(TPoint Position) const;
+    // Where the keyboard starts in the popup: its first control in tab order, the panel's first
+    // when it has one; Done in a popup without a panel.
+    TWinControl* FirstPopupControl() const;
     bool GroupShowsPopup() const;
     bool OnBoardPicture() const;
     // The entry captioned with this circle's title in its kind's menu.
@@ -125,6 +145,11 @@ private:
     bool FPinned{false};
     bool FPrepared{false};
     TPopupForm* FPopup{nullptr};
+    // The last point where the pointer was seen on the group's circles, where a travel starts.
+    TPoint FLastOnCircle;
+    std::optional<TPopupTravel> FTravel;
+    // Ends a travel that has made no progress for a while; made on the first travel.
+    TUtilityWindow* FTravelWindow{nullptr};
     std::string FTitle;
     std::string FPlainTitle;
     std::string FIdentTitle;

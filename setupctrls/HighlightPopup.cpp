@@ -1,5 +1,5 @@
 // HighlightPopup.cpp: the circle's popup operations: building, placing and showing the
-// group's popup, and closing it.
+// group's popup, following the pointer while it is open, and closing it.
 //
 // States of a linked group and its popup (the contract these operations keep):
 //
@@ -9,14 +9,35 @@
 //   Held     visible              true    true            lit      checked
 //   Pinned   visible              true    false           lit      checked
 //
-//   pointer enters a circle            Closed -> Open (built, focus to the panel, or shown again)
-//   pointer leaves a circle into popup Open -> Held (the popup gets the focus)
-//   pointer leaves a circle elsewhere  Open -> Closed
-//   pointer leaves the popup           Held -> Closed
-//   click on a circle                  Open, Pinned -> Pinned (focus to the popup)
-//   Done, close box, any close         Open, Held, Pinned -> Closed
+// An Open popup may be travelled to: the pointer has left the circle and moves inside the
+// triangle from where it left to the popup's nearer corners (TPopupTravel).
+//
+//   event                              transition                         made by
+//   pointer enters a circle            Closed -> Open: shown without      PointerEntered, ShowPopup
+//                                      activation; at the first showing
+//                                      the panel is entered, unfocused
+//   pointer moves into the popup's     Open -> Held, no focus taken       FollowPointer, Hold
+//   frame (or leaves a circle into it)
+//   pointer leaves a circle toward     Open -> Open, travelling           PointerLeft, FollowPointer
+//   the popup, inside the triangle
+//   pointer back on a circle           travelling Open -> Open            FollowPointer
+//   pointer leaves the triangle, or    Open -> Closed                     FollowPointer,
+//   half a second without getting                                         TravelTimerTick
+//   nearer, or leaves a circle
+//   elsewhere (the desktop included)
+//   pointer leaves the popup's frame   Held -> Closed                     TPopupForm::WndProc,
+//   (the desktop included)                                                FollowPointer
+//   click on a circle, its menu        Closed, Open, Held, Pinned ->      Click, MenuClick (HighlightMenu),
+//   entry, Previous or Next, the tour  Pinned; activated, focus on the    BoardImage's WM_STARTTOUR,
+//                                      panel's first control              Pin, PinOwnPopup
+//   Done, Esc, close box, any close    Open, Held, Pinned -> Closed       DoneClick, PopupClose
+//
+// A checked menu entry closes instead (MenuClick); the tour leaves a Held popup alone.
 #include <algorithm>
+#include <limits>
 
+#include "platform/core/Placement.h"
+#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/PopupForm.h"
@@ -33,6 +54,9 @@ constexpr int ButtonWidth = 58;
 constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 19;
 constexpr int PictureGap = 38;
+// How long a pointer on its way to the popup may go without getting nearer.
+constexpr unsigned TravelPatience = 500;
+constexpr std::uintptr_t TravelTimerId = 1;
 
 TButton* AddButton(TPopupForm* Popup, const char* Name, const char* Caption, TRect Where, TAnchors Anchors,
                    TNotifyEvent Click)
@@ -59,28 +83,46 @@ void NameUnlabelledFields(TRadioPanel* Panel, const std::string& Title)
     }
 }
 
-// Moves a window of the given size onto the primary screen, edge by edge.
-TPoint ClampToScreen(TPoint Place, int Width, int Height)
+// The first control the keyboard reaches among the container's children: the lowest tab order
+// among those that take the focus, then child order; a container without a tab stop of its own
+// offers its first.
+TWinControl* FirstTabStop(const TWinControl* Container)
 {
-    if (Place.X < 0)
-        Place.X = 0;
-    else if (Place.X + Width > Screen->Width())
-        Place.X = Screen->Width() - Width;
-    if (Place.Y < 0)
-        Place.Y = 0;
-    else if (Place.Y + Height > Screen->Height())
-        Place.Y = Screen->Height() - Height;
-    return Place;
+    TWinControl* First = nullptr;
+    int FirstRank = 0;
+    for (int Index = 0; Index < Container->ControlCount(); ++Index) {
+        auto* Child = dynamic_cast<TWinControl*>(Container->Controls(Index));
+        if (Child == nullptr || !Child->CanFocus())
+            continue;
+        TWinControl* Candidate = Child->TabStop() ? Child : FirstTabStop(Child);
+        const int Rank = Child->TabOrder() < 0 ? std::numeric_limits<int>::max() : Child->TabOrder();
+        if (Candidate != nullptr && (First == nullptr || Rank < FirstRank)) {
+            First = Candidate;
+            FirstRank = Rank;
+        }
+    }
+    return First;
 }
 
 }  // namespace
 
+TWinControl* TBoardHighlight::FirstPopupControl() const
+{
+    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup;
+    TWinControl* First = HasPanel ? FirstTabStop(FPopup) : nullptr;
+    return First != nullptr ? First : dynamic_cast<TWinControl*>(FPopup->FindComponent("DoneButton"));
+}
+
+// A popup that shows on a hover follows the pointer from now on, and never takes the keyboard
+// from the window where the user is typing.
 void TBoardHighlight::ShowPopup()
 {
     if (FPopup != nullptr) {
         if (!FPopup->Visible())
             FPinned = false;
-        FPopup->Show();
+        FPopup->ShowInactive();
+        EndTravel();
+        Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
         return;
     }
     // A linked circle built the group's popup already; it is shown through the relayed entry.
@@ -148,12 +190,16 @@ void TBoardHighlight::ShowPopup()
     // sit at the screen's origin; the popup is a window of its own.
     const TPoint Origin = Board != nullptr && Board->Parent() != nullptr ? Board->Parent()->ClientToScreen({0, 0})
                                                                          : TPoint{0, 0};
-    const TPoint Place = ClampToScreen({Origin.X + Left, Origin.Y + Top}, Popup->Width(), Popup->Height());
+    // On the usable area of the screen that holds the circle, wherever that screen lies.
+    const TRect Area = Screen->WorkAreaAt(ClientToScreen({Width() / 2, Height() / 2}));
+    const TPoint Place = ClampToArea(Bounds(Origin.X + Left, Origin.Y + Top, Popup->Width(), Popup->Height()), Area);
     Popup->SetBounds(Place.X, Place.Y, Popup->Width(), Popup->Height());
 
-    Popup->Show();
-    // The panel's OnEnter runs now, before anything in the panel can be reached.
-    Popup->FocusControl(Panel != nullptr ? static_cast<TWinControl*>(Panel) : Done);
+    Popup->ShowInactive();
+    // The panel's OnEnter runs now, before anything in the panel can be reached; entering it
+    // moves no focus, so a popup shown on a hover takes the keyboard from no one.
+    Popup->EnterControl(Panel != nullptr ? static_cast<TWinControl*>(Panel) : Done);
+    Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
 }
 
 // The status bar, the three buttons and the text box, laid out from the popup's client size
@@ -177,6 +223,8 @@ TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, co
     TButton* Done = AddButton(Popup, "DoneButton", "Done",
                               Bounds(ClientWidth - 64, ButtonTop, ButtonWidth, ButtonHeight), akRight | akBottom,
                               TNotifyEvent(this, &TBoardHighlight::DoneClick));
+    // Esc in the popup means Done.
+    Done->SetCancel(true);
     auto* Memo = new TMemo(Popup);
     Memo->SetName("StatusMemo");
     Memo->SetBounds(6, ClientHeight - 50 - MemoHeight, ClientWidth - 12, MemoHeight);
@@ -193,6 +241,8 @@ TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, co
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
 {
+    EndTravel();
+    StopFollowing();
     SetMenuChecked(false);
     if (FPopup != nullptr)
         FPopup->SetCloseOnLeave(false);
@@ -207,4 +257,88 @@ void TBoardHighlight::DoneClick(TObject*)
 {
     if (FPopup != nullptr)
         FPopup->Close();
+}
+
+void TBoardHighlight::FollowPointer(TPoint Position)
+{
+    if (FPopup == nullptr || !FPopup->Visible() || (FPinned && !FPopup->CloseOnLeave())) {
+        EndTravel();
+        StopFollowing();
+        return;
+    }
+    // The frame counts as the popup's, its left and top edges inside and its right and bottom
+    // edges outside; where the popup covers a circle, the pointer is on the popup.
+    if (FPopup->BoundsRect().Contains(Position)) {
+        EndTravel();
+        if (!FPinned)
+            Hold();
+        return;
+    }
+    if (OverGroupCircle(Position)) {
+        EndTravel();
+        FLastOnCircle = Position;
+        return;
+    }
+    if (FPopup->CloseOnLeave()) {
+        FPopup->Close();
+        return;
+    }
+    if (!FTravel) {
+        FTravel.emplace(FLastOnCircle, FPopup->BoundsRect());
+        if (FTravelWindow == nullptr)
+            FTravelWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TravelTimerTick));
+        SetTimer(FTravelWindow, TravelTimerId, TravelPatience);
+    }
+    if (!FTravel->Contains(Position)) {
+        FPopup->Close();
+        return;
+    }
+    if (FTravel->Progresses(Position))
+        SetTimer(FTravelWindow, TravelTimerId, TravelPatience);
+}
+
+// The pointer has stopped on its way: the popup closes unless the pointer has reached it or
+// gone back to a circle, where following goes on as usual.
+void TBoardHighlight::TravelTimerTick(TMessage& Message)
+{
+    if (Message.Msg != WM_TIMER)
+        return;
+    const bool WasTravelling = Travelling();
+    EndTravel();
+    const TPoint Position = Screen->CursorPos();
+    if (WasTravelling && FPopup != nullptr && FPopup->Visible() && !FPinned &&
+        !FPopup->BoundsRect().Contains(Position) && !OverGroupCircle(Position))
+        FPopup->Close();
+    else
+        FollowPointer(Position);
+}
+
+void TBoardHighlight::EndTravel()
+{
+    FTravel.reset();
+    if (FTravelWindow != nullptr)
+        KillTimer(FTravelWindow, TravelTimerId);
+}
+
+void TBoardHighlight::StopFollowing()
+{
+    if (Screen->OnPointerMove.Data() == this)
+        Screen->OnPointerMove.Clear();
+}
+
+void TBoardHighlight::Hold()
+{
+    FPopup->SetCloseOnLeave(true);
+    FPinned = true;
+    SetMenuChecked(true);
+}
+
+bool TBoardHighlight::OverGroupCircle(TPoint Position) const
+{
+    for (const TBoardHighlight* Linked : LinkedCircles()) {
+        const TPoint Corner = Linked->ClientToScreen({0, 0});
+        if (Bounds(Corner.X, Corner.Y, Linked->Width(), Linked->Height()).Contains(Position))
+            return true;
+    }
+    return false;
 }

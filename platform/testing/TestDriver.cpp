@@ -12,6 +12,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
@@ -38,6 +39,35 @@ void QuietHeadlessMessages(QtMsgType Type, const QMessageLogContext& Context, co
 }
 }  // namespace
 
+// The headless platform activates every window it shows but a tooltip, while a desktop's window
+// manager leaves a window the toolkit shows without activation (the window property that the X11
+// platform turns into a zero user time) unfocused, and the focus where it was. For the platform's
+// showing of such a window, its type reads as a tooltip; the widget's ShowToParent, which comes
+// once the platform has shown the window, puts the type back.
+class TDesktopActivation : public QObject {
+protected:
+    bool eventFilter(QObject* Receiver, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Show && Receiver->isWindowType()) {
+            auto* Window = static_cast<QWindow*>(Receiver);
+            if (Window->property("_q_showWithoutActivating").toBool() && Window->type() != Qt::ToolTip) {
+                FShowing = Window;
+                FFlags = Window->flags();
+                Window->setFlags((FFlags & ~Qt::WindowType_Mask) | Qt::ToolTip);
+            }
+        } else if (Event->type() == QEvent::ShowToParent && FShowing != nullptr && Receiver->isWidgetType() &&
+                   static_cast<QWidget*>(Receiver)->windowHandle() == FShowing) {
+            FShowing->setFlags(FFlags);
+            FShowing = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWindow> FShowing;
+    Qt::WindowFlags FFlags;
+};
+
 void InitializeTestApplication(int&, char**)
 {
     // Test discovery runs the program without the test environment; choose headless here.
@@ -46,9 +76,11 @@ void InitializeTestApplication(int&, char**)
     Application->Initialize();
 }
 
-TTestDriver::TTestDriver()
+TTestDriver::TTestDriver() : FDesktopActivation(std::make_unique<TDesktopActivation>())
 {
     Application->Initialize();
+    if (!RealDisplay())
+        QApplication::instance()->installEventFilter(FDesktopActivation.get());
     SetTimersHeld(true);
     Application->SetMessageBoxResponder([this](const TMessageBoxRequest& Request) {
         FBoxes.push_back(Request);
@@ -283,6 +315,16 @@ std::string TTestDriver::TitleBarButtons(const TCustomForm* Form)
         if (!Custom || Flags.testFlag(Flag))
             Buttons += (Buttons.empty() ? "" : " ") + std::string(Name);
     return Buttons;
+}
+
+TCustomForm* TTestDriver::TransientOwner(const TCustomForm* Form)
+{
+    const QWindow* Window = Form->Native()->Window->windowHandle();
+    const QWindow* Owner = Window != nullptr ? Window->transientParent() : nullptr;
+    for (int Index = 0; Owner != nullptr && Index < Screen->FormCount(); ++Index)
+        if (Screen->Forms(Index)->Native()->Window->windowHandle() == Owner)
+            return Screen->Forms(Index);
+    return nullptr;
 }
 
 std::string TTestDriver::ShownText(const TWinControl* Control)

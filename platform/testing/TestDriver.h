@@ -10,6 +10,7 @@
 #include "platform/widgets/Forms.h"
 
 class TComboBox;
+class TDesktopActivation;
 
 // The modifier keys held with a key, as the desktop reports them.
 enum TKeyModifier : unsigned { kmNone = 0, kmShift = 1, kmControl = 2, kmAlt = 4, kmKeypad = 8 };
@@ -73,6 +74,9 @@ public:
     // The buttons the window asks the window manager for in its title bar, in the order
     // "minimise", "maximise", "close", separated by spaces.
     static std::string TitleBarButtons(const TCustomForm* Form);
+    // The form whose window this form's window is transient for (the window manager keeps it
+    // above that one and minimises it with it), or nullptr.
+    static TCustomForm* TransientOwner(const TCustomForm* Form);
 
     // What an edit or an editable list shows in its text field now, and the items a list offers.
     static std::string ShownText(const TWinControl* Control);
@@ -93,6 +97,8 @@ public:
 private:
     std::vector<TMessageBoxRequest> FBoxes;
     int FAnswer{IDOK};
+    // Headless, keeps a window shown without activation from being activated, as a desktop does.
+    std::unique_ptr<TDesktopActivation> FDesktopActivation;
 };
 
 // Saves the whole primary screen (all windows, frames included) as PNG.

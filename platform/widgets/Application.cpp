@@ -131,6 +131,7 @@ void TApplication::Initialize()
                      [this] { Guarded([this] { Idle(); }); });
     QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
                      [](QWidget*, QWidget* Now) { Guarded([Now] { TrackFocus(Now); }); });
+    InstallPointerWatch(FQt->App.get());
 }
 
 void TApplication::SetDesktopName(const std::string& Value)
@@ -264,6 +265,14 @@ int TScreen::Width() const
 int TScreen::Height() const
 {
     return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+TRect TScreen::WorkAreaAt(TPoint Point) const
+{
+    QScreen* Holder = QGuiApplication::screenAt(QPoint(Point.X, Point.Y));
+    if (Holder == nullptr)
+        Holder = QGuiApplication::primaryScreen();
+    return FromQRect(Holder->availableGeometry());
 }
 
 TPoint TScreen::CursorPos() const

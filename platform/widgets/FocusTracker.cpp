@@ -29,13 +29,14 @@ public:
                 Left->OnDeactivate(Left);
             Form->OnActivate(Form);
         }
-        const std::vector<TWinControl*> Old = Chain(Previous, Form), New = Chain(Focused, Form);
-        for (TWinControl* Exited : Old)
-            if (std::find(New.begin(), New.end(), Exited) == New.end())
-                TNativeBridge::Exited(Exited);
-        for (auto It = New.rbegin(); It != New.rend(); ++It)
-            if (std::find(Old.begin(), Old.end(), *It) == Old.end())
-                TNativeBridge::Entered(*It);
+        EnterAndExit(Previous, Focused, Form);
+    }
+
+    static void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control)
+    {
+        TWinControl* Previous = Form->FActiveControl;
+        Form->FActiveControl = Control;
+        EnterAndExit(Previous, Control, Form);
     }
 
     static void Forget(TWinControl* Control)
@@ -48,6 +49,19 @@ public:
     }
 
 private:
+    // OnExit for the controls the focus leaves, innermost first, then OnEnter for those it
+    // enters, outermost first.
+    static void EnterAndExit(TWinControl* Previous, TWinControl* Focused, TCustomForm* Form)
+    {
+        const std::vector<TWinControl*> Old = Chain(Previous, Form), New = Chain(Focused, Form);
+        for (TWinControl* Exited : Old)
+            if (std::find(New.begin(), New.end(), Exited) == New.end())
+                TNativeBridge::Exited(Exited);
+        for (auto It = New.rbegin(); It != New.rend(); ++It)
+            if (std::find(Old.begin(), Old.end(), *It) == Old.end())
+                TNativeBridge::Entered(*It);
+    }
+
     // The control and its parents below the form, innermost first.
     static std::vector<TWinControl*> Chain(TWinControl* Control, TCustomForm* Form)
     {
@@ -63,6 +77,11 @@ private:
 void TrackFocus(QWidget* Now)
 {
     TFocusTracker::FocusMoved(Now);
+}
+
+void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control)
+{
+    TFocusTracker::EnterWithoutFocus(Form, Control);
 }
 
 void ForgetFocus(TWinControl* Control)

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
@@ -214,8 +215,6 @@ void TCustomForm::ApplyWindowFlags()
     case bsDialog: Flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
     default: break;
     }
-    if (FFormStyle == fsStayOnTop)
-        Flags |= Qt::WindowStaysOnTopHint;
     bool WasVisible = Window->isVisible();
     Window->setWindowFlags(Flags);
     ForgetFrame(Window);
@@ -271,6 +270,7 @@ void TCustomForm::SetVisible(bool Value)
     if (FMenuRebuildPending)
         RebuildMenuBar();
     if (Changed) {
+        KeepAboveMainForm();
         PlaceForShowing();
         MakeChildNatives();
         // While hidden, the window may have taken back the size it was made with.
@@ -288,6 +288,20 @@ void TCustomForm::SetVisible(bool Value)
         OnShow(this);
 }
 
+void TCustomForm::KeepAboveMainForm()
+{
+    TCustomForm* MainForm = Application->MainForm();
+    if (FFormStyle != fsStayOnTop || MainForm == nullptr || MainForm == this)
+        return;
+    // Transient for the main window: the window manager stacks it above that window only, and
+    // minimises and restores it with it. The toolkit's parent chain is not used, so the native
+    // window stays the form's own.
+    QWidget* Window = Native()->Window.get();
+    Window->winId();
+    MainForm->Native()->Window->winId();
+    Window->windowHandle()->setTransientParent(MainForm->Native()->Window->windowHandle());
+}
+
 void TCustomForm::PlaceForShowing()
 {
     TCustomForm* MainForm = Application->MainForm();
@@ -300,10 +314,15 @@ void TCustomForm::PlaceForShowing()
             SetBounds((Screen->Width() - Width()) / 2, (Screen->Height() - Height()) / 2, Width(), Height());
             break;
         }
-        // Centred on the main window, but never pushed off the screen's top or left edge.
-        SetBounds(std::max(0, MainForm->Left() + (MainForm->Width() - Width()) / 2),
-                  std::max(0, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
+    {
+        // Centred on the main window, but never pushed off the top or left edge of the usable
+        // area of the main window's screen, wherever that screen lies.
+        const TRect Area = Screen->WorkAreaAt(
+            {MainForm->Left() + MainForm->Width() / 2, MainForm->Top() + MainForm->Height() / 2});
+        SetBounds(std::max(Area.Left, MainForm->Left() + (MainForm->Width() - Width()) / 2),
+                  std::max(Area.Top, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
         break;
+    }
     case poDefault:
     case poDefaultPosOnly:
         if (!FShownBefore)
@@ -449,6 +468,27 @@ void TCustomForm::FocusControl(TWinControl* Control)
     Native()->Window->activateWindow();
     if (Control != nullptr)
         Control->SetFocus();
+}
+
+void TCustomForm::ShowInactive()
+{
+    QWidget* Window = Native()->Window.get();
+    // The toolkit hands the attribute to the native window only when it makes that window, and
+    // never takes it back; a native window made earlier, to learn its frame, would show active.
+    // So the native window is told for this showing alone, and the window system reads it as
+    // the window is mapped, within SetVisible.
+    const char* const WithoutActivating = "_q_showWithoutActivating";
+    Window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    Window->winId();
+    Window->windowHandle()->setProperty(WithoutActivating, true);
+    SetVisible(true);
+    Window->windowHandle()->setProperty(WithoutActivating, false);
+    Window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void TCustomForm::EnterControl(TWinControl* Control)
+{
+    EnterWithoutFocus(this, Control);
 }
 
 void TCustomForm::LayoutFinished()

@@ -13,6 +13,8 @@
 class TMainMenu;
 class TApplication;
 
+// fsStayOnTop keeps a window above the program's main window (it is transient for it), not
+// above other applications, and it is minimised and restored with the main window.
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 // Where a form goes each time it is shown; the default positions leave it to the window manager.
@@ -65,6 +67,12 @@ public:
     int StackingRank() const { return FStackingRank; }
     // Gives the keyboard focus to a control of this form, activating the window first.
     void FocusControl(TWinControl* Control);
+    // Shows the form and brings it to the front without activating it: the window that has the
+    // keyboard focus keeps it.
+    void ShowInactive();
+    // Raises OnEnter along the control's parents as the focus moving there would, and makes it
+    // the form's active control, without activating the window or moving the focus.
+    void EnterControl(TWinControl* Control);
 
     // Runs OnCreate: the layout reader calls it once every component is loaded.
     void LayoutFinished() override;
@@ -99,6 +107,7 @@ private:
     friend class TFocusTracker;
     void MenuChanged(TObject* Sender);
     void ApplyWindowFlags();
+    void KeepAboveMainForm();
     void PlaceForShowing();
     void PlaceByDefault();
     void FrameMayHaveChanged();
@@ -229,6 +238,9 @@ public:
     std::string_view ClassName() const override { return "TScreen"; }
     int Width() const;
     int Height() const;
+    // The part of the screen holding Point that windows may use, without the desktop's panels;
+    // the primary screen's when no screen holds the point.
+    TRect WorkAreaAt(TPoint Point) const;
     TPoint CursorPos() const;
     // Where a test driver says the pointer is, when it routes the pointer around a platform
     // that cannot; cleared by passing nothing.
@@ -236,6 +248,10 @@ public:
     int FormCount() const { return int(FForms.size()); }
     TCustomForm* Forms(int Index) const { return FForms.at(std::size_t(Index)); }
     TCustomForm* ActiveForm() const;
+
+    // Raised with the pointer's screen position at each move over a window of the program, and
+    // when it leaves one, perhaps for the desktop. One watcher at a time: assigning replaces.
+    TEvent<void(TPoint Position)> OnPointerMove;
 
 private:
     friend class TCustomForm;

@@ -13,6 +13,9 @@
 
 #include "platform/widgets/Controls.h"
 
+class QApplication;
+class TCustomForm;
+
 struct TNativeWindow {
     virtual ~TNativeWindow() = default;
     // The outermost widget: the top-level window of a form, the widget itself otherwise.
@@ -74,6 +77,11 @@ std::unique_ptr<TNativeWindow> MakeNative(Control* Owner)
 // Hands a change of the keyboard focus to the forms, which raise OnEnter, OnExit, OnActivate
 // and OnDeactivate from it.
 void TrackFocus(QWidget* Now);
+// Raises OnEnter and OnExit as a focus move to Control would, and makes it the form's active
+// control, without moving the toolkit's focus or activating the window.
+void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control);
+// Feeds Screen->OnPointerMove from every window of the application.
+void InstallPointerWatch(QApplication* App);
 
 // Marks a widget as the native window of a control, for ControlOfWidget.
 void BindWidget(QWidget* Widget, TWinControl* Control);

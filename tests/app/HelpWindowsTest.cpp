@@ -210,3 +210,21 @@ TEST_F(HelpWindowsTest, StartIsFirstInTheTabOrder)
     Driver.Pump();
     EXPECT_TRUE(Help()->StartButton->Focused()) << "the help window opens with the focus on Start";
 }
+
+// The help, support and popup windows stay above the program's main window, not above every
+// application: each is transient for the main window, so the window manager also minimises and
+// restores it with that window.
+TEST_F(HelpWindowsTest, StayOnTopWindowsAreTransientForTheMainWindow)
+{
+    StartUp();
+    ASSERT_TRUE(Help()->Visible());
+    Form->TechnicalSupport1->Click();
+    Driver.PointAtCentre(Form->BaseHighlight);
+    for (TCustomForm* Window : std::initializer_list<TCustomForm*>{Help(), Supporter()->TechForm,
+                                                                   PopupOf(Form->BaseHighlight)}) {
+        SCOPED_TRACE(Window->Caption());
+        ASSERT_TRUE(Window->Visible());
+        EXPECT_EQ(TTestDriver::TransientOwner(Window), Form);
+    }
+    EXPECT_EQ(TTestDriver::TransientOwner(Form), nullptr);
+}

@@ -21,12 +21,11 @@ protected:
         return PopupOf(Circle);
     }
 
-    // The names of the controls Tab visits, from the first stop after the popup's opening focus
-    // (on its panel) until it comes back there.
+    // The names of the controls Tab visits, from the popup's opening focus (its first control)
+    // until Tab comes back there.
     std::vector<std::string> TabCycle(TPopupForm* Popup)
     {
         std::vector<std::string> Visited;
-        Driver.PressKey(DesktopKey::Tab, "\t", kmNone);
         const TWinControl* Start = Popup->ActiveControl();
         if (Start == nullptr)
             return Visited;

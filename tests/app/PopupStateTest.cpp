@@ -4,6 +4,8 @@
 
 #include "tests/app/RunningProgram.h"
 
+#include "tests/DesktopKeys.h"
+
 #include <string>
 
 #include "app/template.h"
@@ -42,6 +44,17 @@ protected:
     void PointIntoPopup(TBoardHighlight* Circle) { Driver.MovePointerTo(PopupOf(Circle), {10, 10}); }
     // Somewhere on the main window, away from the picture and the popups.
     void PointAtBareWindow() { Driver.MovePointer(Form->ClientToScreen({2, Form->ClientHeight() - 3})); }
+
+    // A point Step thirds of the way from the base-address circle's centre toward the upper left
+    // of its popup, at the picture's right: that way passes no other circle.
+    TPoint OnTheWayToBasePopup(int Step) const
+    {
+        const TPoint From = Form->BaseHighlight->ClientToScreen(
+            {Form->BaseHighlight->Width() / 2, Form->BaseHighlight->Height() / 2});
+        const TRect Popup = PopupOf(Form->BaseHighlight)->BoundsRect();
+        const TPoint To{Popup.Left, Popup.Top + 20};
+        return {From.X + (To.X - From.X) * Step / 3, From.Y + (To.Y - From.Y) * Step / 3};
+    }
 };
 
 }  // namespace
@@ -84,7 +97,9 @@ TEST_F(PopupStateTest, HoverOpensAndLeavingElsewhereCloses)
     EXPECT_EQ(PopupOf(Form->BaseHighlight)->Caption(), "Base Address");
     Driver.PointAtCentre(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "entering again changes nothing";
-    PointAtBareBoard();
+    // Low on the picture, below the way from the circle to its popup at the picture's right:
+    // a pointer there is not travelling to the popup.
+    Driver.MovePointerTo(Form->BoardImage1, {300, 380});
     EXPECT_EQ(State(Form->BaseHighlight), "Closed");
     Driver.PointAtCentre(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "shown again";
@@ -212,4 +227,98 @@ TEST_F(PopupStateTest, LeavingTheLinkedCircleHoldsOrClosesThePopupItsPartnerBuil
     PointAtBareWindow();
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
     EXPECT_FALSE(Form->UpgradeHighlight1->Lit());
+}
+
+// A hover over another circle while the user types in a pinned popup takes nothing from the
+// typing: the new popup shows without activation, and the half-typed text stays as typed.
+TEST_F(PopupStateTest, HoverWhileTypingKeepsTheKeyboard)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    ASSERT_TRUE(Form->BaseEdit->Focused()) << "pinning focuses the first control";
+    Form->BaseEdit->SetSelStart(0);
+    Form->BaseEdit->SetSelLength(3);
+    Driver.Type("3");
+    Driver.PointAtCentre(Form->IRQHighlight);
+    EXPECT_EQ(State(Form->IRQHighlight), "Open");
+    EXPECT_NE(IRQJumpers[0], nullptr) << "the interrupt panel was entered";
+    PointAtBareWindow();
+    Driver.Type("0");
+    EXPECT_TRUE(Form->BaseEdit->Focused());
+    EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), "30");
+}
+
+// On its way from the circle to the popup the pointer crosses the bare picture; the popup stays
+// open while the pointer keeps coming nearer inside the triangle toward it, and holds once the
+// pointer is in it.
+TEST_F(PopupStateTest, TheWayToThePopupKeepsItOpen)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.MovePointer(OnTheWayToBasePopup(1));
+    EXPECT_EQ(State(Form->BaseHighlight), "Open");
+    EXPECT_TRUE(Form->BaseHighlight->Travelling());
+    Driver.MovePointer(OnTheWayToBasePopup(2));
+    EXPECT_EQ(State(Form->BaseHighlight), "Open");
+    PointIntoPopup(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Held");
+    EXPECT_FALSE(Form->BaseHighlight->Travelling());
+}
+
+// A pointer that stops on its way, or turns off it, is going elsewhere.
+TEST_F(PopupStateTest, StoppingOnTheWayOrLeavingItCloses)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.MovePointer(OnTheWayToBasePopup(1));
+    ASSERT_EQ(State(Form->BaseHighlight), "Open");
+    Driver.ElapseTimers();
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "half a second without getting nearer";
+
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.MovePointer(OnTheWayToBasePopup(1));
+    ASSERT_EQ(State(Form->BaseHighlight), "Open");
+    Driver.MovePointerTo(Form->BoardImage1, {300, 380});
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "off the way";
+
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.MovePointer(OnTheWayToBasePopup(1));
+    Driver.PointAtCentre(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Open") << "back on the circle";
+    EXPECT_FALSE(Form->BaseHighlight->Travelling());
+    Driver.ElapseTimers();
+    EXPECT_EQ(State(Form->BaseHighlight), "Open") << "resting on the circle";
+}
+
+// With the main window small and low on the screen, the popup is moved onto the screen and may
+// cover its own circle. Whether the pointer leaves the circle or the popup, once it is over no
+// window of the program the hover popup closes.
+TEST_F(PopupStateTest, LeavingForTheDesktopCloses)
+{
+    Form->SetWindowState(wsNormal);
+    Form->SetBounds(0, 200, 500, 400);
+    Driver.Pump();
+    const TPoint Desktop{10, 100};
+    Driver.PointAtCentre(Form->BaseHighlight);
+    ASSERT_EQ(State(Form->BaseHighlight), "Open");
+    ASSERT_FALSE(PopupOf(Form->BaseHighlight)->BoundsRect().Contains(Desktop));
+    ASSERT_FALSE(Form->BoundsRect().Contains(Desktop));
+    Driver.MovePointer(Desktop);
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "from the circle";
+
+    Driver.PointAtCentre(Form->BaseHighlight);
+    PointIntoPopup(Form->BaseHighlight);
+    ASSERT_EQ(State(Form->BaseHighlight), "Held");
+    Driver.MovePointer(Desktop);
+    EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "from the popup";
+    EXPECT_FALSE(Form->BaseHighlight->Lit());
+}
+
+// Esc in a pinned popup is its Done button, wherever the focus is in it.
+TEST_F(PopupStateTest, EscInAPinnedPopupIsDone)
+{
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    ASSERT_EQ(State(Form->IRQHighlight), "Pinned");
+    Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone);
+    EXPECT_EQ(State(Form->IRQHighlight), "Closed");
+    EXPECT_FALSE(Form->IRQHighlight->Lit());
 }

@@ -142,6 +142,10 @@ TEST_F(PopupTest, WithoutAPanelDoneHasTheFocusBelowThePicture)
     const TPoint Origin = Form->ClientToScreen({0, 0});
     EXPECT_EQ(Popup->Left(), Origin.X + Board->Left());
     EXPECT_EQ(Popup->Top(), Origin.Y + Board->Top() + Board->Height() + 38);
+    // A hover takes no focus; pinned, a popup without a panel focuses Done.
+    EXPECT_FALSE(Popup->Active());
+    Circle->Pin();
+    Driver.Pump();
     EXPECT_EQ(Popup->ActiveControl(), Child("DoneButton"));
     EXPECT_TRUE(dynamic_cast<TMemo*>(Child("StatusMemo"))->Lines()->Count() == 0);
     EXPECT_EQ(Panel->Parent(), Form) << "a panel nobody named stays where it is";
@@ -281,7 +285,7 @@ TEST_F(PopupTest, PanelIsEnteredAtTheFirstShowingOnly)
     Circle->SetRadioPanel(Panel);
     TPopupForm* Popup = Open();
     EXPECT_EQ(Entries, 1);
-    EXPECT_EQ(Popup->ActiveControl(), Panel);
+    EXPECT_FALSE(Popup->Active()) << "the panel is entered without the popup taking the focus";
     auto* Done = dynamic_cast<TWinControl*>(Child("DoneButton"));
     Done->SetFocus();
     Driver.Pump();
@@ -301,7 +305,10 @@ TEST_F(PopupTest, ActivationChangesTheLookButNeverTheActiveForm)
     Circle->SetRadioPanel(Panel);
     TPopupForm* Popup = Open();
     Circle->Perform(CM_MOUSEENTER, 0, 0);
-    // Showing gave the popup the focus, and with it the activation.
+    EXPECT_FALSE(Circle->PopupActive()) << "a hover shows the popup without activating it";
+    Circle->Pin();
+    Driver.Pump();
+    // Pinning gave the popup the focus, and with it the activation.
     EXPECT_TRUE(Circle->PopupActive());
     EXPECT_FALSE(Popup->Active());
     EXPECT_NE(Screen->ActiveForm(), Popup);
@@ -323,6 +330,9 @@ TEST_F(PopupTest, PanelActivationHandlersFollowTheFocusBetweenWindows)
     Panel->OnDeactivate = TNotifyEvent::FromCallable([&](TObject*) { ++Deactivations; });
     Circle->SetRadioPanel(Panel);
     Open();
+    EXPECT_EQ(Activations, 0) << "a hover shows the popup without activating it";
+    Circle->Pin();
+    Driver.Pump();
     EXPECT_EQ(Activations, 1);
     Form->FocusControl(Board);
     Driver.Pump();
