@@ -54,6 +54,14 @@ TTestDriver::TTestDriver()
         unsigned Buttons = Request.Flags & 0xF;
         return Buttons == MB_OK ? IDOK : FAnswer;
     });
+    SetSaveDialogResponder([this](const TSaveDialogRequest& Request) {
+        FSaveDialogs.push_back(Request);
+        return FSaveAnswer;
+    });
+    SetPrintDialogResponder([this](const TPrintRequest&) {
+        ++FPrintDialogs;
+        return FPrintAnswer;
+    });
 }
 
 TTestDriver::~TTestDriver()
@@ -61,6 +69,8 @@ TTestDriver::~TTestDriver()
     SetTimersRefused(false);
     SetTimersHeld(false);
     Application->SetMessageBoxResponder({});
+    SetSaveDialogResponder({});
+    SetPrintDialogResponder({});
     Pump();
 }
 
@@ -245,6 +255,17 @@ void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifier
     Pump();
 }
 
+void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)
+{
+    Qt::KeyboardModifiers Held;
+    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
+    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
+    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
+    if (QWidget* Active = QApplication::activeWindow())
+        QTest::keyClick(Active->windowHandle(), Qt::Key(QtKey), Held);
+    Pump();
+}
+
 void TTestDriver::CommitText(const std::string& Text)
 {
     if (QWidget* Focus = QApplication::focusWidget()) {
@@ -369,4 +390,12 @@ std::vector<std::string> TTestDriver::MenuBarCaptions(TCustomForm* Form)
     for (QAction* Action : Bar->actions())
         Captions.push_back(FromQString(Action->text()));
     return Captions;
+}
+
+std::unique_ptr<TBitmap> LoadPngFile(const std::string& FileName)
+{
+    QImage Image;
+    if (!Image.load(ToQString(FileName), "PNG"))
+        return nullptr;
+    return TPixelAdoption::Adopt(Image.convertToFormat(QImage::Format_RGB32));
 }

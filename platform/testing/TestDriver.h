@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Forms.h"
+#include "platform/widgets/Printing.h"
 
 class TComboBox;
 
@@ -51,6 +53,9 @@ public:
     // Presses and releases a key with the text and modifiers the desktop sends with it (X11
     // sends Delete with the text U+007F, Ctrl+V with U+0016, a keypad digit with its digit).
     void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
+    // Presses and releases a key in the active window through the window system, so that the
+    // window's shortcuts see it first, as a desktop's key does.
+    void PressShortCut(int QtKey, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
     // Resizes a window's client area as a person dragging its frame would.
@@ -86,10 +91,24 @@ public:
     void AnswerMessageBoxesWith(int Button) { FAnswer = Button; }
     void ClearMessageBoxes() { FBoxes.clear(); }
 
+    // Save and print dialogs asked since the driver started; each is cancelled unless an answer
+    // is set, so a test never waits on one.
+    const std::vector<TSaveDialogRequest>& SaveDialogs() const { return FSaveDialogs; }
+    void AnswerSaveDialogsWith(TSaveDialogAnswer Answer) { FSaveAnswer = std::move(Answer); }
+    int PrintDialogs() const { return FPrintDialogs; }
+    void AnswerPrintDialogsWith(TPrintAnswer Answer) { FPrintAnswer = std::move(Answer); }
+
 private:
     std::vector<TMessageBoxRequest> FBoxes;
     int FAnswer{IDOK};
+    std::vector<TSaveDialogRequest> FSaveDialogs;
+    TSaveDialogAnswer FSaveAnswer;
+    int FPrintDialogs{0};
+    TPrintAnswer FPrintAnswer;
 };
+
+// Reads a PNG file into a bitmap; nullptr when it cannot be read.
+std::unique_ptr<TBitmap> LoadPngFile(const std::string& FileName);
 
 // Saves the whole primary screen (all windows, frames included) as PNG.
 bool SaveScreenToPng(const std::string& FileName);
