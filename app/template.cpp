@@ -9,6 +9,7 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/ResourceVerdict.h"
+#include "setupctrls/SheetCommands.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};
@@ -71,6 +72,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     ReadLayoutResource(this, "template.layout");
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
+    new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
 
 TMainForm::~TMainForm()
