@@ -58,8 +58,9 @@ TBlock BlockOf(const TRadioPanel* Panel)
         }
     if (Block.Jumpers.empty())
         return Block;
-    // A jumper's number or the block's heading stands within a label's height of it.
-    const TRect Near = Block.Bounds.Inflate(24, 24);
+    // A jumper's number or name stands beside it, within a few characters; the block's heading
+    // above it, within a label's height. An autosized label may end short of the jumper's side.
+    const TRect Near = Block.Bounds.Inflate(48, 24);
     TRect Bounds = Block.Bounds;
     for (int Index = 0; Index < Panel->ControlCount(); ++Index)
         if (auto* Label = ExactlyAs<TLabel>(Panel->Controls(Index));
