@@ -42,6 +42,7 @@ std::string TSolanForm::SetSupGetCalibString(TObject*, std::uint8_t Channel, boo
 {
     if (LLMVWDM::RelInPort == nullptr)
         return "no driver library";
+    FCalibrated = true;
     const std::uint16_t Code = LLMVWDM::RelInPort(CalibratedCard, SolanCard::ChannelOffset(Channel));
     const int Deviation = int(Code) - SolanCard::ReferenceCode;
     if (Code == SolanCard::FloatingBus || std::abs(Deviation) > SolanCard::UsableDeviation)

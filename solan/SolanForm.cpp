@@ -5,6 +5,7 @@
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
 #include "setupctrls/Register.h"
+#include "setupctrls/SheetCommands.h"
 
 TSolanForm* SolanForm = nullptr;
 
@@ -12,6 +13,7 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "solan.layout");
+    new TSheetCommands(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
 }
 
 std::vector<TMethodEntry> TSolanForm::PublishedMethods()

@@ -10,9 +10,11 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
+#include "solan/RangeSettings.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/SetupSheet.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 
@@ -74,11 +76,20 @@ public:
     // Installed cards: one line per card the driver library reports.
     std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
 
+    // The setup sheet of the settings as they stand, with the last calibration's results once a
+    // run has measured in this session; and the settings a command line gives.
+    TSetupSheet SetupSheet();
+    TSetupSheet MakeSheet(TObject* Sender);
+    void ApplySettings(const TRangeSettings& Settings);
+
 private:
     // Names the range list and its jumpers for a screen reader after their labels.
     void NameRangeControls();
     void ShowJumperRangeInList();
     void FillResultLines();
+
+    // A calibration pass has measured in this session.
+    bool FCalibrated{false};
 };
 
 extern TSolanForm* SolanForm;
