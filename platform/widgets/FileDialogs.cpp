@@ -46,8 +46,10 @@ TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request)
 
 std::string DocumentsFolder()
 {
+    // The system names a documents folder even where none was ever made; a dialog pointed at a
+    // missing folder would open in the current one instead.
     const QString Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return FromQString(Folder.isEmpty() ? QDir::homePath() : Folder);
+    return FromQString(!Folder.isEmpty() && QDir(Folder).exists() ? Folder : QDir::homePath());
 }
 
 std::string ComputerName()

@@ -30,7 +30,7 @@ void SetSaveDialogResponder(TSaveDialogResponder Responder);
 // Asks where to save, with the active window as the dialog's parent.
 TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request);
 
-// The user's documents folder (their home folder where the system names none).
+// The user's documents folder, or their home folder where it does not exist.
 std::string DocumentsFolder();
 // The name this computer goes by on its network.
 std::string ComputerName();
