@@ -72,6 +72,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     ReadLayoutResource(this, "template.layout");
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
+    // The sheet commands belong to this window, which destroys them with their menu items.
     new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
 

@@ -13,6 +13,7 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "solan.layout");
+    // The sheet commands belong to this window, which destroys them with their menu items.
     new TSheetCommands(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
 }
 

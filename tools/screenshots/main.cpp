@@ -1,5 +1,6 @@
 // screenshots: opens the real main windows of both programs headless, points at each highlight
-// circle, and saves PNG pictures of what a person would see into the folder given.
+// circle, and saves PNG pictures of what a person would see into the folder given, with each
+// program's setup sheet as the PNG file it saves.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -59,6 +60,8 @@ public:
         // On a real display the window manager's frames and stacking show too.
         if (TTestDriver::RealDisplay() && !SaveScreenToPng(FFolder + "/desktop.png"))
             throw Exception("cannot write " + FFolder + "/desktop.png");
+        // Last, since making the sheet opens every area as a first entry would.
+        WriteSheetFile(FFolder + "/setup-sheet.png", Form.SetupSheet());
         Application->SetMainForm(nullptr);
     }
 
@@ -122,6 +125,8 @@ public:
         FDriver.ElapseTimers();
         Save(*FDriver.Grab(PopupOf(Form.CalHighlight0)), "solan-calibration-running");
         FDriver.ClickControl(Form.CalStartButton);
+        // With the results of the run above.
+        WriteSheetFile(FFolder + "/solan-setup-sheet.png", Form.SetupSheet());
         RemoveDllDirectory(Simulated);
         Application->SetMainForm(nullptr);
     }
