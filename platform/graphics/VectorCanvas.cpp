@@ -1,5 +1,5 @@
-// VectorCanvas.cpp: the canvas's calls as a painter's drawing commands. An outline of pen width
-// w is stroked along a box inset by w / 2, so that it lies inside the box as a pixel outline does.
+// VectorCanvas.cpp: the canvas's calls as a painter's drawing commands. A shape's outline lies
+// inside the shape, as the pixel canvas's does.
 #include "platform/graphics/VectorCanvas.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/graphics/VectorCanvas_p.h"
@@ -46,36 +47,62 @@ TVectorCanvas::~TVectorCanvas() = default;
 
 namespace {
 
-// The painter set up with the canvas's pen and brush; the box the outline is stroked along.
-QRectF Prepare(QPainter& Painter, TPen& Pen, TBrush& Brush, const TRect& Box)
+// A shape inscribed in Box with corner radii RX and RY: a rectangle when both are 0, an
+// ellipse when they are half the box's sides.
+QPainterPath ShapePath(const QRectF& Box, double RX, double RY)
 {
-    const double Width = Pen.Style() == psClear ? 0.0 : Pen.Width();
-    QPen QtPen(ToQColor(Pen.Color()), Width, QtPenStyle(Pen.Style()));
-    QtPen.setJoinStyle(Qt::MiterJoin);
-    Painter.setPen(QtPen);
-    Painter.setBrush(Brush.Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(Brush.Color())));
+    QPainterPath Path;
+    if (RX <= 0 || RY <= 0)
+        Path.addRect(Box);
+    else
+        Path.addRoundedRect(Box, RX, RY);
+    return Path;
+}
+
+// Fills the shape with the brush and lays a solid pen's outline inside its edge, band by band
+// as the pixel canvas does, so that the page and the screen agree on every pixel's centre; a
+// dashed pen is stroked along a box inset by half its width.
+void DrawShape(QPainter& Painter, TPen& Pen, TBrush& Brush, const TRect& Box, double RX, double RY)
+{
     const TRect R{std::min(Box.Left, Box.Right), std::min(Box.Top, Box.Bottom), std::max(Box.Left, Box.Right),
                   std::max(Box.Top, Box.Bottom)};
-    return QRectF(R.Left, R.Top, R.Width(), R.Height()).adjusted(Width / 2, Width / 2, -Width / 2, -Width / 2);
+    const QRectF Outer(R.Left, R.Top, R.Width(), R.Height());
+    const double Width = Pen.Style() == psClear ? 0.0 : Pen.Width();
+    const QPainterPath OuterPath = ShapePath(Outer, RX, RY);
+    const QPainterPath InnerPath = ShapePath(Outer.adjusted(Width, Width, -Width, -Width), std::max(0.0, RX - Width),
+                                             std::max(0.0, RY - Width));
+    if (Brush.Style() != bsClear)
+        Painter.fillPath(Width > 0 && Pen.Style() == psSolid ? InnerPath : OuterPath, ToQColor(Brush.Color()));
+    if (Width <= 0)
+        return;
+    if (Pen.Style() == psSolid) {
+        Painter.fillPath(OuterPath.subtracted(InnerPath), ToQColor(Pen.Color()));
+        return;
+    }
+    Painter.setPen(QPen(ToQColor(Pen.Color()), Width, QtPenStyle(Pen.Style())));
+    Painter.setBrush(Qt::NoBrush);
+    const QRectF Along = Outer.adjusted(Width / 2, Width / 2, -Width / 2, -Width / 2);
+    Painter.drawPath(ShapePath(Along, std::max(0.0, RX - Width / 2), std::max(0.0, RY - Width / 2)));
 }
 
 }  // namespace
 
 void TVectorCanvas::Rectangle(int Left, int Top, int Right, int Bottom)
 {
-    FPainter->Painter.drawRect(Prepare(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom}));
+    DrawShape(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom}, 0, 0);
 }
 
 void TVectorCanvas::RoundRect(int Left, int Top, int Right, int Bottom, int EllipseWidth, int EllipseHeight)
 {
-    const QRectF Box = Prepare(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom});
-    FPainter->Painter.drawRoundedRect(Box, std::min<double>(EllipseWidth, Box.width()) / 2,
-                                      std::min<double>(EllipseHeight, Box.height()) / 2);
+    const double Width = std::abs(Right - Left), Height = std::abs(Bottom - Top);
+    DrawShape(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom}, std::min<double>(EllipseWidth, Width) / 2,
+              std::min<double>(EllipseHeight, Height) / 2);
 }
 
 void TVectorCanvas::Ellipse(int Left, int Top, int Right, int Bottom)
 {
-    FPainter->Painter.drawEllipse(Prepare(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom}));
+    DrawShape(FPainter->Painter, *Pen(), *Brush(), {Left, Top, Right, Bottom}, std::abs(Right - Left) / 2.0,
+              std::abs(Bottom - Top) / 2.0);
 }
 
 void TVectorCanvas::FillRect(const TRect& R)

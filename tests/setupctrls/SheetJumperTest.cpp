@@ -1,7 +1,7 @@
 // SheetJumperTest.cpp: a jumper drawn on a page. On a bitmap it is the screen's very pixels; on
-// a PDF page it is the same shapes, turned by the page, so poppler's rendering of the page at
-// screen resolution agrees with the screen everywhere but on anti-aliased edges. Odd sizes keep
-// a wrong turn from passing by symmetry.
+// a PDF page it is the same shapes, turned by the page, so poppler's fine rendering of the page,
+// read at each screen pixel's centre, agrees with the screen. Odd sizes and pins of their own
+// colour keep a wrong turn from passing by symmetry.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -38,21 +38,12 @@ bool Near(TColor A, TColor B)
            std::abs(GetBValue(A) - GetBValue(B)) <= 40;
 }
 
-// A pixel whose eight neighbours share its colour: no edge passes through it.
-bool Inner(const TBitmap& Bitmap, int X, int Y)
-{
-    for (int DY = -1; DY <= 1; ++DY)
-        for (int DX = -1; DX <= 1; ++DX)
-            if (Bitmap.Pixel(X + DX, Y + DY) != Bitmap.Pixel(X, Y))
-                return false;
-    return true;
-}
-
 }  // namespace
 
 TEST_P(SheetJumper, PdfShapesAgreeWithTheScreensPixels)
 {
     constexpr TPoint At{13, 9};
+    constexpr int Fine = 8;
     TTwoJumper Jumper(nullptr);
     Jumper.SetOrientation(GetParam().Orientation);
     const bool Horizontal = GetParam().Orientation == otUp || GetParam().Orientation == otDown;
@@ -76,22 +67,34 @@ TEST_P(SheetJumper, PdfShapesAgreeWithTheScreensPixels)
     WritePageFile(Folder + "/jumper.pdf", "jumper", Page,
                   [&DrawOnPage](TCanvas& Canvas, TPageSize) { DrawOnPage(Canvas); });
     const TCommandResult Render = RunCommand(
-        {"/usr/bin/pdftoppm", "-r", "96", "-png", "-singlefile", Folder + "/jumper.pdf", Folder + "/jumper"});
+        {"/usr/bin/pdftoppm", "-r", std::to_string(96 * Fine), "-aa", "no", "-aaVector", "no", "-png", "-singlefile",
+         Folder + "/jumper.pdf", Folder + "/jumper"});
     ASSERT_EQ(Render.ExitCode, 0) << Render.Errors;
     const std::unique_ptr<TBitmap> Paper = LoadPngFile(Folder + "/jumper.png");
     fs::remove_all(Folder);
     ASSERT_NE(Paper, nullptr);
-    ASSERT_EQ(Paper->Width(), Page.Width);
+    ASSERT_EQ(Paper->Width(), Page.Width * Fine);
 
-    int Checked = 0, Different = 0;
-    for (int Y = 1; Y < Page.Height - 1; ++Y)
-        for (int X = 1; X < Page.Width - 1; ++X)
-            if (Inner(Screen, X, Y)) {
-                ++Checked;
-                Different += !Near(Paper->Pixel(X, Y), Screen.Pixel(X, Y));
+    // The screen decides each pixel by whether its centre lies in a shape; the fine rendering's
+    // pixel at that centre says the same of the page's shapes. Outline and fill are one part here:
+    // along a curve the screen's one-pixel outline and the page's one-unit band differ in
+    // thickness. The page's corners are Bezier curves, which may pass one pixel centre per
+    // corner on the other side of the screen's true ellipse.
+    const auto Part = [](TColor Color) {
+        return Color == clLime ? 2 : (Color == ColorToRGB(clBtnFace) || Color == clWhite) ? 0 : 1;
+    };
+    int Different = 0;
+    for (int Y = 0; Y < Page.Height; ++Y)
+        for (int X = 0; X < Page.Width; ++X) {
+            const TColor Sampled = Paper->Pixel(X * Fine + Fine / 2, Y * Fine + Fine / 2);
+            const TColor Shown = Screen.Pixel(X, Y);
+            if (Part(Sampled) != Part(Shown)) {
+                ++Different;
+            } else if (Part(Shown) != 1) {
+                EXPECT_TRUE(Near(Sampled, Shown)) << X << "," << Y;
             }
-    EXPECT_GT(Checked, Page.Width * Page.Height / 2);
-    EXPECT_EQ(Different, 0);
+        }
+    EXPECT_LE(Different, GetParam().Closed ? 0 : 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTurn, SheetJumper,
