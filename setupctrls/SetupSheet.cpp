@@ -39,15 +39,20 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
     Sheet.ComputerName = ComputerName();
     Sheet.DateTime = TimeText("%Y-%m-%d %H:%M");
     Sheet.Board = Board;
-    for (int Index = 0; Index < Board->ControlCount(); ++Index) {
-        auto* Circle = ExactlyAs<TBoardHighlight>(Board->Controls(Index));
-        if (Circle == nullptr || Circle->HighlightType() != htSettings)
+    // In the order the circles were made, which the layout gives: the picture's own order of
+    // its children changes as popups are raised, and the numbers must not.
+    TComponent* Owner = Board->Owner() != nullptr ? Board->Owner() : Board;
+    for (int Index = 0; Index < Owner->ComponentCount(); ++Index) {
+        auto* Circle = ExactlyAs<TBoardHighlight>(Owner->Components(Index));
+        if (Circle == nullptr || Circle->Parent() != Board || Circle->HighlightType() != htSettings)
             continue;
         // A linked group is one area, listed where its first circle stands.
-        const std::vector<TBoardHighlight*> Group = Circle->LinkedCircles();
-        if (Group.front() != Circle)
+        const bool Listed = std::any_of(Sheet.Areas.begin(), Sheet.Areas.end(), [Circle](const TSheetArea& Area) {
+            return std::find(Area.Circles.begin(), Area.Circles.end(), Circle) != Area.Circles.end();
+        });
+        if (Listed)
             continue;
-        Sheet.Areas.push_back({Circle->PlainTitle(), Circle->RadioPanel(), Group, {}, {}});
+        Sheet.Areas.push_back({Circle->PlainTitle(), Circle->RadioPanel(), Circle->LinkedCircles(), {}, {}});
     }
     return Sheet;
 }

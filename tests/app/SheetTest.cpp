@@ -123,6 +123,19 @@ TEST_F(SetupSheetTest, AreasNeverOpenedShowTheSettingsTheyStartWith)
     EXPECT_EQ(Sheet.Areas[3].Circles.size(), 2u);
 }
 
+TEST_F(SetupSheetTest, AreaNumbersKeepTheLayoutsOrderWhateverWasOpened)
+{
+    for (TBoardHighlight* Circle : {Form->UpgradeHighlight1, Form->FilterHighlight, Form->BaseHighlight}) {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+    }
+    std::vector<std::string> Titles;
+    for (const TSheetArea& Area : Form->SetupSheet().Areas)
+        Titles.push_back(Area.Title);
+    EXPECT_EQ(Titles,
+              (std::vector<std::string>{"Base Address", "IRQ Level", "Manual Filter Selection", "Upgrade Connector"}));
+}
+
 TEST_F(SetupSheetTest, OneFilterReadsInTheSingular)
 {
     Form->ApplySettings({std::nullopt, std::nullopt, std::vector<int>{12}});
