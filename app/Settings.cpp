@@ -1,13 +1,30 @@
-// Settings.cpp: the program entry. Name the program to the desktop, initialise, give the
-// windows the program's icon, create the main window from its layout, run.
+// Settings.cpp: the program entry. Read the command line; name the program to the desktop; for
+// a setup sheet, write it without a window; otherwise initialise, give the windows the
+// program's icon, create the main window from its layout, run.
 #include <cstdio>
 
 #include "app/template.h"
+#include "setupctrls/SheetCommandLine.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    std::vector<TCommandOption> Options = BoardOptions();
+    Options.insert(Options.begin(), SheetFileOption());
+    TCommandLine Line("kt-varne-settings", PROGRAM_VERSION, "Settings program of the KT-VARNE board.", Options);
+    if (!Line.Parse(argc, argv))
+        return Line.ExitCode();
+    TBoardSettings Settings;
+    if (const std::string Fault = ReadBoardSettings(Line, Settings); !Fault.empty())
+        return Line.Fail(Fault);
     try {
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
+        const int Written = RunSheetCommand(Line, BoardOptions(), [&Settings](const std::string& FileName) {
+            TMainForm Form(nullptr);
+            Form.ApplySettings(Settings);
+            WriteSheetFile(FileName, Form.SetupSheet());
+        });
+        if (Written >= 0)
+            return Written;
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(MainForm);

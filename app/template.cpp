@@ -7,6 +7,7 @@
 #include "platform/core/Properties.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
+#include "setupctrls/SheetCommands.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};
@@ -31,6 +32,8 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     ReadLayoutResource(this, "template.layout");
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
+    // The sheet commands belong to this window, which destroys them with their menu items.
+    new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
 
 TMainForm::~TMainForm()

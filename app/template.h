@@ -8,10 +8,12 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
+#include "app/BoardSettings.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
 #include "setupctrls/ResourceStatus.h"
+#include "setupctrls/SetupSheet.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 
@@ -135,8 +137,16 @@ public:
     void BasePopupShow(TObject* Sender);
     void IRQPopupShow(TObject* Sender);
 
+    // The setup sheet of the settings as they stand, every area included, opened or not; and
+    // the settings a command line gives, set as a person would set them.
+    TSetupSheet SetupSheet();
+    TSetupSheet MakeSheet(TObject* Sender);
+    void ApplySettings(const TBoardSettings& Settings);
+
 private:
     static TStatusBar* PopupStatusOf(const TRadioPanel* Panel);
+    // Builds every area's controls as its first opening does.
+    void OpenAllAreas();
     void ShowAddressVerdict();
     void ShowInterruptVerdict();
 

@@ -37,7 +37,7 @@ void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
 {
     if (!FMaps)
         return;
-    const TResourceVerdict Verdict = AddressVerdict(FMaps->Ports, Typed);
+    const TResourceVerdict Verdict = AddressVerdictOf(Typed);
     ShowText(Bar, Verdict.Short, Verdict.Full);
 }
 
@@ -45,8 +45,18 @@ void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
 {
     if (!FMaps)
         return;
-    const TResourceVerdict Verdict = InterruptVerdict(FMaps->Interrupts, Irq);
+    const TResourceVerdict Verdict = InterruptVerdictOf(Irq);
     ShowText(Bar, Verdict.Short, Verdict.Full);
+}
+
+TResourceVerdict TResourceStatus::AddressVerdictOf(std::uint32_t Typed) const
+{
+    return AddressVerdict(FMaps.value().Ports, Typed);
+}
+
+TResourceVerdict TResourceStatus::InterruptVerdictOf(int Irq) const
+{
+    return InterruptVerdict(FMaps.value().Interrupts, Irq);
 }
 
 void TResourceStatus::Clear(TStatusBar* Bar)

@@ -26,6 +26,9 @@ public:
     // Nothing is shown before the maps are read.
     void ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const;
     void ShowInterrupt(TStatusBar* Bar, int Irq) const;
+    // The verdicts themselves, for a record of them; the maps must have been read.
+    TResourceVerdict AddressVerdictOf(std::uint32_t Typed) const;
+    TResourceVerdict InterruptVerdictOf(int Irq) const;
     // Empties the status bar, where there is nothing to check.
     static void Clear(TStatusBar* Bar);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Properties.h"
+#include "platform/graphics/VectorCanvas.h"
 #include "setupctrls/RadioPanel.h"
 
 namespace {
@@ -35,6 +36,19 @@ TPoint Turned(TOrientationType Orientation, int W, int H, int X, int Y)
     case otUp: break;
     }
     return {X, Y};
+}
+
+// The same turn for a drawing on a page, (x, y) of the W x H drawing to the page, whose top
+// left lands on At: the continuous form of Turned.
+TPlacement Placed(TOrientationType Orientation, int W, int H, TPoint At)
+{
+    switch (Orientation) {
+    case otDown: return {-1, 0, 0, -1, double(At.X + W), double(At.Y + H)};
+    case otLeft: return {0, -1, 1, 0, double(At.X), double(At.Y + W)};
+    case otRight: return {0, 1, -1, 0, double(At.X + H), double(At.Y)};
+    case otUp: break;
+    }
+    return {1, 0, 0, 1, double(At.X), double(At.Y)};
 }
 
 }  // namespace
@@ -138,16 +152,8 @@ TColor TTwoJumper::Background() const
 
 void TTwoJumper::Paint()
 {
-    // On a high-density screen the block is drawn at device resolution by the same steps, so
-    // its pins are true circles of the finer size instead of enlarged small ones.
     const double Ratio = Canvas()->PixelRatio();
-    const int DeviceWidth = ToDevice(Width(), Ratio), DeviceHeight = ToDevice(Height(), Ratio);
-    if (IsHorizontal(FOrientation))
-        FWorkBitmap.SetSize(DeviceWidth, DeviceHeight);
-    else
-        FWorkBitmap.SetSize(DeviceHeight, DeviceWidth);
-    DrawHorizontal();
-    TurnIntoShowBitmap();
+    RenderShowBitmap(Ratio);
     if (FSwapPending) {
         FSwapPending = false;
         // A jumper already on screen keeps its on-screen proportions when it turns between
@@ -162,16 +168,47 @@ void TTwoJumper::Paint()
     FPaintedOnce = true;
 }
 
+void TTwoJumper::RenderShowBitmap(double Ratio)
+{
+    // On a high-density screen the block is drawn at device resolution by the same steps, so
+    // its pins are true circles of the finer size instead of enlarged small ones.
+    const int DeviceWidth = ToDevice(Width(), Ratio), DeviceHeight = ToDevice(Height(), Ratio);
+    if (IsHorizontal(FOrientation))
+        FWorkBitmap.SetSize(DeviceWidth, DeviceHeight);
+    else
+        FWorkBitmap.SetSize(DeviceHeight, DeviceWidth);
+    DrawHorizontal(*FWorkBitmap.Canvas(), FWorkBitmap.Width(), FWorkBitmap.Height());
+    TurnIntoShowBitmap();
+}
+
+void TTwoJumper::DrawOn(TCanvas& Target, TPoint At)
+{
+    if (auto* Page = dynamic_cast<TVectorCanvas*>(&Target)) {
+        const int W = IsHorizontal(FOrientation) ? Width() : Height();
+        const int H = IsHorizontal(FOrientation) ? Height() : Width();
+        Page->PushPlacement(Placed(FOrientation, W, H, At));
+        DrawHorizontal(*Page, W, H);
+        Page->PopPlacement();
+        return;
+    }
+    const double Ratio = Target.PixelRatio();
+    RenderShowBitmap(Ratio);
+    Target.BlockCopy(At.X, At.Y, FShowBitmap, {0, 0, ToDevice(Width(), Ratio), ToDevice(Height(), Ratio)});
+}
+
 // The block as it lies horizontally: background, base or cap, then the two pins. The
 // canvas's own pen and brush are left as they were found.
-void TTwoJumper::DrawHorizontal()
+void TTwoJumper::DrawHorizontal(TCanvas& Target, int W, int H) const
 {
-    TCanvas* Canvas = FWorkBitmap.Canvas();
-    const int W = FWorkBitmap.Width(), H = FWorkBitmap.Height();
+    TCanvas* Canvas = &Target;
     TPen SavedPen;
     SavedPen.Assign(Canvas->Pen());
     TBrush SavedBrush;
     SavedBrush.Assign(Canvas->Brush());
+    // A page's canvas comes in whatever state the page's other drawing left it.
+    Canvas->Pen()->SetStyle(psSolid);
+    Canvas->Pen()->SetWidth(1);
+    Canvas->Brush()->SetStyle(bsSolid);
 
     const TColor Back = Background();
     Canvas->Brush()->SetColor(Back);

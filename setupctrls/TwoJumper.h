@@ -44,13 +44,21 @@ public:
     TAccessibleRole AccessibleRole() const override { return arCheckBox; }
     bool AccessibleChecked() const override { return FClosed; }
 
+    // Draws the block, as it stands now, with its top left at At on another canvas: on a page
+    // as the same shapes the screen's drawing is made of, turned by the page, so that it prints
+    // sharp; on a bitmap as the very pixels the screen shows.
+    void DrawOn(TCanvas& Target, TPoint At);
+
 protected:
     void Paint() override;
     void Click() override;
 
 private:
     TColor Background() const;
-    void DrawHorizontal();
+    // The block as it lies horizontally, W x H, on any canvas.
+    void DrawHorizontal(TCanvas& Canvas, int W, int H) const;
+    // Draws the block at the pixel ratio into the show bitmap, turned to the orientation.
+    void RenderShowBitmap(double Ratio);
     void TurnIntoShowBitmap();
 
     TOrientationType FOrientation{otUp};

@@ -86,6 +86,7 @@ std::string TSolanForm::SetSupGetCalibString(TObject*, std::uint8_t Channel, boo
         ItsAllBad = false;
         return "waiting for the driver";
     }
+    FCalibrated = true;
     const int Deviation = int(*Code) - SolanCard::ReferenceCode;
     if (*Code == SolanCard::FloatingBus || std::abs(Deviation) > SolanCard::UsableDeviation)
         return Formatted("no usable reading (%04X hex)", unsigned(*Code));

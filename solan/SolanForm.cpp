@@ -5,6 +5,7 @@
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
 #include "setupctrls/Register.h"
+#include "setupctrls/SheetCommands.h"
 
 TSolanForm* SolanForm = nullptr;
 
@@ -12,6 +13,8 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "solan.layout");
+    // The sheet commands belong to this window, which destroys them with their menu items.
+    new TSheetCommands(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
 }
 
 TSolanForm::~TSolanForm() = default;

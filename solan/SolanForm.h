@@ -14,9 +14,11 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
+#include "solan/RangeSettings.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/SetupSheet.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
 #include "solan/ChannelReader.h"
@@ -93,6 +95,12 @@ public:
     // calibration.
     std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
 
+    // The setup sheet of the settings as they stand, with the last calibration's results once a
+    // run has measured in this session; and the settings a command line gives.
+    TSetupSheet SetupSheet();
+    TSetupSheet MakeSheet(TObject* Sender);
+    void ApplySettings(const TRangeSettings& Settings);
+
 private:
     // Names the range list and its jumpers for a screen reader after their labels.
     void NameRangeControls();
@@ -107,6 +115,9 @@ private:
     std::vector<std::optional<std::uint16_t>> FPassReadings;
     std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
     std::int32_t FCalibratedCard{0};
+
+    // A calibration pass has measured in this session.
+    bool FCalibrated{false};
 };
 
 extern TSolanForm* SolanForm;

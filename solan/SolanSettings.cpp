@@ -1,16 +1,33 @@
-// SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Trust the simulated
-// driver's folder, name the program to the desktop, initialise, give the windows the program's
-// icon, create the main window from its layout, run.
+// SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Read the command line;
+// name the program to the desktop; for a setup sheet, write it without a window; otherwise trust
+// the simulated driver's folder, initialise, give the windows the program's icon, create the
+// main window from its layout, run.
 #include <cstdio>
 
+#include "setupctrls/SheetCommandLine.h"
 #include "solan/SimulatedDriver.h"
 #include "solan/SolanForm.h"
 
-int main()
+int main(int argc, char** argv)
 {
+    std::vector<TCommandOption> Options = RangeOptions();
+    Options.insert(Options.begin(), SheetFileOption());
+    TCommandLine Line("kt-solan-settings", PROGRAM_VERSION, "Settings program of the KT-SOLAN board.", Options);
+    if (!Line.Parse(argc, argv))
+        return Line.ExitCode();
+    TRangeSettings Settings;
+    if (const std::string Fault = ReadRangeSettings(Line, Settings); !Fault.empty())
+        return Line.Fail(Fault);
     try {
-        TrustSimulatedDriverBesideProgram();
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
+        const int Written = RunSheetCommand(Line, RangeOptions(), [&Settings](const std::string& FileName) {
+            TSolanForm Form(nullptr);
+            Form.ApplySettings(Settings);
+            WriteSheetFile(FileName, Form.SetupSheet());
+        });
+        if (Written >= 0)
+            return Written;
+        TrustSimulatedDriverBesideProgram();
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(SolanForm);

@@ -22,6 +22,8 @@ struct TRect {
     bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     bool Contains(TPoint P) const { return P.X >= Left && P.X < Right && P.Y >= Top && P.Y < Bottom; }
     TRect Offset(int DX, int DY) const { return {Left + DX, Top + DY, Right + DX, Bottom + DY}; }
+    // Grown by DX on the left and right and DY above and below; negative values shrink it.
+    TRect Inflate(int DX, int DY) const { return {Left - DX, Top - DY, Right + DX, Bottom + DY}; }
     TRect Intersect(const TRect& Other) const;
     // The smallest rectangle holding both.
     TRect Union(const TRect& Other) const;

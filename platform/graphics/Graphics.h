@@ -196,6 +196,8 @@ TRect ToDevice(const TRect& Rect, double Ratio);
 // where its (0, 0) lies on the surface, and nothing is drawn outside its clip rectangle.
 // Coordinates are the program's; on a surface with a pixel ratio above 1 every shape is
 // rasterised anew at device resolution by the same pixel rules, never drawn small and enlarged.
+// The shape, text and picture calls are virtual so that a vector page (TVectorCanvas) can take
+// the same drawing; the pixel calls work on a bitmap only.
 class TCanvas : public TPersistent {
     CLASS_NAME(TCanvas)
 public:
@@ -219,34 +221,35 @@ public:
     TBrush* Brush() { return &FBrush; }
     TFont* Font() { return &FFont; }
 
-    void Rectangle(int Left, int Top, int Right, int Bottom);
+    virtual void Rectangle(int Left, int Top, int Right, int Bottom);
     void Rectangle(const TRect& R) { Rectangle(R.Left, R.Top, R.Right, R.Bottom); }
-    void RoundRect(int Left, int Top, int Right, int Bottom, int EllipseWidth, int EllipseHeight);
-    void Ellipse(int Left, int Top, int Right, int Bottom);
+    virtual void RoundRect(int Left, int Top, int Right, int Bottom, int EllipseWidth, int EllipseHeight);
+    virtual void Ellipse(int Left, int Top, int Right, int Bottom);
     void Ellipse(const TRect& R) { Ellipse(R.Left, R.Top, R.Right, R.Bottom); }
-    void FillRect(const TRect& R);
+    virtual void FillRect(const TRect& R);
     void MoveTo(int X, int Y) { FPenPos = {X, Y}; }
+    TPoint PenPos() const { return FPenPos; }
     // A line from the pen position up to, but not including, (X, Y).
-    void LineTo(int X, int Y);
+    virtual void LineTo(int X, int Y);
 
     TColor Pixel(int X, int Y) const;
     void SetPixel(int X, int Y, TColor Color);
 
     void Draw(int X, int Y, const TGraphic* Graphic);
-    void StretchDraw(const TRect& Rect, const TGraphic* Graphic);
+    virtual void StretchDraw(const TRect& Rect, const TGraphic* Graphic);
     // Copies Source's SourceRect into Dest on this canvas; scaled smoothly if the sizes differ.
     void CopyRect(const TRect& Dest, const TCanvas& Source, const TRect& SourceRect);
     // Copies pixels of a bitmap unscaled, the block copy of the drawn controls: SourceRect in
     // the source's own pixels lands with its top left at (X, Y).
     void BlockCopy(int X, int Y, const TBitmap& Source, const TRect& SourceRect);
 
-    void TextOut(int X, int Y, const std::string& Text);
+    virtual void TextOut(int X, int Y, const std::string& Text);
     // Draws text inside a box, placed by TTextFlags and clipped to the box.
-    void TextRect(const TRect& Box, const std::string& Text, unsigned Flags);
+    virtual void TextRect(const TRect& Box, const std::string& Text, unsigned Flags);
     // Width and height of the text; with WrapWidth above 0, of the text wrapped to that width.
-    TPoint TextExtent(const std::string& Text, int WrapWidth = 0);
-    int TextWidth(const std::string& Text);
-    int TextHeight(const std::string& Text);
+    virtual TPoint TextExtent(const std::string& Text, int WrapWidth = 0);
+    virtual int TextWidth(const std::string& Text);
+    virtual int TextHeight(const std::string& Text);
 
 private:
     enum class TShape { Rectangle, RoundRect, Ellipse };

@@ -87,6 +87,14 @@ TTestDriver::TTestDriver() : FDesktopActivation(std::make_unique<TDesktopActivat
         unsigned Buttons = Request.Flags & 0xF;
         return Buttons == MB_OK ? IDOK : FAnswer;
     });
+    SetSaveDialogResponder([this](const TSaveDialogRequest& Request) {
+        FSaveDialogs.push_back(Request);
+        return FSaveAnswer;
+    });
+    SetPrintDialogResponder([this](const TPrintRequest&) {
+        ++FPrintDialogs;
+        return FPrintAnswer;
+    });
 }
 
 TTestDriver::~TTestDriver()
@@ -94,6 +102,8 @@ TTestDriver::~TTestDriver()
     SetTimersRefused(false);
     SetTimersHeld(false);
     Application->SetMessageBoxResponder({});
+    SetSaveDialogResponder({});
+    SetPrintDialogResponder({});
     Pump();
 }
 
@@ -283,6 +293,17 @@ void TTestDriver::SetClipboardText(const std::string& Text)
     QGuiApplication::clipboard()->setText(ToQString(Text));
 }
 
+void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)
+{
+    Qt::KeyboardModifiers Held;
+    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
+    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
+    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
+    if (QWidget* Active = QApplication::activeWindow())
+        QTest::keyClick(Active->windowHandle(), Qt::Key(QtKey), Held);
+    Pump();
+}
+
 void TTestDriver::CommitText(const std::string& Text)
 {
     if (QWidget* Focus = QApplication::focusWidget()) {
@@ -424,4 +445,12 @@ std::vector<std::string> TTestDriver::MenuBarCaptions(TCustomForm* Form)
     for (QAction* Action : Bar->actions())
         Captions.push_back(FromQString(Action->text()));
     return Captions;
+}
+
+std::unique_ptr<TBitmap> LoadPngFile(const std::string& FileName)
+{
+    QImage Image;
+    if (!Image.load(ToQString(FileName), "PNG"))
+        return nullptr;
+    return TPixelAdoption::Adopt(Image.convertToFormat(QImage::Format_RGB32));
 }

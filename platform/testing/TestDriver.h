@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Forms.h"
+#include "platform/widgets/Printing.h"
 
 class TComboBox;
 class TDesktopActivation;
@@ -54,6 +56,9 @@ public:
     void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
     // Puts text on the clipboard, as another program's copy does.
     void SetClipboardText(const std::string& Text);
+    // Presses and releases a key in the active window through the window system, so that the
+    // window's shortcuts see it first, as a desktop's key does.
+    void PressShortCut(int QtKey, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
     // Asks the window to close, as a click on its title bar's close box does.
@@ -94,12 +99,26 @@ public:
     void AnswerMessageBoxesWith(int Button) { FAnswer = Button; }
     void ClearMessageBoxes() { FBoxes.clear(); }
 
+    // Save and print dialogs asked since the driver started; each is cancelled unless an answer
+    // is set, so a test never waits on one.
+    const std::vector<TSaveDialogRequest>& SaveDialogs() const { return FSaveDialogs; }
+    void AnswerSaveDialogsWith(TSaveDialogAnswer Answer) { FSaveAnswer = std::move(Answer); }
+    int PrintDialogs() const { return FPrintDialogs; }
+    void AnswerPrintDialogsWith(TPrintAnswer Answer) { FPrintAnswer = std::move(Answer); }
+
 private:
     std::vector<TMessageBoxRequest> FBoxes;
     int FAnswer{IDOK};
     // Headless, keeps a window shown without activation from being activated, as a desktop does.
     std::unique_ptr<TDesktopActivation> FDesktopActivation;
+    std::vector<TSaveDialogRequest> FSaveDialogs;
+    TSaveDialogAnswer FSaveAnswer;
+    int FPrintDialogs{0};
+    TPrintAnswer FPrintAnswer;
 };
+
+// Reads a PNG file into a bitmap; nullptr when it cannot be read.
+std::unique_ptr<TBitmap> LoadPngFile(const std::string& FileName);
 
 // Saves the whole primary screen (all windows, frames included) as PNG.
 bool SaveScreenToPng(const std::string& FileName);

@@ -3,6 +3,7 @@
 #include "platform/widgets/MenuBar_p.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -48,6 +49,7 @@ void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
             Action = new QAction(Caption, Target);
             Action->setCheckable(Item->Checked());
             Action->setChecked(Item->Checked());
+            Action->setShortcut(QKeySequence(ToQString(Item->ShortCut()), QKeySequence::PortableText));
             // An item destroyed since the bar was built leaves the tree; its stale action does nothing.
             QObject::connect(Action, &QAction::triggered, Action, [Form, Item] {
                 Guarded([Form, Item] {

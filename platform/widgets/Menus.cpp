@@ -24,6 +24,7 @@ const TPropertyTable& TMenuItem::PublishedProperties() const
         Property("Checked", &TMenuItem::Checked, &TMenuItem::SetChecked, false),
         Property("Enabled", &TMenuItem::Enabled, &TMenuItem::SetEnabled, true),
         Property("Visible", &TMenuItem::Visible, &TMenuItem::SetVisible, true),
+        Property("ShortCut", &TMenuItem::ShortCut, &TMenuItem::SetShortCut, std::string()),
         EventProperty("OnClick", &TMenuItem::OnClick),
     });
     return Table;
@@ -66,6 +67,14 @@ void TMenuItem::SetVisible(bool Value)
     if (Value == FVisible)
         return;
     FVisible = Value;
+    Changed();
+}
+
+void TMenuItem::SetShortCut(const std::string& Value)
+{
+    if (Value == FShortCut)
+        return;
+    FShortCut = Value;
     Changed();
 }
 

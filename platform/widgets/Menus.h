@@ -29,6 +29,10 @@ public:
     void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
+    // The key that gives the item's command from anywhere in its window, written as the menu
+    // shows it ("Ctrl+S"); empty for none.
+    const std::string& ShortCut() const { return FShortCut; }
+    void SetShortCut(const std::string& Value);
 
     int Count() const { return int(FItems.size()); }
     TMenuItem* Items(int Index) const { return FItems.at(std::size_t(Index)); }
@@ -57,6 +61,7 @@ private:
     bool FChecked{false};
     bool FEnabled{true};
     bool FVisible{true};
+    std::string FShortCut;
     TMenuItem* FParent{nullptr};
     TMainMenu* FMenu{nullptr};  // set on the root item only
     std::vector<TMenuItem*> FItems;

@@ -57,7 +57,8 @@ TEST_F(MainWindowTest, MenuBarReadsFileSettingsCalibrationOptionsHelp)
     EXPECT_EQ(Driver.MenuBarCaptions(Form), Bar);
 
     const TMenuItem* Items = Form->MainMenu1->Items();
-    const std::vector<std::string> File = {"Display KT-SOLAN Cards Installed", "&Exit"};
+    const std::vector<std::string> File = {"Display KT-SOLAN Cards Installed", "Save Setup &Sheet...",
+                                           "&Print Setup Sheet...", "-", "&Exit"};
     EXPECT_EQ(Captions(Items->Items(0)), File);
     EXPECT_EQ(Captions(Items->Items(1)), std::vector<std::string>{"&Input Range"});
     EXPECT_EQ(Captions(Items->Items(2)), std::vector<std::string>{"&Calibrate Inputs"})

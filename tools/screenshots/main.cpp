@@ -1,5 +1,6 @@
 // screenshots: opens the real main windows of both programs headless, points at each highlight
-// circle, and saves PNG pictures of what a person would see into the folder given.
+// circle, and saves PNG pictures of what a person would see into the folder given, with each
+// program's setup sheet as the PNG file it saves.
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -64,6 +65,8 @@ public:
         // On a real display the window manager's frames and stacking show too.
         if (TTestDriver::RealDisplay() && !SaveScreenToPng(FFolder + "/desktop.png"))
             throw Exception("cannot write " + FFolder + "/desktop.png");
+        // Last, since making the sheet opens every area as a first entry would.
+        WriteSheetFile(FFolder + "/setup-sheet.png", Form.SetupSheet());
         Application->SetMainForm(nullptr);
     }
 
@@ -138,6 +141,8 @@ public:
         }
         FDriver.ClickControl(Form.CalStartButton);
         Form.ChannelReader()->WaitIdle(std::chrono::seconds(10));
+        // With the results of the run above.
+        WriteSheetFile(FFolder + "/solan-setup-sheet.png", Form.SetupSheet());
         RemoveDllDirectory(Simulated);
         Application->SetMainForm(nullptr);
     }

@@ -1,0 +1,108 @@
+// BoardSettings.cpp: the board's options: a hexadecimal base address the jumpers can give, an
+// interrupt the jumpers can select or "none", and the inputs whose filters are on.
+#include "app/BoardSettings.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "setupctrls/ResourceVerdict.h"
+
+const std::vector<int> BoardInterrupts = {3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
+
+namespace {
+
+constexpr int InputCount = 16;
+
+bool ParseNumber(std::string_view Text, int Base, std::uint32_t& Value)
+{
+    if (Text.empty())
+        return false;
+    const auto [End, Fault] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, Base);
+    return Fault == std::errc() && End == Text.data() + Text.size();
+}
+
+std::string Lower(std::string Text)
+{
+    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    return Text;
+}
+
+std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
+{
+    std::string_view Digits = Text;
+    if (Digits.size() > 2 && (Digits.substr(0, 2) == "0x" || Digits.substr(0, 2) == "0X"))
+        Digits.remove_prefix(2);
+    std::uint32_t Value = 0;
+    if (!ParseNumber(Digits, 16, Value))
+        return "--address: '" + Text + "' is not a hexadecimal address";
+    if (Value > BoardAddressMask)
+        return "--address: " + AddressText(Value) + " is beyond 3FC, the highest address the jumpers can give";
+    if (Value % BoardPortCount != 0)
+        return "--address: " + AddressText(Value) + " is not a multiple of 4; the board takes four ports from its base";
+    Address = Value;
+    return {};
+}
+
+std::string ReadIrq(const std::string& Text, std::optional<int>& Irq)
+{
+    if (Lower(Text) == "none") {
+        Irq = 0;
+        return {};
+    }
+    std::uint32_t Value = 0;
+    if (!ParseNumber(Text, 10, Value) ||
+        std::find(BoardInterrupts.begin(), BoardInterrupts.end(), int(Value)) == BoardInterrupts.end())
+        return "--irq: the board cannot generate interrupt '" + Text +
+               "'; it takes 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 or none";
+    Irq = int(Value);
+    return {};
+}
+
+std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>& Filters)
+{
+    std::vector<int> Inputs;
+    if (Lower(Text) != "none") {
+        std::string_view Rest = Text;
+        while (true) {
+            const std::size_t Comma = Rest.find(',');
+            const std::string_view Item = Rest.substr(0, Comma);
+            std::uint32_t Input = 0;
+            if (!ParseNumber(Item, 10, Input))
+                return "--filters: '" + std::string(Item) + "' is not an input number; give a list such as 0,3,7";
+            if (Input >= InputCount)
+                return "--filters: input " + std::to_string(Input) + " does not exist; the inputs are 0 to 15";
+            Inputs.push_back(int(Input));
+            if (Comma == std::string_view::npos)
+                break;
+            Rest.remove_prefix(Comma + 1);
+        }
+    }
+    std::sort(Inputs.begin(), Inputs.end());
+    Inputs.erase(std::unique(Inputs.begin(), Inputs.end()), Inputs.end());
+    Filters = Inputs;
+    return {};
+}
+
+}  // namespace
+
+std::vector<TCommandOption> BoardOptions()
+{
+    return {
+        {"address", "HEX", "Base address in hexadecimal, a multiple of 4 up to 3FC."},
+        {"irq", "N|none", "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, or none."},
+        {"filters", "LIST", "Inputs with the filter on, as a list such as 0,3,7 (0 to 15), or none."},
+    };
+}
+
+std::string ReadBoardSettings(const TCommandLine& Line, TBoardSettings& Settings)
+{
+    if (Line.IsSet("address"))
+        if (std::string Fault = ReadAddress(Line.Value("address"), Settings.Address); !Fault.empty())
+            return Fault;
+    if (Line.IsSet("irq"))
+        if (std::string Fault = ReadIrq(Line.Value("irq"), Settings.Irq); !Fault.empty())
+            return Fault;
+    if (Line.IsSet("filters"))
+        return ReadFilters(Line.Value("filters"), Settings.Filters);
+    return {};
+}

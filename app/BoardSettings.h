@@ -1,0 +1,27 @@
+// BoardSettings.h: the KT-VARNE settings a command line gives for a setup sheet, each checked
+// against what the board can do before anything is written.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/CommandLine.h"
+
+// What is not given stays as the program starts with it.
+struct TBoardSettings {
+    std::optional<std::uint32_t> Address;
+    // 0 for none.
+    std::optional<int> Irq;
+    std::optional<std::vector<int>> Filters;
+};
+
+// The interrupts the board's jumpers can select.
+extern const std::vector<int> BoardInterrupts;
+
+// --address, --irq and --filters.
+std::vector<TCommandOption> BoardOptions();
+
+// Reads the board's options into Settings; what is wrong with the first bad value, or empty.
+std::string ReadBoardSettings(const TCommandLine& Line, TBoardSettings& Settings);

@@ -1,0 +1,84 @@
+// SheetRecord.cpp: the main window's setup sheet, its settings in words with their resource
+// verdicts, and the settings of a command line applied through the same controls a person uses.
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/template.h"
+#include "setupctrls/ResourceVerdict.h"
+
+namespace {
+
+std::string FilterWords(const std::vector<std::string>& Inputs)
+{
+    if (Inputs.empty())
+        return "No filters";
+    return (Inputs.size() == 1 ? "Filter on input " : "Filters on inputs ") + WordList(Inputs);
+}
+
+}  // namespace
+
+void TMainForm::OpenAllAreas()
+{
+    BasePanelEnter(this);
+    IRQPanelEnter(this);
+    FilterPanelEnter(this);
+}
+
+void TMainForm::ApplySettings(const TBoardSettings& Settings)
+{
+    OpenAllAreas();
+    if (Settings.Address) {
+        BaseEdit->SetText(AddressText(*Settings.Address));
+        BaseEditExit(this);
+    }
+    if (Settings.Irq) {
+        const int Item = *Settings.Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Settings.Irq));
+        IRQBox->SetItemIndex(Item);
+        IRQBoxChange(this);
+    }
+    if (Settings.Filters)
+        for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)
+            FilterChecks[Input]->SetChecked(std::count(Settings.Filters->begin(), Settings.Filters->end(), int(Input)) > 0);
+}
+
+TSetupSheet TMainForm::SetupSheet()
+{
+    OpenAllAreas();
+    // The edit shows the jumpers' address in its canonical form once it is left.
+    BaseEditExit(this);
+    FResources.ReadMaps();
+    TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
+
+    if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
+        const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
+        Area->Values = {"Base address " + AddressText(Address) + ", ports " + AddressText(Address) + " to " +
+                        AddressText(Address + BoardPortCount - 1)};
+        Area->Verdicts = {FResources.AddressVerdictOf(Address).Full};
+    }
+    if (TSheetArea* Area = Sheet.AreaOf(IRQPanel)) {
+        const int Item = IRQBox->ItemIndex();
+        if (Item <= 0) {
+            Area->Values = {"No interrupt"};
+        } else {
+            // The items read "IRQ3" to "IRQ15".
+            const int Irq = std::atoi((*IRQBox->Items())[Item].c_str() + 3);
+            Area->Values = {"Interrupt " + std::to_string(Irq)};
+            Area->Verdicts = {FResources.InterruptVerdictOf(Irq).Full};
+        }
+    }
+    if (TSheetArea* Area = Sheet.AreaOf(FilterPanel)) {
+        std::vector<std::string> Inputs;
+        for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)
+            if (FilterChecks[Input]->Checked())
+                Inputs.push_back(std::to_string(Input));
+        Area->Values = {FilterWords(Inputs)};
+    }
+    if (TSheetArea* Area = Sheet.AreaOf(UpgradePanel))
+        Area->Values = {"Nothing to set: connect nothing to these pins"};
+    return Sheet;
+}
+
+TSetupSheet TMainForm::MakeSheet(TObject*)
+{
+    return SetupSheet();
+}

@@ -1,0 +1,39 @@
+// PageOutput.h: one page that the program draws, written to a PDF or PNG file or printed. The
+// same drawing serves every output: it gets a canvas and the page's size in page units.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/core/Classes.h"
+
+class TCanvas;
+
+// Page units are 96 to the inch, the screen's own pixels, so a PNG page shows controls drawn
+// exactly as on screen.
+struct TPageSize {
+    int Width{0};
+    int Height{0};
+};
+
+// A4 where the system's locale measures in metric, US Letter where it does not.
+TPageSize LocalePageSize();
+
+using TPageDrawing = std::function<void(TCanvas& Canvas, TPageSize Page)>;
+
+enum TPageFileFormat : std::uint8_t { pfPdf, pfPng };
+
+// The format a file name's extension asks for (".pdf" or ".png", in any case); false for others.
+bool PageFileFormat(const std::string& FileName, TPageFileFormat& Format);
+
+// Raised when a page cannot be written; the message names the file and the reason.
+class EPageWriteError : public Exception {
+    using Exception::Exception;
+};
+
+// Writes the page into FileName, as its extension says: a PDF through a vector canvas (Title
+// becomes the document's title), a PNG as a picture of Page.Width x Page.Height pixels. The
+// file is written under a temporary name in the same folder and renamed at the end, so a
+// failure leaves no partial file and an earlier file of that name as it was. FileName is used
+// as a path only. Throws EPageWriteError.
+void WritePageFile(const std::string& FileName, const std::string& Title, TPageSize Page, const TPageDrawing& Draw);

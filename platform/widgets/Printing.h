@@ -1,0 +1,27 @@
+// Printing.h: printing one page through the standard print dialog, and the seam through which
+// tests answer that dialog instead of a person.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/widgets/PageOutput.h"
+
+// What the print dialog is asked.
+struct TPrintRequest {
+    std::string DocumentName;
+};
+// How it was answered: Accepted starts printing; a responder may name a PDF file to print
+// into instead of a printer.
+struct TPrintAnswer {
+    bool Accepted{false};
+    std::string PdfFile;
+};
+using TPrintDialogResponder = std::function<TPrintAnswer(const TPrintRequest&)>;
+// Answers every print dialog with Responder; an empty one shows the real dialog again.
+void SetPrintDialogResponder(TPrintDialogResponder Responder);
+
+// Asks for a printer with the standard print dialog, then draws the page on the printer's
+// printable area, scaled to it (the page size comes from the printer, by default the one the
+// locale uses). False when the user cancelled. Throws EPageWriteError when printing fails.
+bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw);

@@ -1,0 +1,85 @@
+// SetupSheet.cpp: what the module puts on a board's setup sheet by itself, and the sheet's
+// names and words.
+#include "setupctrls/SetupSheet.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "platform/widgets/FileDialogs.h"
+#include "setupctrls/BoardHighlight.h"
+#include "setupctrls/BoardImage.h"
+#include "setupctrls/SetupSupporter.h"
+
+namespace {
+
+std::string TimeText(const char* Format)
+{
+    const std::time_t Now = std::time(nullptr);
+    std::tm Local{};
+    localtime_r(&Now, &Local);
+    char Buffer[64];
+    return std::strftime(Buffer, sizeof Buffer, Format, &Local) > 0 ? Buffer : "";
+}
+
+}  // namespace
+
+TSheetArea* TSetupSheet::AreaOf(const TRadioPanel* Panel)
+{
+    auto Found = std::find_if(Areas.begin(), Areas.end(), [Panel](const TSheetArea& Area) { return Area.Panel == Panel; });
+    return Found == Areas.end() ? nullptr : &*Found;
+}
+
+TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, const std::string& ProgramName,
+                         const std::string& Version)
+{
+    TSetupSheet Sheet;
+    Sheet.CardName = Supporter.CardName();
+    Sheet.ProgramName = ProgramName;
+    Sheet.Version = Version;
+    Sheet.ComputerName = ComputerName();
+    Sheet.DateTime = TimeText("%Y-%m-%d %H:%M");
+    Sheet.Board = Board;
+    // In the order the circles were made, which the layout gives: the picture's own order of
+    // its children changes as popups are raised, and the numbers must not.
+    TComponent* Owner = Board->Owner() != nullptr ? Board->Owner() : Board;
+    for (int Index = 0; Index < Owner->ComponentCount(); ++Index) {
+        auto* Circle = ExactlyAs<TBoardHighlight>(Owner->Components(Index));
+        if (Circle == nullptr || Circle->Parent() != Board || Circle->HighlightType() != htSettings)
+            continue;
+        // A linked group is one area, listed where its first circle stands.
+        const bool Listed = std::any_of(Sheet.Areas.begin(), Sheet.Areas.end(), [Circle](const TSheetArea& Area) {
+            return std::find(Area.Circles.begin(), Area.Circles.end(), Circle) != Area.Circles.end();
+        });
+        if (Listed)
+            continue;
+        Sheet.Areas.push_back({Circle->PlainTitle(), Circle->RadioPanel(), Circle->LinkedCircles(), {}, {}});
+    }
+    return Sheet;
+}
+
+void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet)
+{
+    WritePageFile(FileName, SheetTitle(Sheet), LocalePageSize(),
+                  [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
+}
+
+std::string SheetTitle(const TSetupSheet& Sheet)
+{
+    return Sheet.CardName + " setup sheet";
+}
+
+std::string DefaultSheetFileName(const std::string& CardName)
+{
+    return DocumentsFolder() + "/" + CardName + "-setup-" + TimeText("%Y-%m-%d") + ".pdf";
+}
+
+std::string WordList(const std::vector<std::string>& Items)
+{
+    std::string Text;
+    for (std::size_t Index = 0; Index < Items.size(); ++Index) {
+        if (Index > 0)
+            Text += Index + 1 == Items.size() ? " and " : ", ";
+        Text += Items[Index];
+    }
+    return Text;
+}

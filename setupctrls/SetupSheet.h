@@ -1,0 +1,75 @@
+// SetupSheet.h: the setup sheet, one page a technician keeps with the board: what was set in
+// each area, in words and as the jumper block, where the areas are on the board, and whether
+// the chosen resources are free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Types.h"
+#include "platform/widgets/PageOutput.h"
+
+class TBoardHighlight;
+class TBoardImage;
+class TCanvas;
+class TRadioPanel;
+class TSetupSupporter;
+class TTwoJumper;
+
+// One setup area, a yellow circle's group. Panel's jumpers, with the labels beside them, are
+// drawn as the area's jumper block; an area without jumpers has only words.
+struct TSheetArea {
+    std::string Title;
+    TRadioPanel* Panel{nullptr};
+    std::vector<TBoardHighlight*> Circles;
+    // The setting in words, a line each.
+    std::vector<std::string> Values;
+    // Whether the resources it takes are free, as full sentences.
+    std::vector<std::string> Verdicts;
+};
+
+// A further record below the areas, such as the last calibration's results.
+struct TSheetSection {
+    std::string Title;
+    std::vector<std::string> Lines;
+};
+
+struct TSetupSheet {
+    std::string CardName;
+    std::string ProgramName;
+    std::string Version;
+    std::string ComputerName;
+    std::string DateTime;
+    TBoardImage* Board{nullptr};
+    std::vector<TSheetArea> Areas;
+    std::vector<TSheetSection> Sections;
+
+    // The area whose jumpers Panel holds, or nullptr.
+    TSheetArea* AreaOf(const TRadioPanel* Panel);
+};
+
+// The sheet of a board picture as far as the module knows it: the supporter's card name, this
+// computer's name, the time now, and an area for each group of settings circles (yellow), in
+// the board's order, numbered from 1. The program adds the values and verdicts.
+TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, const std::string& ProgramName,
+                         const std::string& Version);
+
+// Where the sheet drew a jumper, in page units.
+struct TSheetJumperPlace {
+    TTwoJumper* Jumper{nullptr};
+    TRect Bounds;
+};
+
+// Draws the sheet on a page of the given size; returns where each jumper went.
+std::vector<TSheetJumperPlace> DrawSetupSheet(TCanvas& Canvas, TPageSize Page, const TSetupSheet& Sheet);
+
+// Writes the sheet into a PDF or PNG file on the locale's paper, as WritePageFile does: never a
+// partial file. Throws EPageWriteError.
+void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet);
+
+// "Card setup sheet": the page's heading and the printed document's name.
+std::string SheetTitle(const TSetupSheet& Sheet);
+// The file a save proposes: "<card>-setup-<yyyy-mm-dd>.pdf" in the user's documents folder.
+std::string DefaultSheetFileName(const std::string& CardName);
+// A list in words: "0", "0 and 3", "0, 3 and 7".
+std::string WordList(const std::vector<std::string>& Items);

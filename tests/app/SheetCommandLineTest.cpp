@@ -1,0 +1,126 @@
+// SheetCommandLineTest.cpp: the program run from a shell to write a setup sheet: the good runs
+// with no display at all, --help and --version, and every kind of bad value, which must stop the
+// run with a message and exit code 2 before anything is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/CommandRun.h"
+#include "tests/PdfReading.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Without these the program has no window system to find; the sheet must not need one.
+const std::vector<std::string> NoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+class SheetCommandLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char Name[] = "/tmp/sheet-cli-XXXXXX";
+        Folder = mkdtemp(Name);
+    }
+    void TearDown() override { fs::remove_all(Folder); }
+
+    TCommandResult Run(std::vector<std::string> Arguments)
+    {
+        Arguments.insert(Arguments.begin(), SETTINGS_PROGRAM);
+        return RunCommand(Arguments, NoDisplay);
+    }
+
+    std::string Folder;
+};
+
+}  // namespace
+
+TEST_F(SheetCommandLine, WritesTheSheetWithoutADisplay)
+{
+    const std::string File = Folder + "/board.pdf";
+    const TCommandResult Result = Run({"--sheet", File, "--address", "300", "--irq", "5", "--filters", "0,3,7"});
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_EQ(Result.Errors.find("kt-varne-settings:"), std::string::npos) << Result.Errors;
+    const TPdfFacts Pdf = ReadPdf(File);
+    EXPECT_EQ(Pdf.Pages, 1);
+    for (const char* Phrase : {"Base address 300, ports 300 to 303", "Interrupt 5", "Filters on inputs 0, 3 and 7"})
+        EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
+}
+
+TEST_F(SheetCommandLine, UnsetOptionsKeepTheSettingsTheProgramStartsWith)
+{
+    const std::string File = Folder + "/board.pdf";
+    ASSERT_EQ(Run({"--sheet", File, "--irq", "NONE", "--filters", "none"}).ExitCode, 0);
+    const TPdfFacts Pdf = ReadPdf(File);
+    for (const char* Phrase : {"Base address 304, ports 304 to 307", "No interrupt", "No filters"})
+        EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
+}
+
+TEST_F(SheetCommandLine, WritesAPngToo)
+{
+    const std::string File = Folder + "/board.PNG";
+    ASSERT_EQ(Run({"--sheet", File, "--address", "0x3fc"}).ExitCode, 0);
+    EXPECT_GT(fs::file_size(File), 1000u);
+}
+
+TEST_F(SheetCommandLine, HelpAndVersionAsDesktopProgramsGiveThem)
+{
+    const TCommandResult Help = Run({"--help"});
+    EXPECT_EQ(Help.ExitCode, 0);
+    for (const char* Option : {"kt-varne-settings", "--sheet <FILE>", "--address <HEX>", "--irq <N|none>",
+                               "--filters <LIST>", "--version"})
+        EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option << " in\n" << Help.Output;
+    const TCommandResult Version = Run({"--version"});
+    EXPECT_EQ(Version.ExitCode, 0);
+    EXPECT_EQ(Version.Output, "kt-varne-settings " PROGRAM_VERSION "\n");
+}
+
+struct TBadLine {
+    const char* Name;
+    std::vector<std::string> Arguments;
+    const char* Message;
+};
+
+void PrintTo(const TBadLine& Line, std::ostream* Out)
+{
+    *Out << Line.Name;
+}
+
+class BadSheetCommandLine : public SheetCommandLine, public testing::WithParamInterface<TBadLine> {};
+
+TEST_P(BadSheetCommandLine, StopsWithExitCodeTwoAndWritesNothing)
+{
+    std::vector<std::string> Arguments = GetParam().Arguments;
+    for (std::string& Argument : Arguments)
+        if (Argument == "OUT")
+            Argument = Folder + "/board.pdf";
+    const TCommandResult Result = Run(Arguments);
+    EXPECT_EQ(Result.ExitCode, 2);
+    EXPECT_NE(Result.Errors.find(GetParam().Message), std::string::npos) << Result.Errors;
+    EXPECT_NE(Result.Errors.find("kt-varne-settings --help"), std::string::npos) << Result.Errors;
+    EXPECT_EQ(Result.Output, "");
+    EXPECT_TRUE(fs::is_empty(Folder)) << "nothing written";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBadValue, BadSheetCommandLine,
+    testing::Values(
+        TBadLine{"AddressBeyond3FC", {"--sheet", "OUT", "--address", "400"}, "400 is beyond 3FC"},
+        TBadLine{"AddressFarBeyond", {"--sheet", "OUT", "--address", "FFFFFFFFF"}, "not a hexadecimal address"},
+        TBadLine{"AddressNotMultipleOf4", {"--sheet", "OUT", "--address", "302"}, "302 is not a multiple of 4"},
+        TBadLine{"AddressNotHex", {"--sheet", "OUT", "--address", "3G0"}, "'3G0' is not a hexadecimal address"},
+        TBadLine{"AddressEmpty", {"--sheet", "OUT", "--address", ""}, "'' is not a hexadecimal address"},
+        TBadLine{"AddressNegative", {"--sheet", "OUT", "--address", "-4"}, "'-4' is not a hexadecimal address"},
+        TBadLine{"IrqNotOnTheBoard", {"--sheet", "OUT", "--irq", "8"}, "cannot generate interrupt '8'"},
+        TBadLine{"IrqZero", {"--sheet", "OUT", "--irq", "0"}, "cannot generate interrupt '0'"},
+        TBadLine{"IrqBeyond15", {"--sheet", "OUT", "--irq", "16"}, "cannot generate interrupt '16'"},
+        TBadLine{"IrqWord", {"--sheet", "OUT", "--irq", "five"}, "cannot generate interrupt 'five'"},
+        TBadLine{"FilterBeyond15", {"--sheet", "OUT", "--filters", "3,16"}, "input 16 does not exist"},
+        TBadLine{"FilterNotANumber", {"--sheet", "OUT", "--filters", "3,x"}, "'x' is not an input number"},
+        TBadLine{"FilterListEmptyItem", {"--sheet", "OUT", "--filters", "3,,4"}, "'' is not an input number"},
+        TBadLine{"UnknownOption", {"--sheet", "OUT", "--colour", "red"}, "Unknown option 'colour'"},
+        TBadLine{"MissingValue", {"--sheet", "OUT", "--address"}, "Missing value after '--address'"},
+        TBadLine{"StrayArgument", {"--sheet", "OUT", "extra"}, "unexpected argument 'extra'"},
+        TBadLine{"SheetOfAnotherType", {"--sheet", "OUT.txt"}, "written as a .pdf or .png file"},
+        TBadLine{"SettingWithoutSheet", {"--irq", "5"}, "--irq is used with --sheet only"}),
+    [](const testing::TestParamInfo<TBadLine>& Info) { return std::string(Info.param.Name); });

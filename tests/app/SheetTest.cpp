@@ -1,0 +1,217 @@
+// SheetTest.cpp: the running program's setup sheet: the File menu's commands, the saved PDF read
+// back through poppler, the PNG's jumpers against the popups' pixel by pixel, printing, and what
+// a failed save leaves behind.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/Menus.h"
+#include "setupctrls/SetupSheet.h"
+#include "setupctrls/SheetCommands.h"
+#include "tests/DesktopKeys.h"
+#include "tests/PdfReading.h"
+#include "tests/app/RunningProgram.h"
+
+namespace fs = std::filesystem;
+
+class SetupSheetTest : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        RunningProgram::SetUp();
+        char Name[] = "/tmp/sheet-test-XXXXXX";
+        Folder = mkdtemp(Name);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(Folder);
+        RunningProgram::TearDown();
+    }
+
+    TMenuItem* FileItem(const std::string& Caption) const
+    {
+        for (int Index = 0; Index < Form->File1->Count(); ++Index)
+            if (Form->File1->Items(Index)->Caption() == Caption)
+                return Form->File1->Items(Index);
+        return nullptr;
+    }
+
+    // Saves through the menu, the dialog answered with Name in the test's folder.
+    std::string SaveAs(const std::string& Name, int Filter = 0)
+    {
+        Driver.AnswerSaveDialogsWith({Folder + "/" + Name, Filter});
+        FileItem("Save Setup &Sheet...")->Click();
+        return Folder + "/" + Name;
+    }
+
+    std::vector<std::string> FilesInFolder() const
+    {
+        std::vector<std::string> Names;
+        for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+            Names.push_back(Entry.path().filename().string());
+        return Names;
+    }
+
+    std::string Folder;
+};
+
+TEST_F(SetupSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
+{
+    std::vector<std::string> Captions, ShortCuts;
+    for (int Index = 0; Index < Form->File1->Count(); ++Index) {
+        Captions.push_back(Form->File1->Items(Index)->Caption());
+        ShortCuts.push_back(Form->File1->Items(Index)->ShortCut());
+    }
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "-", "&Exit"}));
+    EXPECT_EQ(ShortCuts, (std::vector<std::string>{"Ctrl+S", "Ctrl+P", "", ""}));
+}
+
+TEST_F(SetupSheetTest, ShortCutsOpenTheDialogsFromTheMainWindow)
+{
+    Driver.PressShortCut(DesktopKey::S, kmControl);
+    EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
+    Driver.PressShortCut(DesktopKey::P, kmControl);
+    EXPECT_EQ(Driver.PrintDialogs(), 1);
+}
+
+TEST_F(SetupSheetTest, SaveProposesBoardAndDateInTheDocumentsFolder)
+{
+    FileItem("Save Setup &Sheet...")->Click();
+    ASSERT_EQ(Driver.SaveDialogs().size(), 1u);
+    const TSaveDialogRequest& Request = Driver.SaveDialogs().front();
+    const std::string Prefix = DocumentsFolder() + "/KT-VARNE-setup-";
+    EXPECT_EQ(Request.FileName.substr(0, Prefix.size()), Prefix);
+    // The date as yyyy-mm-dd, then the type.
+    EXPECT_EQ(Request.FileName.size(), Prefix.size() + 10 + 4);
+    EXPECT_EQ(Request.FileName.substr(Request.FileName.size() - 4), ".pdf");
+    ASSERT_EQ(Request.Filters.size(), 2u);
+    EXPECT_EQ(Request.Filters[0].Pattern, "*.pdf");
+    EXPECT_EQ(Request.Filters[1].Pattern, "*.png");
+    EXPECT_TRUE(FilesInFolder().empty()) << "a cancelled dialog writes nothing";
+}
+
+TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
+{
+    Form->ApplySettings({0x300, 5, std::vector<int>{0, 3, 7}});
+    const TPdfFacts Pdf = ReadPdf(SaveAs("sheet.pdf"));
+    EXPECT_EQ(Pdf.Pages, 1);
+    const TPageSize Page = LocalePageSize();
+    EXPECT_NEAR(Pdf.WidthPoints, Page.Width * 72.0 / 96, 1.0);
+    EXPECT_NEAR(Pdf.HeightPoints, Page.Height * 72.0 / 96, 1.0);
+    TSetupSheet Sheet = Form->SetupSheet();
+    for (const std::string& Phrase :
+         {std::string("KT-VARNE setup sheet"), std::string("Base address 300, ports 300 to 303"),
+          std::string("Interrupt 5"), std::string("Filters on inputs 0, 3 and 7"), std::string("Upgrade Connector"),
+          "Computer: " + ComputerName(), "Program: KT-VARNE Settings " + std::string(PROGRAM_VERSION),
+          Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0), Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0)})
+        EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
+}
+
+TEST_F(SetupSheetTest, AreasNeverOpenedShowTheSettingsTheyStartWith)
+{
+    const TSetupSheet Sheet = Form->SetupSheet();
+    std::vector<std::string> Titles;
+    for (const TSheetArea& Area : Sheet.Areas)
+        Titles.push_back(Area.Title);
+    EXPECT_EQ(Titles,
+              (std::vector<std::string>{"Base Address", "IRQ Level", "Manual Filter Selection", "Upgrade Connector"}));
+    EXPECT_EQ(Sheet.Areas[0].Values, std::vector<std::string>{"Base address 304, ports 304 to 307"});
+    EXPECT_EQ(Sheet.Areas[1].Values, std::vector<std::string>{"No interrupt"});
+    EXPECT_TRUE(Sheet.Areas[1].Verdicts.empty()) << "no interrupt needs no check";
+    EXPECT_EQ(Sheet.Areas[2].Values, std::vector<std::string>{"No filters"});
+    // The linked circles of the connector are one area.
+    EXPECT_EQ(Sheet.Areas[3].Circles.size(), 2u);
+}
+
+TEST_F(SetupSheetTest, AreaNumbersKeepTheLayoutsOrderWhateverWasOpened)
+{
+    for (TBoardHighlight* Circle : {Form->UpgradeHighlight1, Form->FilterHighlight, Form->BaseHighlight}) {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+    }
+    std::vector<std::string> Titles;
+    for (const TSheetArea& Area : Form->SetupSheet().Areas)
+        Titles.push_back(Area.Title);
+    EXPECT_EQ(Titles,
+              (std::vector<std::string>{"Base Address", "IRQ Level", "Manual Filter Selection", "Upgrade Connector"}));
+}
+
+TEST_F(SetupSheetTest, OneFilterReadsInTheSingular)
+{
+    Form->ApplySettings({std::nullopt, std::nullopt, std::vector<int>{12}});
+    EXPECT_EQ(Form->SetupSheet().AreaOf(Form->FilterPanel)->Values, std::vector<std::string>{"Filter on input 12"});
+}
+
+// Every jumper of the PNG sheet shows the very pixels of the same jumper in its pinned popup.
+TEST_F(SetupSheetTest, PngJumpersMatchThePopupsPixelForPixel)
+{
+    Form->ApplySettings({0x2A8, 7, std::vector<int>{1, 14}});
+    std::vector<std::pair<TPopupForm*, std::unique_ptr<TBitmap>>> Popups;
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight}) {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        ASSERT_NE(PopupOf(Circle), nullptr);
+        Popups.emplace_back(PopupOf(Circle), Driver.Grab(PopupOf(Circle)));
+    }
+    const std::string File = SaveAs("sheet.png", 1);
+    const std::unique_ptr<TBitmap> Png = LoadPngFile(File);
+    ASSERT_NE(Png, nullptr);
+    const TPageSize Page = LocalePageSize();
+    ASSERT_EQ(Png->Width(), Page.Width);
+    ASSERT_EQ(Png->Height(), Page.Height);
+
+    TBitmap Scratch(Page.Width, Page.Height);
+    const std::vector<TSheetJumperPlace> Places = DrawSetupSheet(*Scratch.Canvas(), Page, Form->SetupSheet());
+    ASSERT_EQ(Places.size(), 8u + 11u + 16u);
+    for (const TSheetJumperPlace& Place : Places) {
+        SCOPED_TRACE(Place.Jumper->AccessibleName());
+        const auto Shown = std::find_if(Popups.begin(), Popups.end(),
+                                        [&](const auto& Popup) { return Popup.first == GetParentForm(Place.Jumper); });
+        ASSERT_NE(Shown, Popups.end());
+        const TPoint InPopup = Place.Jumper->ClientToScreen({0, 0});
+        const TPoint PopupOrigin = Shown->first->ClientToScreen({0, 0});
+        int Different = 0;
+        for (int Y = 0; Y < Place.Bounds.Height(); ++Y)
+            for (int X = 0; X < Place.Bounds.Width(); ++X)
+                Different += Png->Pixel(Place.Bounds.Left + X, Place.Bounds.Top + Y) !=
+                             Shown->second->Pixel(InPopup.X - PopupOrigin.X + X, InPopup.Y - PopupOrigin.Y + Y);
+        EXPECT_EQ(Different, 0);
+    }
+}
+
+TEST_F(SetupSheetTest, NameWithoutExtensionTakesTheChosenType)
+{
+    SaveAs("sheet", 1);
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"sheet.png"});
+}
+
+TEST_F(SetupSheetTest, FailedSaveTellsWhyAndLeavesNothing)
+{
+    SaveAs("no-such-folder/sheet.pdf");
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    const TMessageBoxRequest& Box = Driver.MessageBoxes().front();
+    EXPECT_EQ(Box.Caption, "Save Setup Sheet");
+    EXPECT_EQ(Box.Text.rfind("The setup sheet was not saved.", 0), 0u) << Box.Text;
+    EXPECT_NE(Box.Text.find(Folder + "/no-such-folder/sheet.pdf"), std::string::npos) << Box.Text;
+    EXPECT_EQ(Box.Flags & MB_ICONERROR, MB_ICONERROR);
+    EXPECT_TRUE(FilesInFolder().empty());
+    Driver.ClearMessageBoxes();
+}
+
+TEST_F(SetupSheetTest, PrintDrawsThePageOnTheChosenPrinter)
+{
+    Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+    FileItem("&Print Setup Sheet...")->Click();
+    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    const TPdfFacts Pdf = ReadPdf(Folder + "/printed.pdf");
+    EXPECT_EQ(Pdf.Pages, 1);
+    EXPECT_NE(Pdf.Text.find("Base address 304, ports 304 to 307"), std::string::npos) << Pdf.Text;
+}
+
+TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
+{
+    Driver.AnswerPrintDialogsWith({false, Folder + "/printed.pdf"});
+    FileItem("&Print Setup Sheet...")->Click();
+    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_TRUE(FilesInFolder().empty());
+}

@@ -1,0 +1,133 @@
+// SheetTest.cpp: the KT-SOLAN setup sheet: the input range in words, the last calibration's
+// results once a run has measured, and the command line with its own bad values.
+#include <chrono>
+#include <filesystem>
+
+#include "platform/widgets/Menus.h"
+#include "tests/CommandRun.h"
+#include "tests/PdfReading.h"
+#include "tests/solan/SolanProgram.h"
+
+namespace fs = std::filesystem;
+
+class SolanSheetTest : public SolanProgram {};
+
+TEST_F(SolanSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
+{
+    std::vector<std::string> Captions;
+    for (int Index = 0; Index < Form->File1->Count(); ++Index)
+        Captions.push_back(Form->File1->Items(Index)->Caption());
+    // The cards entry comes at the first idle moment, at the top.
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "-", "&Exit"}));
+}
+
+TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
+{
+    Form->ApplySettings({2});
+    const TSetupSheet Sheet = Form->SetupSheet();
+    ASSERT_EQ(Sheet.Areas.size(), 1u) << "only the range circle is a yellow one";
+    EXPECT_EQ(Sheet.Areas[0].Title, "Input Range");
+    EXPECT_EQ(Sheet.Areas[0].Panel, Form->RangePanel);
+    EXPECT_EQ(Sheet.Areas[0].Values, std::vector<std::string>{"Input range ±5 V on all channels"});
+    EXPECT_TRUE(Form->RangeJumper2->Closed());
+    EXPECT_TRUE(Sheet.Sections.empty()) << "no calibration has run";
+}
+
+// Each jumper's name stands beside it on the sheet as in the popup, however short its label.
+TEST_F(SolanSheetTest, BlockCarriesTheNameOfEveryJumper)
+{
+    Form->ApplySettings({0});
+    char Name[] = "/tmp/solan-sheet-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    WriteSheetFile(Folder + "/sheet.pdf", Form->SetupSheet());
+    const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
+    fs::remove_all(Folder);
+    for (const char* Label : {"0-10 V", "±5 V", "±10 V"})
+        EXPECT_NE(Pdf.Text.find(Label), std::string::npos) << Label << " in " << Pdf.Text;
+}
+
+TEST_F(SolanSheetTest, LastCalibrationResultsOnceARunHasMeasured)
+{
+    StartUp();
+    OpenAndPin(Form->CalHighlight0);
+    Driver.ClickControl(Form->CalStartButton);
+    EXPECT_TRUE(Form->SetupSheet().Sections.empty()) << "started, but nothing measured yet";
+    // The first pass asks for the readings; the next shows them once they have come.
+    Driver.ElapseTimers();
+    EXPECT_TRUE(Form->SetupSheet().Sections.empty()) << "asked, but no reading shown yet";
+    ASSERT_TRUE(Form->ChannelReader()->WaitIdle(std::chrono::seconds(10)));
+    Driver.ElapseTimers();
+    Driver.ClickControl(Form->CalStartButton);
+    const TSetupSheet Sheet = Form->SetupSheet();
+    ASSERT_EQ(Sheet.Sections.size(), 1u);
+    EXPECT_EQ(Sheet.Sections[0].Title, "Last calibration");
+    ASSERT_EQ(Sheet.Sections[0].Lines.size(), 8u);
+    EXPECT_EQ(Sheet.Sections[0].Lines[3].rfind("Channel 3 ", 0), 0u) << Sheet.Sections[0].Lines[3];
+    EXPECT_EQ(Sheet.Sections[0].Lines[3].find("not measured"), std::string::npos);
+
+    char Name[] = "/tmp/solan-sheet-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    WriteSheetFile(Folder + "/sheet.pdf", Sheet);
+    const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
+    fs::remove_all(Folder);
+    EXPECT_EQ(Pdf.Pages, 1);
+    EXPECT_NE(Pdf.Text.find("Last calibration"), std::string::npos) << Pdf.Text;
+    EXPECT_NE(Pdf.Text.find(Sheet.Sections[0].Lines[7]), std::string::npos) << Pdf.Text;
+}
+
+namespace {
+
+const std::vector<std::string> NoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+struct TRangeLine {
+    const char* Name;
+    const char* Value;
+    int ExitCode;
+    const char* Expected;  // in the sheet's text, or on standard error
+};
+
+void PrintTo(const TRangeLine& Line, std::ostream* Out)
+{
+    *Out << Line.Name;
+}
+
+class SolanSheetCommandLine : public testing::TestWithParam<TRangeLine> {};
+
+}  // namespace
+
+TEST_P(SolanSheetCommandLine, WritesTheRangeOrStopsWithoutWriting)
+{
+    char Name[] = "/tmp/solan-cli-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    const std::string File = Folder + "/sheet.pdf";
+    const TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", File, "--range", GetParam().Value}, NoDisplay);
+    EXPECT_EQ(Result.ExitCode, GetParam().ExitCode) << Result.Errors;
+    if (GetParam().ExitCode == 0) {
+        const TPdfFacts Pdf = ReadPdf(File);
+        EXPECT_EQ(Pdf.Pages, 1);
+        EXPECT_NE(Pdf.Text.find(GetParam().Expected), std::string::npos) << Pdf.Text;
+        EXPECT_EQ(Pdf.Text.find("Last calibration"), std::string::npos) << "no run in this session";
+    } else {
+        EXPECT_NE(Result.Errors.find(GetParam().Expected), std::string::npos) << Result.Errors;
+        EXPECT_TRUE(fs::is_empty(Folder)) << "nothing written";
+    }
+    fs::remove_all(Folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryRange, SolanSheetCommandLine,
+    testing::Values(TRangeLine{"ZeroToFive", "0-5", 0, "Input range 0-5 V on all channels"},
+                    TRangeLine{"ZeroToTenWithUnit", "0-10V", 0, "Input range 0-10 V on all channels"},
+                    TRangeLine{"PlusMinusFive", "+-5", 0, "Input range ±5 V on all channels"},
+                    TRangeLine{"PlusMinusTenSign", "±10", 0, "Input range ±10 V on all channels"},
+                    TRangeLine{"NoSuchRange", "0-20", 2, "no input range '0-20'"},
+                    TRangeLine{"Empty", "", 2, "no input range ''"}),
+    [](const testing::TestParamInfo<TRangeLine>& Info) { return std::string(Info.param.Name); });
+
+TEST(SolanSheetVersion, VersionAndAnUnknownOption)
+{
+    EXPECT_EQ(RunCommand({SOLAN_PROGRAM, "--version"}, NoDisplay).Output, "kt-solan-settings " PROGRAM_VERSION "\n");
+    const TCommandResult Unknown = RunCommand({SOLAN_PROGRAM, "--address", "300"}, NoDisplay);
+    EXPECT_EQ(Unknown.ExitCode, 2);
+    EXPECT_NE(Unknown.Errors.find("Unknown option 'address'"), std::string::npos) << Unknown.Errors;
+}
