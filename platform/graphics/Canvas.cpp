@@ -291,17 +291,6 @@ void TCanvas::TextOut(int X, int Y, const std::string& Text)
     Painter.drawText(Box, Qt::AlignLeft | Qt::AlignTop, ToQString(Text));
 }
 
-namespace {
-int QtTextFlags(unsigned Flags)
-{
-    int Result = (Flags & tfCenter) ? Qt::AlignHCenter : (Flags & tfRight) ? Qt::AlignRight : Qt::AlignLeft;
-    Result |= (Flags & tfVerticalCenter) ? Qt::AlignVCenter : (Flags & tfBottom) ? Qt::AlignBottom : Qt::AlignTop;
-    if (Flags & tfWordWrap)
-        Result |= Qt::TextWordWrap;
-    return Result;
-}
-}  // namespace
-
 void TCanvas::TextRect(const TRect& Box, const std::string& Text, unsigned Flags)
 {
     if (FSurface == nullptr)

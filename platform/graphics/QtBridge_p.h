@@ -28,6 +28,16 @@ inline QColor ToQColor(TColor Color)
     return QColor(GetRValue(Plain), GetGValue(Plain), GetBValue(Plain));
 }
 
+// The toolkit's alignment for a canvas's text-rectangle flags.
+inline int QtTextFlags(unsigned Flags)
+{
+    int Result = (Flags & tfCenter) ? Qt::AlignHCenter : (Flags & tfRight) ? Qt::AlignRight : Qt::AlignLeft;
+    Result |= (Flags & tfVerticalCenter) ? Qt::AlignVCenter : (Flags & tfBottom) ? Qt::AlignBottom : Qt::AlignTop;
+    if (Flags & tfWordWrap)
+        Result |= Qt::TextWordWrap;
+    return Result;
+}
+
 // Return on the main keyboard or Enter on the keypad.
 inline bool IsEnterKey(int Key) { return Key == Qt::Key_Return || Key == Qt::Key_Enter; }
 

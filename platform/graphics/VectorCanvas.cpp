@@ -26,15 +26,6 @@ Qt::PenStyle QtPenStyle(TPenStyle Style)
     return Qt::SolidLine;
 }
 
-int QtTextFlags(unsigned Flags)
-{
-    int Result = (Flags & tfCenter) ? Qt::AlignHCenter : (Flags & tfRight) ? Qt::AlignRight : Qt::AlignLeft;
-    Result |= (Flags & tfVerticalCenter) ? Qt::AlignVCenter : (Flags & tfBottom) ? Qt::AlignBottom : Qt::AlignTop;
-    if (Flags & tfWordWrap)
-        Result |= Qt::TextWordWrap;
-    return Result;
-}
-
 }  // namespace
 
 TVectorCanvas::TVectorCanvas(std::unique_ptr<TPainter> Painter) : FPainter(std::move(Painter))

@@ -12,6 +12,9 @@ namespace {
 
 // Watches the toolkit's top-level windows, which hear each move once, before any widget does.
 class TPointerWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
@@ -33,5 +36,6 @@ protected:
 
 void InstallPointerWatch(QApplication* App)
 {
-    App->installEventFilter(new TPointerWatch);
+    // The application owns the watch and ends it with itself.
+    App->installEventFilter(new TPointerWatch(App));
 }
