@@ -4,6 +4,19 @@
 
 #include <cstdlib>
 
+namespace {
+
+// The list item of the closed interrupt jumper, its tag; "None" (0) while every jumper is open.
+int JumperItem()
+{
+    for (TTwoJumper* Jumper : IRQJumpers)
+        if (Jumper != nullptr && Jumper->Closed())
+            return int(Jumper->Tag());
+    return 0;
+}
+
+}  // namespace
+
 // The list is set to "None" at the first entry only: resetting it at every entry would leave a
 // closed jumper standing beside "None".
 void TMainForm::IRQPanelEnter(TObject*)
@@ -35,6 +48,31 @@ void TMainForm::IRQBoxChange(TObject*)
         if (TTwoJumper* Jumper = IRQJumpers[std::size_t(Item - 1)])
             Jumper->SetClosed(Item == IRQBox->ItemIndex());
     ShowInterruptVerdict();
+}
+
+void TMainForm::IRQBoxKeyPress(TObject* Sender, char& Key)
+{
+    // Enter confirms the text as leaving the list does; the character itself is discarded.
+    if (Key == '\r') {
+        IRQBoxExit(Sender);
+        Key = 0;
+    }
+}
+
+// Once the user moves on, the list shows the item its text names, typed in any case, with the
+// jumpers in step as after a choice; a text that names no item gives way to the jumpers'
+// interrupt, so the list and the jumpers never disagree.
+void TMainForm::IRQBoxExit(TObject*)
+{
+    const int Named = IRQBox->ItemIndex();
+    IRQBox->SetText((*IRQBox->Items())[Named >= 0 ? Named : JumperItem()]);
+    IRQBoxChange(this);
+}
+
+// Going to another window leaves the list too, though the popup keeps it as its focused control.
+void TMainForm::IRQPanelDeactivate(TObject* Sender)
+{
+    IRQBoxExit(Sender);
 }
 
 void TMainForm::IRQPopupShow(TObject*)

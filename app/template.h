@@ -126,6 +126,9 @@ public:
     void IRQPanelEnter(TObject* Sender);
     void IRQJumperClick(TObject* Sender);
     void IRQBoxChange(TObject* Sender);
+    void IRQBoxKeyPress(TObject* Sender, char& Key);
+    void IRQBoxExit(TObject* Sender);
+    void IRQPanelDeactivate(TObject* Sender);
 
     // Filter panel.
     void FilterPanelEnter(TObject* Sender);

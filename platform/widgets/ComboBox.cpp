@@ -1,5 +1,5 @@
 // ComboBox.cpp: the drop-down list; an index set from code raises nothing, the user's
-// choice or typing raises OnChange.
+// choice or typing raises OnChange, and a key filter sees what is typed into its text field.
 #include "platform/widgets/StdCtrls.h"
 
 #include <algorithm>
@@ -7,12 +7,12 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/KeyFilter_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 
 namespace {
@@ -47,22 +47,28 @@ public:
         connect(this, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
     }
-    // Typing reaches the control through the line edit, which exists only while editable. The
-    // typed text alone names the item, so nothing completes it inline behind the user's back.
-    void WatchTyping()
+    // Typing reaches the control through the line edit, which exists only while editable and
+    // passes each typed character through OnKeyPress first, as an edit does. The typed text alone
+    // names the item, so nothing completes it inline behind the user's back.
+    void SetEditable(bool Editable)
     {
-        if (lineEdit() == nullptr || lineEdit() == FWatched)
+        if (!Editable) {
+            setEditable(false);
             return;
-        FWatched = lineEdit();
-        FWatched->setMaxLength(UnlimitedLength);
+        }
+        if (lineEdit() != nullptr)
+            return;
+        auto* Line = new TKeyFilteredLine<QLineEdit>(FCombo, FCombo->OnKeyPress);
+        Line->setPalette(palette());
+        Line->setMaxLength(UnlimitedLength);
+        setLineEdit(Line);
         setCompleter(nullptr);
-        connect(FWatched, &QLineEdit::textEdited, this,
+        connect(Line, &QLineEdit::textEdited, this,
                 [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });
     }
 
 private:
     TComboBox* FCombo;
-    QPointer<QLineEdit> FWatched;
 };
 }  // namespace
 
@@ -89,6 +95,7 @@ const TPropertyTable& TComboBox::PublishedProperties() const
         Property("TabStop", &TWinControl::TabStop, &TWinControl::SetTabStop, true),
         Property("Text", &TComboBox::Text, &TComboBox::SetText, std::string()),
         EventProperty("OnChange", &TComboBox::OnChange),
+        EventProperty("OnKeyPress", &TComboBox::OnKeyPress),
     });
     return Table;
 }
@@ -111,8 +118,7 @@ void TComboBox::PushToNative()
     if (Combo == nullptr)
         return;
     const QSignalBlocker Blocker(Combo);
-    Combo->setEditable(FStyle == csDropDown);
-    Combo->WatchTyping();
+    Combo->SetEditable(FStyle == csDropDown);
     // Lines replaced in a list of the same length are rewritten where they stand, so the
     // widget keeps its current item and an open drop-down stays as the user left it.
     if (Combo->count() != FItems->Count()) {

@@ -94,6 +94,8 @@ enum TComboBoxStyle : std::uint8_t { csDropDown, csDropDownList };
 
 // A drop-down list, editable by default. ItemIndex set from code raises nothing; the user's
 // choice or typing raises OnChange. Typed text selects the item it names, or none (-1).
+// OnKeyPress sees the characters typed into the editable list's text field first, as an edit's
+// does, Enter among them.
 class TComboBox : public TWinControl {
     CLASS_NAME(TComboBox)
 public:
@@ -113,6 +115,7 @@ public:
     void SetItemHeight(int Value) { FItemHeight = Value; }
 
     TNotifyEvent OnChange;
+    TKeyPressEvent OnKeyPress;
 
 protected:
     friend class TComboBridge;

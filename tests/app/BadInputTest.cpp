@@ -166,17 +166,22 @@ TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
             SelectAllByKeys();
             Driver.Type("\b");
             Enter(Alphabet, Text);
-            Driver.PressKey(DesktopKey::Return, "\r", kmNone);
             ExpectTheListHolds(Text);
+            // Confirmed, a text that names no interrupt gives way to the jumpers' "None".
+            Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+            EXPECT_EQ(Form->IRQBox->Text(), "None");
+            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), "None");
+            EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
         }
         const std::string Set = TextOf(Alphabet, SetLength);
         Form->IRQBox->SetText(Set);
         ExpectTheListHolds(Set);
-        // Copied and pasted back whole.
+        // Copied and pasted back: a one-line field takes no control characters from the
+        // clipboard, in the list's text field as in an edit.
         SelectAllByKeys();
         Driver.PressKey(DesktopKey::C, "\x03", kmControl);
         Driver.PressKey(DesktopKey::End, "", kmNone);
         Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-        ExpectTheListHolds(Set + Set);
+        ExpectTheListHolds(Set + (Alphabet.Entry == eNone ? "" : Set));
     }
 }

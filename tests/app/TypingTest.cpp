@@ -1,6 +1,6 @@
 // A technician typing into the real program with the keys a desktop sends: addresses typed from
 // empty and over a selection, then confirmed by leaving the edit or by Enter; the editing keys
-// that always act; and names typed into the interrupt list.
+// that always act; and names typed into the interrupt list, confirmed the same two ways.
 #include <gtest/gtest.h>
 
 #include "tests/app/RunningProgram.h"
@@ -18,6 +18,15 @@ std::string AddressPattern()
 {
     std::string Result;
     for (const TTwoJumper* Jumper : BaseJumpers)
+        Result += Jumper->Closed() ? 'x' : '-';
+    return Result;
+}
+
+// 'x' for a closed jumper, '-' for an open one, IRQ0 first.
+std::string InterruptPattern()
+{
+    std::string Result;
+    for (const TTwoJumper* Jumper : IRQJumpers)
         Result += Jumper->Closed() ? 'x' : '-';
     return Result;
 }
@@ -179,18 +188,21 @@ TEST_F(TypingTest, ShortcutsActAndPastedTextIsTypedIntoTheAddress)
     EXPECT_EQ(AddressPattern(), Pattern304);
 }
 
+// Enter confirms the typed text, so the list then shows the item the text names, or "None"; it
+// never adds the text as an item.
 TEST_F(TypingTest, EnterInTheInterruptListNeverAddsAnItem)
 {
     struct TListCase {
         const char* Typed;
         int Index;
         const char* Jumpers;
+        const char* Confirmed;
     };
     const TListCase Cases[] = {
-        {"hello", -1, "-----------"},
-        {"irq1", -1, "-----------"},  // no inline completion to IRQ10
-        {"iRq7", 5, "----x------"},
-        {"IRQ15", 11, "----------x"},
+        {"hello", 0, "-----------", "None"},
+        {"irq1", 0, "-----------", "None"},  // no inline completion to IRQ10
+        {"iRq7", 5, "----x------", "IRQ7"},
+        {"IRQ15", 11, "----------x", "IRQ15"},
     };
     Driver.PointAtCentre(Form->IRQHighlight);
     Driver.ClickControl(Form->IRQHighlight);
@@ -203,11 +215,70 @@ TEST_F(TypingTest, EnterInTheInterruptListNeverAddsAnItem)
         EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
         EXPECT_EQ(TTestDriver::ShownItems(Form->IRQBox).size(), 12u);
         EXPECT_EQ(Form->IRQBox->ItemIndex(), Case.Index);
-        EXPECT_EQ(Form->IRQBox->Text(), Case.Typed);
-        EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Case.Typed);
-        std::string Jumpers;
-        for (const TTwoJumper* Jumper : IRQJumpers)
-            Jumpers += Jumper->Closed() ? 'x' : '-';
-        EXPECT_EQ(Jumpers, Case.Jumpers);
+        EXPECT_EQ(Form->IRQBox->Text(), Case.Confirmed);
+        EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Case.Confirmed);
+        EXPECT_EQ(InterruptPattern(), Case.Jumpers);
     }
+}
+
+namespace {
+
+struct TTypedInterrupt {
+    const char* Typed;
+    const char* Confirmed;
+    int Index;
+    const char* Jumpers;
+};
+
+// Typed over "IRQ7" with its jumper closed. A text that names no item leaves every jumper open
+// while it is typed, so it gives way to "None".
+const TTypedInterrupt TypedInterrupts[] = {
+    {"zzz", "None", 0, "-----------"},
+    {"10", "None", 0, "-----------"},
+    {"IRQ8", "None", 0, "-----------"},
+    {"irq5", "IRQ5", 3, "--x--------"},
+    {"IRQ 5", "None", 0, "-----------"},
+};
+
+}  // namespace
+
+TEST_F(TypingTest, TypedInterruptBecomesTheItemItNamesOrNoneOnceConfirmed)
+{
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    for (int Key : ConfirmingKeys)
+        for (const TTypedInterrupt& Case : TypedInterrupts) {
+            SCOPED_TRACE(std::string(Case.Typed) + (Key == DesktopKey::Tab ? ", left by Tab" : ", Enter"));
+            if (!Form->IRQ4->Closed())
+                Driver.ClickControl(Form->IRQ4);
+            ASSERT_EQ(Form->IRQBox->Text(), "IRQ7");
+            Form->IRQBox->SetFocus();
+            Driver.Pump();
+            SelectByKeys();
+            Driver.Type(Case.Typed);
+            EXPECT_EQ(Form->IRQBox->Text(), Case.Typed) << "the text stays as typed until it is confirmed";
+            Confirm(Key);
+            EXPECT_EQ(Form->IRQBox->Focused(), Key == DesktopKey::Return);
+            EXPECT_EQ(Form->IRQBox->Text(), Case.Confirmed);
+            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Case.Confirmed);
+            EXPECT_EQ(Form->IRQBox->ItemIndex(), Case.Index);
+            EXPECT_EQ(InterruptPattern(), Case.Jumpers);
+            EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
+        }
+}
+
+TEST_F(TypingTest, GoingToAnotherPopupConfirmsTheInterrupt)
+{
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQBox);
+    SelectByKeys();
+    Driver.Type("irq9");
+    EXPECT_EQ(Form->IRQBox->Text(), "irq9");
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
+    EXPECT_EQ(Form->IRQBox->Text(), "IRQ9");
+    EXPECT_EQ(Form->IRQBox->ItemIndex(), 6);
+    EXPECT_EQ(InterruptPattern(), "-----x-----");
 }

@@ -143,6 +143,35 @@ TEST_F(StdCtrlsTest, ComboTypingSelectsTheItemItNamesOrNone)
     EXPECT_EQ(Combo->Text(), "IRQ4");
 }
 
+// The editable list's text field passes typed and pasted characters through OnKeyPress first,
+// as an edit does, and Enter too: without it a program could not confirm typed text.
+TEST_F(StdCtrlsTest, ComboKeyPressSeesTypedAndPastedCharactersAndEnter)
+{
+    auto* Combo = Add<TComboBox>(Bounds(10, 40, 100, 21));
+    Combo->SetItems(TStrings{"None", "IRQ3", "IRQ4"});
+    std::string Seen;
+    Combo->OnKeyPress = TKeyPressEvent::FromCallable([&](TObject*, char& Key) {
+        Seen += Key == '\r' ? '|' : Key;
+        if (Key == 'x' || Key == '\r')
+            Key = 0;
+        else if (Key == 'i')
+            Key = 'I';
+    });
+    Combo->SetFocus();
+    Driver.Pump();
+    Driver.Type("ixrq3");
+    EXPECT_EQ(Combo->Text(), "Irq3");
+    EXPECT_EQ(Combo->ItemIndex(), 1) << "the filtered text names its item, ignoring case";
+    Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+    EXPECT_EQ(Seen, "ixrq3|");
+    Driver.SetClipboardText("x4");
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Seen, "ixrq3|x4");
+    EXPECT_EQ(Combo->Text(), "Irq34");
+    EXPECT_EQ(Combo->ItemIndex(), -1);
+    EXPECT_EQ(Combo->Items()->Count(), 3);
+}
+
 // A line replaced in place leaves the user's choice as it was, the last line included, and the
 // list shows the chosen line's new text; deleting and inserting it would have dropped the choice.
 TEST_F(StdCtrlsTest, ReplacingALineKeepsTheChoiceAndShowsItsNewText)

@@ -1,0 +1,101 @@
+// KeyFilter_p.h: a line edit whose typed, input-method and pasted characters pass a control's key
+// filter (its OnKeyPress) before the line edit takes them. The edit and the editable list's text
+// field share it, so a filter sees the same characters in both.
+#pragma once
+
+#include <optional>
+#include <utility>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "platform/core/Events.h"
+
+// The characters a key types, as a key filter sees them; empty for a key that types nothing.
+QString TypedCharacters(const QKeyEvent* Event);
+
+// Runs each character through Filter. Answers the text the line edit should take instead, or
+// nothing when every character passed unchanged. A filter that throws drops the keystroke.
+std::optional<QString> FilterTyped(TObject* Sender, TKeyPressEvent& Filter, const QString& Typed);
+
+// A key event that types Text: Backspace, Enter and Esc keep their keys so that the line edit
+// and the form still act on them.
+QKeyEvent KeyTyping(const QString& Text);
+
+// Pastes the clipboard's text through Filter into Line, as one step the line edit can undo.
+void PasteFiltered(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, QClipboard::Mode Mode);
+
+// Opens the line edit's standard context menu, whose Paste goes through Filter.
+void ShowFilteredContextMenu(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, const QPoint& Where);
+
+// Base is QLineEdit or a class derived from it; Args are its constructor's arguments.
+template <class Base>
+class TKeyFilteredLine : public Base {
+public:
+    template <class... Args>
+    TKeyFilteredLine(TObject* Sender, TKeyPressEvent& Filter, Args&&... A)
+        : Base(std::forward<Args>(A)...), FSender(Sender), FFilter(Filter)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (Event->matches(QKeySequence::Paste)) {
+            Event->accept();
+            PasteFiltered(this, FSender, FFilter, QClipboard::Clipboard);
+            return;
+        }
+        const QString Typed = TypedCharacters(Event);
+        const std::optional<QString> Kept = Typed.isEmpty() ? std::nullopt : FilterTyped(FSender, FFilter, Typed);
+        if (!Kept) {
+            Base::keyPressEvent(Event);
+            return;
+        }
+        Event->accept();
+        if (Kept->isEmpty())
+            return;
+        QKeyEvent Replaced = KeyTyping(*Kept);
+        Base::keyPressEvent(&Replaced);
+        Event->setAccepted(Replaced.isAccepted());
+    }
+
+    void inputMethodEvent(QInputMethodEvent* Event) override
+    {
+        const std::optional<QString> Kept =
+            Event->commitString().isEmpty() ? std::nullopt : FilterTyped(FSender, FFilter, Event->commitString());
+        if (!Kept) {
+            Base::inputMethodEvent(Event);
+            return;
+        }
+        QInputMethodEvent Filtered(Event->preeditString(), Event->attributes());
+        Filtered.setCommitString(*Kept, Event->replacementStart(), Event->replacementLength());
+        Base::inputMethodEvent(&Filtered);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* Event) override
+    {
+        ShowFilteredContextMenu(this, FSender, FFilter, Event->globalPos());
+    }
+
+    // The middle button pastes the window system's selection, through the filter too.
+    void mouseReleaseEvent(QMouseEvent* Event) override
+    {
+        if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !this->isReadOnly()) {
+            Event->accept();
+            this->deselect();
+            PasteFiltered(this, FSender, FFilter, QClipboard::Selection);
+            return;
+        }
+        Base::mouseReleaseEvent(Event);
+    }
+
+private:
+    TObject* FSender;
+    TKeyPressEvent& FFilter;
+};
