@@ -98,7 +98,9 @@ TEST_F(CalibrationTest, RunFillsEveryChannelUntilStopped)
     Driver.ClickControl(Form->CalStartButton);
 }
 
-// Every channel failed: the run stops at the question; Retry goes on, Cancel ends the run.
+// Every channel of the card failed: the supporter asks its question (its box is pinned by the
+// module's own tests); here, what the card's readings make of it: the line a failed channel
+// shows, and the run that Retry keeps and Cancel ends.
 struct TFailureCase {
     const char* Name;
     int Answer;
@@ -116,11 +118,7 @@ TEST_P(CalibrationFailureTest, EveryChannelFailingAsksRetryOrCancel)
     PassWithEveryReading();
 
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
-    const TMessageBoxRequest& Box = Driver.MessageBoxes()[0];
-    EXPECT_EQ(Box.Caption, "Total A/D failure");
-    EXPECT_EQ(Box.Text, "Total A/D failure. The card may not be installed, or it may be installed at a different "
-                        "base address.");
-    EXPECT_EQ(Box.Flags, unsigned(MB_RETRYCANCEL | MB_ICONWARNING | MB_DEFBUTTON2 | MB_SETFOREGROUND | MB_TOPMOST));
+    EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Total A/D failure");
     EXPECT_EQ(Line(0), "Channel 0\tno usable reading (FFFF hex)");
     EXPECT_EQ(Form->SetSup->Calibrating(), GetParam().StillRunning);
     EXPECT_EQ(Form->CalStartButton->Caption(), GetParam().Caption);
