@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/core/Identifiers.h"
 #include "setupctrls/ResourceVerdict.h"
 
 const std::vector<int> BoardInterrupts = {3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
@@ -19,12 +20,6 @@ bool ParseNumber(std::string_view Text, int Base, std::uint32_t& Value)
         return false;
     const auto [End, Fault] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, Base);
     return Fault == std::errc() && End == Text.data() + Text.size();
-}
-
-std::string Lower(std::string Text)
-{
-    std::transform(Text.begin(), Text.end(), Text.begin(), [](unsigned char C) { return char(std::tolower(C)); });
-    return Text;
 }
 
 std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
@@ -45,7 +40,7 @@ std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
 
 std::string ReadIrq(const std::string& Text, std::optional<int>& Irq)
 {
-    if (Lower(Text) == "none") {
+    if (SameTextIgnoringCase(Text, "none")) {
         Irq = 0;
         return {};
     }
@@ -61,7 +56,7 @@ std::string ReadIrq(const std::string& Text, std::optional<int>& Irq)
 std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>& Filters)
 {
     std::vector<int> Inputs;
-    if (Lower(Text) != "none") {
+    if (!SameTextIgnoringCase(Text, "none")) {
         std::string_view Rest = Text;
         while (true) {
             const std::size_t Comma = Rest.find(',');

@@ -19,21 +19,6 @@ void TPersistent::Assign(const TPersistent* Source)
     throw EConvertError("Cannot assign a " + SourceName + " to a " + std::string(ClassName()));
 }
 
-namespace {
-
-// Component names compare without regard to case. They are identifiers, plain ASCII, so the
-// fold is ASCII too and does not depend on the locale the toolkit sets.
-std::string NameKey(std::string_view Name)
-{
-    std::string Key(Name);
-    for (char& C : Key)
-        if (C >= 'A' && C <= 'Z')
-            C = char(C - 'A' + 'a');
-    return Key;
-}
-
-}  // namespace
-
 TComponent::TComponent(TComponent* AOwner)
 {
     if (AOwner != nullptr)
@@ -76,9 +61,9 @@ void TComponent::SetName(const std::string& Value)
         throw EComponentError("A component named " + Value + " already exists");
     if (FOwner != nullptr) {
         if (!FName.empty())
-            FOwner->FNameIndex.erase(NameKey(FName));
+            FOwner->FNameIndex.erase(AsciiLowerCase(FName));
         if (!Value.empty())
-            FOwner->FNameIndex.emplace(NameKey(Value), this);
+            FOwner->FNameIndex.emplace(AsciiLowerCase(Value), this);
     }
     FName = Value;
 }
@@ -87,7 +72,7 @@ TComponent* TComponent::FindComponent(std::string_view Name) const
 {
     if (Name.empty())
         return nullptr;
-    auto It = FNameIndex.find(NameKey(Name));
+    auto It = FNameIndex.find(AsciiLowerCase(Name));
     return It == FNameIndex.end() ? nullptr : It->second;
 }
 
@@ -132,7 +117,7 @@ void TComponent::RemoveComponent(TComponent* Component)
     if (It != FComponents.rend())
         FComponents.erase(std::next(It).base());
     if (!Component->FName.empty())
-        FNameIndex.erase(NameKey(Component->FName));
+        FNameIndex.erase(AsciiLowerCase(Component->FName));
     Component->FOwner = nullptr;
 }
 

@@ -3,6 +3,7 @@
 // a byte of a UTF-8 letter is never taken for a letter of an identifier.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 constexpr bool IsAsciiLetter(char C)
@@ -27,3 +28,13 @@ constexpr bool IsIdentChar(char C)
 
 // A letter or underscore, then letters, digits or underscores.
 bool IsValidIdent(std::string_view Text);
+
+constexpr char AsciiLower(char C)
+{
+    return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C;
+}
+
+// Names, property values and list items compare without regard to the case of ASCII letters;
+// every other byte must match as it stands.
+std::string AsciiLowerCase(std::string_view Text);
+bool SameTextIgnoringCase(std::string_view A, std::string_view B);

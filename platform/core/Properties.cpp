@@ -2,17 +2,11 @@
 #include "platform/core/Properties.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/core/Identifiers.h"
 #include "platform/core/Types.h"
 
 namespace {
-
-bool SameText(std::string_view A, std::string_view B)
-{
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                      [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
-}
 
 const char* KindName(TLayoutValue::TKind Kind)
 {
@@ -35,7 +29,7 @@ const char* KindName(TLayoutValue::TKind Kind)
 int FindName(const std::string& Name, const TEnumNames& Names)
 {
     for (const auto& [Text, Number] : Names)
-        if (SameText(Text, Name))
+        if (SameTextIgnoringCase(Text, Name))
             return Number;
     throw EPropertyError("'" + Name + "' is not a valid value here");
 }
@@ -64,7 +58,7 @@ const TPropInfo* TPropertyTable::Find(std::string_view Name) const
 {
     for (const TPropertyTable* Table = this; Table != nullptr; Table = Table->FParent)
         for (const TPropInfo& Info : Table->FProperties)
-            if (SameText(Info.Name, Name))
+            if (SameTextIgnoringCase(Info.Name, Name))
                 return &Info;
     return nullptr;
 }
@@ -79,9 +73,9 @@ std::int64_t ReadInteger(const TLayoutValue& Value)
 bool ReadBoolean(const TLayoutValue& Value)
 {
     if (Value.Kind == TLayoutValue::TKind::Identifier) {
-        if (SameText(Value.Text, "True"))
+        if (SameTextIgnoringCase(Value.Text, "True"))
             return true;
-        if (SameText(Value.Text, "False"))
+        if (SameTextIgnoringCase(Value.Text, "False"))
             return false;
     }
     Expected("True or False", Value);

@@ -3,13 +3,13 @@
 #include "platform/widgets/StdCtrls.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include "platform/core/Identifiers.h"
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/KeyFilter_p.h"
@@ -18,12 +18,6 @@
 namespace {
 
 const TEnumNames ComboStyleNames = {{"csDropDown", csDropDown}, {"csDropDownList", csDropDownList}};
-
-bool SameText(const std::string& A, const std::string& B)
-{
-    return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                      [](char X, char Y) { return std::tolower((unsigned char)X) == std::tolower((unsigned char)Y); });
-}
 
 }  // namespace
 
@@ -202,7 +196,7 @@ void TComboBox::UserTyped(const std::string& Value)
     FText = Value;
     FItemIndex = -1;
     for (int Index = 0; Index < FItems->Count(); ++Index)
-        if (SameText((*FItems)[Index], Value)) {
+        if (SameTextIgnoringCase((*FItems)[Index], Value)) {
             FItemIndex = Index;
             break;
         }

@@ -92,3 +92,15 @@ TEST(Mnemonics, SingleAmpersandMarksAndDoubledOneShows)
         EXPECT_EQ(MnemonicLetter(Case.Caption), Case.Letter);
     }
 }
+
+// Only ASCII letters fold: the bytes of a UTF-8 letter must match as they stand, whatever the
+// locale the toolkit sets.
+TEST(Identifiers, TextComparesWithoutRegardToTheCaseOfAsciiLetters)
+{
+    EXPECT_TRUE(SameTextIgnoringCase("IRQ5", "irq5"));
+    EXPECT_TRUE(SameTextIgnoringCase("", ""));
+    EXPECT_FALSE(SameTextIgnoringCase("IRQ5", "IRQ 5"));
+    EXPECT_FALSE(SameTextIgnoringCase("IRQ", "IRQ5"));
+    EXPECT_FALSE(SameTextIgnoringCase("\xC3\x84", "\xC3\xA4")) << "Ä and ä differ in their second byte";
+    EXPECT_EQ(AsciiLowerCase("Label1_\xC3\x84"), "label1_\xC3\x84");
+}
