@@ -150,17 +150,21 @@ void TBoardHighlight::WalkMenu(int Step)
     const std::vector<TMenuItem*> Areas = AreaEntries(FBoardMenu->Items());
     const int Count = int(Areas.size());
     int Index = int(std::find(Areas.begin(), Areas.end(), Entry) - Areas.begin());
-    if (FPopup != nullptr)
-        FPopup->Close();
     // Entries the application added without a click action are passed over.
-    for (int Tried = 0; Tried < Count; ++Tried) {
+    TMenuItem* Target = nullptr;
+    for (int Tried = 0; Tried < Count && Target == nullptr; ++Tried) {
         Index = (Index + Step + Count) % Count;
-        TMenuItem* Target = Areas[std::size_t(Index)];
-        if (Target->OnClick.Assigned()) {
-            Target->OnClick(this);
-            return;
-        }
+        if (Areas[std::size_t(Index)]->OnClick.Assigned())
+            Target = Areas[std::size_t(Index)];
     }
+    // The next popup is shown and activated before this one closes: a window manager gives the
+    // focus of a closing window to another window of the program at once, and may then refuse
+    // to move it on to the popup that follows. A walk back to this group keeps its popup.
+    TPopupForm* Leaving = FPopup;
+    if (Target != nullptr)
+        Target->OnClick(this);
+    if (Leaving != nullptr && Target != Entry)
+        Leaving->Close();
 }
 
 void TBoardHighlight::PreviousClick(TObject*)

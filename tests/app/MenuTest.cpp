@@ -123,10 +123,17 @@ TEST_F(MenuTest, NextAndPreviousWalkTheMenuInACycle)
     for (int Step = 1; Step <= 8; ++Step) {
         TBoardHighlight* Current = Order[(Step - 1) % 4];
         TBoardHighlight* Next = Order[Step % 4];
+        // A window manager hands the focus of a closing window to another of the program's
+        // windows, and may keep it there: the next popup is shown, and asks for the focus,
+        // before this one goes.
+        bool NextShownFirst = false;
+        PopupOf(Current)->OnHide = TNotifyEvent::FromCallable([&](TObject*) { NextShownFirst = Showing(Next); });
         Driver.ClickControl(Button(Current, "NextButton"));
         SCOPED_TRACE(Captions[Step % 4]);
         EXPECT_FALSE(Showing(Current));
         EXPECT_TRUE(Showing(Next));
+        EXPECT_TRUE(NextShownFirst);
+        PopupOf(Current)->OnHide = {};
         for (int Index = 0; Index < 4; ++Index) {
             EXPECT_EQ(Settings->Items(Index)->Checked(), Order[Index] == Next) << Index;
             EXPECT_LE(WindowsCaptioned(Captions[Index]), 1);
