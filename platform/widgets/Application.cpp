@@ -20,6 +20,7 @@
 #include "platform/widgets/Accessible_p.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/PoolThreads_p.h"
 #include "platform/widgets/StandardClasses.h"
 
 namespace {
@@ -160,6 +161,7 @@ void TApplication::Finalize()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FQt->App.reset();
         FQt.reset();
+        AwaitPoolThreadsEnd();
     }
 }
 
