@@ -2,8 +2,8 @@
 # its icon with appicon at build time, embeds the 256-pixel picture as the window icon (the
 # resource named by PROGRAM_ICON), names the program to the desktop as NAME (PROGRAM_DESKTOP_NAME:
 # its desktop entry and its windows' class), and installs the program as NAME with its desktop entry,
-# its icon and its AppStream metainfo from the calling folder's desktop/ folder. Each program
-# installs as the package component NAME.
+# its icon and its AppStream metainfo from the calling folder's desktop/ folder, and its printing
+# module in lib/NAME. Each program installs as the package component NAME.
 include(GNUInstallDirs)
 
 set(DESKTOP_ICON_SIZES 48 128 256)
@@ -34,6 +34,8 @@ function(desktop_program TARGET)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
         execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${ARG_NAME}\")
     endif()" ${component})
+    # The printing module, in the program's own folder of libraries where the program looks.
+    install(TARGETS platform_print LIBRARY DESTINATION lib/${ARG_NAME} ${component})
     install(FILES desktop/${ARG_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications ${component})
     install(FILES desktop/${ARG_NAME}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo ${component})
     set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

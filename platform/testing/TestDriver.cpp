@@ -95,6 +95,8 @@ TTestDriver::TTestDriver() : FDesktopActivation(std::make_unique<TDesktopActivat
         ++FPrintDialogs;
         return FPrintAnswer;
     });
+    // Test programs lie apart from the printing module that the programs find beside them.
+    SetPrintModuleFolder(PRINT_MODULE_DIR);
 }
 
 TTestDriver::~TTestDriver()
@@ -104,6 +106,7 @@ TTestDriver::~TTestDriver()
     Application->SetMessageBoxResponder({});
     SetSaveDialogResponder({});
     SetPrintDialogResponder({});
+    SetPrintModuleFolder({});
     Pump();
 }
 

@@ -1,13 +1,17 @@
-// Printing.cpp: the standard print dialog and the page drawn on the chosen printer.
+// Printing.cpp: printing a page through the printing module, loaded from the program's own
+// folders the first time a page is printed, and the seam that answers the print dialog in tests.
 #include "platform/widgets/Printing.h"
 
-#include <QApplication>
+#include <map>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/graphics/VectorCanvas_p.h"
+#include "platform/widgets/PrintModule_p.h"
 
 namespace {
 
@@ -17,7 +21,41 @@ TPrintDialogResponder& Responder()
     return Current;
 }
 
-constexpr double UnitsPerInch = 96.0;
+std::string& ModuleFolder()
+{
+    static std::string Folder;
+    return Folder;
+}
+
+// Installed, the module lies in the program's own folder of libraries (/usr/lib/NAME beside
+// /usr/bin/NAME); in the build tree, in the lib folder beside the programs' folders. Both are
+// found from the program's own file, never from the current directory or the environment.
+QStringList ModuleFolders()
+{
+    if (!ModuleFolder().empty())
+        return {ToQString(ModuleFolder())};
+    const QString Program = QCoreApplication::applicationFilePath();
+    const QString Libraries = QFileInfo(Program).absolutePath() + "/../lib";
+    return {Libraries + '/' + QFileInfo(Program).fileName(), Libraries};
+}
+
+TPrintPageExport PrintModule()
+{
+    // Never unloaded: the toolkit's print support stays registered once it has been loaded.
+    static std::map<QString, QLibrary*> Loaded;
+    for (const QString& Folder : ModuleFolders()) {
+        const QString File = Folder + '/' + PrintModuleFileName;
+        if (!QFileInfo(File).isFile())
+            continue;
+        QLibrary*& Module = Loaded[File];
+        if (Module == nullptr)
+            Module = new QLibrary(File);
+        if (auto Entry = reinterpret_cast<TPrintPageExport>(Module->resolve(PrintPageExportName)))
+            return Entry;
+    }
+    throw EPageWriteError(std::string("Printing is not available: the printing module ") + PrintModuleFileName +
+                          " was not found with the program or could not be loaded.");
+}
 
 }  // namespace
 
@@ -26,37 +64,28 @@ void SetPrintDialogResponder(TPrintDialogResponder Value)
     Responder() = std::move(Value);
 }
 
+void SetPrintModuleFolder(const std::string& AbsoluteFolder)
+{
+    ModuleFolder() = AbsoluteFolder;
+}
+
 bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
 {
-    QPrinter Printer(QPrinter::HighResolution);
-    Printer.setDocName(ToQString(DocumentName));
-    // The drawing keeps margins of its own, wider than a printer's unprintable edge.
-    Printer.setFullPage(true);
+    TPrintJob Job{ToQString(DocumentName), {}, [&Draw](QPainter& Painter, TPageSize Page) {
+                      TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
+                      Draw(Canvas, Page);
+                  }};
     if (Responder()) {
         const TPrintAnswer Answer = Responder()(TPrintRequest{DocumentName});
         if (!Answer.Accepted)
             return false;
-        if (!Answer.PdfFile.empty()) {
-            Printer.setOutputFormat(QPrinter::PdfFormat);
-            Printer.setOutputFileName(ToQString(Answer.PdfFile));
-        }
-    } else {
-        QPrintDialog Dialog(&Printer, QApplication::activeWindow());
-        if (Dialog.exec() != QDialog::Accepted)
-            return false;
+        Job.PdfFile = ToQString(Answer.PdfFile);
     }
-    QPainter Painter;
-    if (!Painter.begin(&Printer))
-        throw EPageWriteError("Cannot print on " + FromQString(Printer.printerName()));
-    const double Scale = Printer.resolution() / UnitsPerInch;
-    Painter.scale(Scale, Scale);
-    const QSizeF Paper = Printer.pageLayout().fullRect(QPageLayout::Inch).size();
-    const TPageSize Page{int(Paper.width() * UnitsPerInch), int(Paper.height() * UnitsPerInch)};
-    {
-        TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
-        Draw(Canvas, Page);
+    QString PrinterName;
+    switch (PrintModule()(Job, PrinterName)) {
+    case poCancelled: return false;
+    case poPrinted: return true;
+    case poFailed: break;
     }
-    if (!Painter.end())
-        throw EPageWriteError("Cannot print on " + FromQString(Printer.printerName()));
-    return true;
+    throw EPageWriteError("Cannot print on " + FromQString(PrinterName));
 }

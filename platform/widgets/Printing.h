@@ -20,8 +20,12 @@ struct TPrintAnswer {
 using TPrintDialogResponder = std::function<TPrintAnswer(const TPrintRequest&)>;
 // Answers every print dialog with Responder; an empty one shows the real dialog again.
 void SetPrintDialogResponder(TPrintDialogResponder Responder);
+// Where the printing module is looked for instead of the program's own folders, for programs
+// that do not lie beside it (tests); an absolute folder, or empty for the program's own again.
+void SetPrintModuleFolder(const std::string& AbsoluteFolder);
 
 // Asks for a printer with the standard print dialog, then draws the page on the printer's
 // printable area, scaled to it (the page size comes from the printer, by default the one the
-// locale uses). False when the user cancelled. Throws EPageWriteError when printing fails.
+// locale uses). False when the user cancelled. Throws EPageWriteError when printing fails or
+// the printing module is missing.
 bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw);

@@ -208,6 +208,22 @@ TEST_F(SetupSheetTest, PrintDrawsThePageOnTheChosenPrinter)
     EXPECT_NE(Pdf.Text.find("Base address 304, ports 304 to 307"), std::string::npos) << Pdf.Text;
 }
 
+// The print dialog and the printer come with a module loaded at the first print; where it is
+// missing, printing says so instead of failing silently.
+TEST_F(SetupSheetTest, PrintWithoutItsModuleTellsWhy)
+{
+    Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+    SetPrintModuleFolder(Folder);
+    FileItem("&Print Setup Sheet...")->Click();
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    const TMessageBoxRequest& Box = Driver.MessageBoxes().front();
+    EXPECT_EQ(Box.Caption, "Print Setup Sheet");
+    EXPECT_EQ(Box.Text.rfind("The setup sheet was not printed.", 0), 0u) << Box.Text;
+    EXPECT_NE(Box.Text.find("printing module"), std::string::npos) << Box.Text;
+    EXPECT_TRUE(FilesInFolder().empty());
+    Driver.ClearMessageBoxes();
+}
+
 TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
 {
     Driver.AnswerPrintDialogsWith({false, Folder + "/printed.pdf"});

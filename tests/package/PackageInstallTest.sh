@@ -54,6 +54,15 @@ for name in kt-varne-settings kt-solan-settings; do
         file "$share/icons/hicolor/${size}x${size}/apps/$name.png" | grep -q "PNG image data, $size x $size" \
             || fail "$name: ${size}-pixel icon"
     done
+    # The print support comes with the printing module, loaded at the first print from the
+    # program's own folder of libraries, so the program itself does not link it.
+    module="$root/usr/lib/$name/libkt-settings-printing.so"
+    [ -f "$module" ] || fail "$name: no printing module in /usr/lib/$name"
+    if file "$module" | grep -q 'not stripped'; then fail "$name: the printing module keeps its debugging information"; fi
+    grep -q 'libqt6printsupport6' <<<"$depends" || fail "$name: dependencies lack the print support: $depends"
+    if readelf -d "$root/usr/bin/$name" | grep -q 'libQt6PrintSupport'; then
+        fail "$name: the program links the print support at start"
+    fi
     # The simulated driver stays in the build: an installed program uses the real one.
     if find "$root" -name 'libMVWDM*' | grep -q .; then fail "$name: a driver library was packaged"; fi
 

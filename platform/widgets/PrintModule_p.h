@@ -1,0 +1,28 @@
+// PrintModule_p.h: what the program and its printing module agree on. The toolkit's print
+// support comes only with the module, which the program loads the first time it prints, so a
+// program that never prints never maps that library.
+#pragma once
+
+#include <functional>
+
+#include <QString>
+
+#include "platform/widgets/PageOutput.h"
+
+class QPainter;
+
+struct TPrintJob {
+    QString DocumentName;
+    // Where the page goes: empty asks for a printer with the standard print dialog; a file name
+    // prints into that PDF file without asking.
+    QString PdfFile;
+    // Draws the page on a painter whose unit is a 96th of an inch, over the whole paper.
+    std::function<void(QPainter& Painter, TPageSize Page)> Draw;
+};
+
+enum TPrintOutcome : int { poCancelled, poPrinted, poFailed };
+
+// The module's one export. On poFailed, PrinterName names the printer that refused the page.
+using TPrintPageExport = TPrintOutcome (*)(const TPrintJob& Job, QString& PrinterName);
+inline constexpr const char* PrintPageExportName = "PrintPageThroughDialog";
+inline constexpr const char* PrintModuleFileName = "libkt-settings-printing.so";
