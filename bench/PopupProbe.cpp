@@ -1,12 +1,17 @@
 // PopupProbe.cpp: in a fresh process of the program, from a real pointer entry into the base
 // address circle to its popup's finished frame: the first time, when the popup is built, and
 // again after it closed. Prints "first MS" once and "again MS" per repeat; a popup frame that
-// is not the finished popup is reported as "unfinished" instead. No fixed waits: it waits for
-// the events it needs, so it runs the same headless and on a real display.
+// is not the finished popup is reported as "unfinished" instead, and "size W H" tells the
+// popup's size. With --floor W H it times the floor instead: the same entry into a small area of
+// a bare maximised toolkit window, which shows a bare tool window of that size, transient for it
+// and shown without activation as the popup is. No fixed waits: it waits for the events it
+// needs, so it runs the same headless and on a real display.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QCursor>
@@ -15,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "FramePixels.h"
 #include "app/template.h"
@@ -151,10 +157,79 @@ bool TimePopup(TPaintWatch& Watch, TMoveWatch& Moves, QPoint Rest, QPoint Circle
     return true;
 }
 
+// The floor's windows: a maximised window with a circle-sized area in it; entering the area
+// shows the tool window (built at the first entry), leaving it hides it.
+class TFloorArea : public QWidget {
+public:
+    TFloorArea(QWidget* Main, QSize ToolSize) : QWidget(Main), FToolSize(ToolSize) { setGeometry(200, 200, 30, 30); }
+
+protected:
+    void enterEvent(QEnterEvent*) override
+    {
+        if (FTool == nullptr) {
+            FTool = new QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                             Qt::CustomizeWindowHint);
+            FTool->setWindowTitle(PopupCaption);
+            FTool->setAttribute(Qt::WA_ShowWithoutActivating);
+            FTool->setGeometry(QRect(mapToGlobal(QPoint(68, 0)), FToolSize));
+            FTool->winId();
+            FTool->windowHandle()->setTransientParent(window()->windowHandle());
+        }
+        FTool->show();
+    }
+    void leaveEvent(QEvent*) override
+    {
+        if (FTool != nullptr)
+            FTool->hide();
+    }
+
+private:
+    QSize FToolSize;
+    QWidget* FTool{nullptr};
+};
+
 }  // namespace
 
-int main()
+// The floor: the same timing over bare toolkit windows.
+int RunFloor(QSize ToolSize)
 {
+    Application->Initialize();
+    TPaintWatch MainWatch("Setup");
+    TPaintWatch ToolWatch(PopupCaption);
+    TMoveWatch MainMoves("Setup");
+    QWidget Main;
+    Main.setWindowTitle("Setup");
+    auto* Area = new TFloorArea(&Main, ToolSize);
+    Main.showMaximized();
+    int Status = 1;
+    QTimer::singleShot(0, [&] {
+        auto Run = [&] {
+            auto Maximised = [&Main] {
+                return QApplication::activeWindow() == &Main &&
+                       Main.frameGeometry() == Main.screen()->availableGeometry();
+            };
+            if (!WaitUntil([&] { return MainWatch.Shown() && Maximised(); }))
+                return Failed("the floor's window never painted, became active and maximised");
+            const QPoint Centre = Area->mapToGlobal(QPoint(15, 15));
+            const QPoint Rest = Area->mapToGlobal(QPoint(-8, 15));
+            if (!TimePopup(ToolWatch, MainMoves, Rest, Centre, "first"))
+                return false;
+            for (int Repeat = 0; Repeat < Repeats; ++Repeat)
+                if (!TimePopup(ToolWatch, MainMoves, Rest, Centre, "again"))
+                    return false;
+            return true;
+        };
+        Status = Run() ? 0 : 1;
+        QApplication::quit();
+    });
+    QApplication::exec();
+    return Status;
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::string(argv[1]) == "--floor")
+        return RunFloor(QSize(std::atoi(argv[2]), std::atoi(argv[3])));
     Application->Initialize();
     TPaintWatch MainWatch("Setup");
     TPaintWatch PopupWatch(PopupCaption);
@@ -192,6 +267,8 @@ int main()
             VisibleWindow(HelpCaption)->close();
             if (!TimePopup(PopupWatch, MainMoves, Rest, Centre, "first"))
                 return false;
+            const QWidget* Popup = VisibleWindow(PopupCaption);
+            std::printf("size %d %d\n", Popup->width(), Popup->height());
             for (int Repeat = 0; Repeat < Repeats; ++Repeat)
                 if (!TimePopup(PopupWatch, MainMoves, Rest, Centre, "again"))
                     return false;
