@@ -30,6 +30,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "template.layout");
+    // The stored layout has set up every circle and panel, so the popups can be built ahead of
+    // the first hover.
+    BoardImage1->SetPreparePopups(true);
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
     // The sheet commands belong to this window, which destroys them with their menu items.

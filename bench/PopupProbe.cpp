@@ -140,6 +140,11 @@ bool TimePopup(TPaintWatch& Watch, TMoveWatch& Moves, QPoint Rest, QPoint Circle
         return Failed("the main window never saw the pointer move beside the picture");
     if (!WaitUntil([] { return VisibleWindow(PopupCaption) == nullptr; }))
         return Failed("the popup did not close when the pointer left");
+    // The pointer rests a moment before it enters, as a person's does: what the window had
+    // still to do for the last closing (the circle unlit, the place of a closed window
+    // repainted) is not counted against the popup.
+    const auto Rested = TClock::now() + std::chrono::milliseconds(30);
+    WaitUntil([&] { return TClock::now() > Rested; });
     Watch.Arm();
     const auto Start = TClock::now();
     QCursor::setPos(Circle);

@@ -274,6 +274,9 @@ void TBoardHighlight::PinOwnPopup()
 {
     if (FPopup == nullptr)
         return;
+    // Built ahead and never shown, it shows for the first time, in its place.
+    if (!FPopupShownBefore)
+        ShowPopupFirstTime();
     FPinned = true;
     SetMenuChecked(true);
     // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the

@@ -84,6 +84,8 @@ public:
 
     // Shows the group's popup, building it on first need.
     void ShowPopup();
+    // Builds the group's popup ahead of its first showing, hidden, unless the group has one.
+    void PreparePopup();
     void PopupClose(TObject* Sender, TCloseAction& Action);
     void DoneClick(TObject* Sender);
     void PreviousClick(TObject* Sender);
@@ -106,7 +108,11 @@ protected:
 private:
     void Prepare();
     void RenderLooks();
-    TButton* AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
+    void AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
+    bool GroupHasPopup() const;
+    void BuildPopup();
+    // Places the popup beside the picture, shows it and enters its panel.
+    void ShowPopupFirstTime();
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     // The popup follows the pointer while it was opened by hover and not pinned: it holds once
@@ -145,6 +151,9 @@ private:
     bool FPinned{false};
     bool FPrepared{false};
     TPopupForm* FPopup{nullptr};
+    bool FPopupShownBefore{false};
+    // The panel's place on the main window before it moved into the popup.
+    TPoint FPanelHome;
     // The last point where the pointer was seen on the group's circles, where a travel starts.
     TPoint FLastOnCircle;
     std::optional<TPopupTravel> FTravel;

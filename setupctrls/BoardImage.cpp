@@ -129,6 +129,11 @@ void TBoardImage::Paint()
         Canvas()->Brush()->SetStyle(bsClear);
         Canvas()->Rectangle(0, 0, Width(), Height());
     }
+    // The start does not wait for the circles' popups: they are built once this frame is out.
+    if (FPreparePopups && !Designing() && !FPopupsAsked) {
+        FPopupsAsked = true;
+        PostMessage(this, WM_PREPAREPOPUPS, 0, 0);
+    }
     const bool WasPainting = FPainting;
     FPainting = true;
     try {
@@ -205,8 +210,26 @@ bool TBoardImage::CheckPaletteChange()
     return true;
 }
 
+void TBoardImage::PrepareNextPopup()
+{
+    for (int Index = 0; Index < ControlCount(); ++Index) {
+        auto* Circle = dynamic_cast<TBoardHighlight*>(Controls(Index));
+        if (Circle == nullptr || Circle->Popup() != nullptr || !Circle->CreatePopup())
+            continue;
+        Circle->PreparePopup();
+        if (Circle->Popup() != nullptr) {
+            PostMessage(this, WM_PREPAREPOPUPS, 0, 0);
+            return;
+        }
+    }
+}
+
 void TBoardImage::WndProc(TMessage& Message)
 {
+    if (Message.Msg == WM_PREPAREPOPUPS) {
+        PrepareNextPopup();
+        return;
+    }
     if (Message.Msg != WM_STARTTOUR) {
         TCustomPanel::WndProc(Message);
         return;

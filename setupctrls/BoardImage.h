@@ -12,6 +12,9 @@ class TMainMenu;
 
 // The program's own message that starts the guided tour at a board picture; both parameters 0.
 constexpr unsigned WM_STARTTOUR = 1186;
+// Posted to itself after its first paint when it prepares its circles' popups: builds the next
+// group's popup, hidden, one group per message so that input is handled in between.
+constexpr unsigned WM_PREPAREPOPUPS = 1187;
 
 // Draws Picture into PictureRect: stretched over the client area, centred, or at the origin,
 // never keeping the picture's proportions. With CenterOnForm it centres itself on its parent's
@@ -26,6 +29,11 @@ public:
     const TPropertyTable& PublishedProperties() const override;
 
     TBoardHighlight* First() const { return FFirst; }
+    // Whether the circles' popups are built once the first frame is out, so that the first
+    // hover only places and shows one; otherwise each is built at its first hover. A program
+    // that has set up its circles and panels before the first paint asks for it.
+    bool PreparePopups() const { return FPreparePopups; }
+    void SetPreparePopups(bool Value) { FPreparePopups = Value; }
     void SetFirst(TBoardHighlight* Value) { FFirst = Value; }
     TMainMenu* Menu() const { return FMenu; }
     void SetMenu(TMainMenu* Value) { FMenu = Value; }
@@ -63,6 +71,7 @@ protected:
     bool CheckPaletteChange();
 
 private:
+    void PrepareNextPopup();
     // Records Left and Top as DesignLeft and DesignTop, the first time only.
     void KeepPosition();
     bool CentresOnParent() const;
@@ -79,6 +88,8 @@ private:
     bool FCenterOnForm{true};
     bool FPositionKept{false};
     TBoardHighlight* FFirst{nullptr};
+    bool FPreparePopups{false};
+    bool FPopupsAsked{false};
     int FDesignLeft{0};
     int FDesignTop{0};
 };

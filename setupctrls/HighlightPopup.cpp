@@ -9,12 +9,17 @@
 //   Held     visible              true    true            lit      checked
 //   Pinned   visible              true    false           lit      checked
 //
+// A picture that prepares its circles' popups has each group's popup built, hidden, once its
+// first frame is out (TBoardImage's WM_PREPAREPOPUPS, PreparePopup); otherwise the first entry
+// builds it (ShowPopup). Either way the first showing places it and enters its panel
+// (ShowPopupFirstTime).
+//
 // An Open popup may be travelled to: the pointer has left the circle and moves inside the
 // triangle from where it left to the popup's nearer corners (TPopupTravel).
 //
 //   event                              transition                         made by
-//   pointer enters a circle            Closed -> Open: shown without      PointerEntered, ShowPopup
-//                                      activation; at the first showing
+//   pointer enters a circle            Closed -> Open: shown without      PointerEntered, ShowPopup,
+//                                      activation; at the first showing   ShowPopupFirstTime
 //                                      the panel is entered, unfocused
 //   pointer moves into the popup's     Open -> Held, no focus taken       FollowPointer, Hold
 //   frame (or leaves a circle into it)
@@ -117,23 +122,48 @@ TWinControl* TBoardHighlight::FirstPopupControl() const
 // from the window where the user is typing.
 void TBoardHighlight::ShowPopup()
 {
-    if (FPopup != nullptr) {
-        if (!FPopup->Visible())
-            FPinned = false;
-        FPopup->ShowInactive();
-        EndTravel();
-        Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
+    if (FPopup == nullptr) {
+        // A linked circle built the group's popup already; it is shown through the relayed
+        // entry. Asked of the group itself, not of every form's caption and tag, which a circle
+        // of another group with the same caption shown ("A&B" beside "AB") would match.
+        if (GroupHasPopup())
+            return;
+        BuildPopup();
+    }
+    if (!FPopupShownBefore) {
+        ShowPopupFirstTime();
         return;
     }
-    // A linked circle built the group's popup already; it is shown through the relayed entry.
-    // Asked of the group itself, not of every form's caption and tag, which a circle of another
-    // group with the same caption shown ("A&B" beside "AB") would match.
+    if (!FPopup->Visible())
+        FPinned = false;
+    FPopup->ShowInactive();
+    EndTravel();
+    Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
+}
+
+bool TBoardHighlight::GroupHasPopup() const
+{
     for (const TBoardHighlight* Linked : LinkedCircles())
         if (Linked->FPopup != nullptr)
-            return;
+            return true;
+    return false;
+}
 
+// Built ahead, while the program is idle, so that the first hover only places and shows the
+// popup; it stays hidden, with its panel still to be entered at its first showing.
+void TBoardHighlight::PreparePopup()
+{
+    if (!FCreatePopup || FPopup != nullptr || GroupHasPopup())
+        return;
+    BuildPopup();
+    FPopup->PrepareShowing();
+}
+
+void TBoardHighlight::BuildPopup()
+{
     auto* Popup = new TPopupForm(this);
     FPopup = Popup;
+    FPopupShownBefore = false;
     Popup->SetHighlight(this);
     Popup->SetAutoScroll(false);
     Popup->SetBorderStyle(bsSizeToolWin);
@@ -141,10 +171,10 @@ void TBoardHighlight::ShowPopup()
     FPinned = false;
 
     TRadioPanel* Panel = FRadioPanel;
-    int PanelLeft = 0, PanelTop = 0, MemoHeight = DefaultMemoHeight;
+    int MemoHeight = DefaultMemoHeight;
+    // Where the panel is stored on the main window, which places the popup when it first shows.
+    FPanelHome = Panel != nullptr ? TPoint{Panel->Left(), Panel->Top()} : TPoint{0, 0};
     if (Panel != nullptr) {
-        PanelLeft = Panel->Left();
-        PanelTop = Panel->Top();
         MemoHeight = Panel->MemoHeight();
         Popup->OnActivate = Panel->OnActivate;
         Popup->OnDeactivate = Panel->OnDeactivate;
@@ -169,23 +199,26 @@ void TBoardHighlight::ShowPopup()
     Popup->Constraints()->SetMinHeight(OuterHeight);
     Popup->SetTag(FHighlightType);
     Popup->SetPosition(poDesigned);
+    Popup->OnClose = TCloseEvent(this, &TBoardHighlight::PopupClose);
+    AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
+}
 
+void TBoardHighlight::ShowPopupFirstTime()
+{
+    TPopupForm* Popup = FPopup;
+    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == Popup;
     // Where the panel is stored on the main window, shifted by as much as the picture has moved
     // since its first paint; without a panel, just below the picture.
     TWinControl* Board = Parent();
     const int BoardLeft = Board ? Board->Left() : 0, BoardTop = Board ? Board->Top() : 0;
     int Left = BoardLeft, Top = BoardTop;
     auto* Picture = ExactlyAs<TBoardImage>(Board);
-    if (Panel != nullptr && Picture != nullptr) {
-        Left = BoardLeft - (Picture->DesignLeft() - PanelLeft);
-        Top = BoardTop - (Picture->DesignTop() - PanelTop);
-    } else if (Panel == nullptr) {
+    if (HasPanel && Picture != nullptr) {
+        Left = BoardLeft - (Picture->DesignLeft() - FPanelHome.X);
+        Top = BoardTop - (Picture->DesignTop() - FPanelHome.Y);
+    } else if (!HasPanel) {
         Top = BoardTop + (Board ? Board->Height() : 0) + PictureGap;
     }
-
-    Popup->OnClose = TCloseEvent(this, &TBoardHighlight::PopupClose);
-
-    TButton* Done = AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
     // The places above are in the client coordinates of the picture's window, which need not
     // sit at the screen's origin; the popup is a window of its own.
     const TPoint Origin = Board != nullptr && Board->Parent() != nullptr ? Board->Parent()->ClientToScreen({0, 0})
@@ -195,16 +228,19 @@ void TBoardHighlight::ShowPopup()
     const TPoint Place = ClampToArea(Bounds(Origin.X + Left, Origin.Y + Top, Popup->Width(), Popup->Height()), Area);
     Popup->SetBounds(Place.X, Place.Y, Popup->Width(), Popup->Height());
 
+    FPinned = false;
+    FPopupShownBefore = true;
     Popup->ShowInactive();
     // The panel's OnEnter runs now, before anything in the panel can be reached; entering it
     // moves no focus, so a popup shown on a hover takes the keyboard from no one.
-    Popup->EnterControl(Panel != nullptr ? static_cast<TWinControl*>(Panel) : Done);
+    auto* Done = dynamic_cast<TWinControl*>(Popup->FindComponent("DoneButton"));
+    Popup->EnterControl(HasPanel ? static_cast<TWinControl*>(FRadioPanel) : Done);
     Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
 }
 
 // The status bar, the three buttons and the text box, laid out from the popup's client size
 // and anchored so that resizing lets the text box grow and keeps the buttons in their places.
-TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines)
+void TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines)
 {
     const int ClientWidth = Popup->ClientWidth(), ClientHeight = Popup->ClientHeight();
     auto* Status = new TStatusBar(Popup);
@@ -236,7 +272,6 @@ TButton* TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, co
     Memo->SetAccessibleDescription("Explanation of " + FPlainTitle);
     if (Lines != nullptr)
         Memo->SetLines(*Lines);
-    return Done;
 }
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&)

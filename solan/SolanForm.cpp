@@ -13,6 +13,9 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
 {
     RegisterSetupControls();
     ReadLayoutResource(this, "solan.layout");
+    // The stored layout has set up every circle and panel, so the popups can be built ahead of
+    // the first hover.
+    BoardImage1->SetPreparePopups(true);
     // The sheet commands belong to this window, which destroys them with their menu items.
     new TSheetCommands(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
 }

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -484,6 +485,20 @@ void TCustomForm::ShowInactive()
     SetVisible(true);
     Window->windowHandle()->setProperty(WithoutActivating, false);
     Window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
+void TCustomForm::PrepareShowing()
+{
+    if (FShownBefore || FPreparedForShowing)
+        return;
+    FPreparedForShowing = true;
+    QWidget* Window = Native()->Window.get();
+    MakeChildNatives();
+    BoundsChanged();
+    const qreal Ratio = Window->devicePixelRatioF();
+    QImage Scratch((QSizeF(Window->size()) * Ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    Scratch.setDevicePixelRatio(Ratio);
+    Window->render(&Scratch);
 }
 
 void TCustomForm::EnterControl(TWinControl* Control)

@@ -70,6 +70,10 @@ public:
     // Shows the form and brings it to the front without activating it: the window that has the
     // keyboard focus keeps it.
     void ShowInactive();
+    // Builds now, while the program is idle, what the first showing would build: the controls'
+    // native windows, and one rendering off the screen that lays out their texts and loads
+    // their glyphs. The form stays hidden; its first showing then only places and maps it.
+    void PrepareShowing();
     // Raises OnEnter along the control's parents as the focus moving there would, and makes it
     // the form's active control, without activating the window or moving the focus.
     void EnterControl(TWinControl* Control);
@@ -96,7 +100,7 @@ protected:
     void InitNative() override;
     bool HasCanvas() const override { return true; }
     // A window's controls get their native windows when it is first shown.
-    bool ChildNativesWanted() const override { return FShownBefore; }
+    bool ChildNativesWanted() const override { return FShownBefore || FPreparedForShowing; }
     void BoundsChanged() override;
     void TextChanged() override;
     // The window manager holds the user's resizing within the constraints too.
@@ -124,6 +128,7 @@ private:
     TWinControl* FActiveControl{nullptr};
     int FStackingRank{0};
     bool FShownBefore{false};
+    bool FPreparedForShowing{false};
     // The frame's widths on each side that the native window was last placed inside.
     TRect FAppliedFrame;
 };

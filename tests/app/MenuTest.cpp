@@ -88,11 +88,10 @@ TEST_F(MenuTest, EntryClosesAHeldPopup)
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 
-TEST_F(MenuTest, FirstCirclesEntryClosesThePopupTheOtherCircleBuilt)
+TEST_F(MenuTest, TheGroupsEntryClosesThePopupOpenedFromItsSecondCircle)
 {
     Driver.PointAtCentre(Form->UpgradeHighlight1);
-    ASSERT_EQ(Form->UpgradeHighlight0->Popup(), nullptr);
-    ASSERT_NE(Form->UpgradeHighlight1->Popup(), nullptr);
+    ASSERT_TRUE(Showing(Form->UpgradeHighlight1));
     Driver.ClickControl(Form->UpgradeHighlight1);
     TMenuItem* Upgrade = Entry("UpgradeConnector1");
     ASSERT_TRUE(Upgrade->Checked());

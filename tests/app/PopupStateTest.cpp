@@ -83,9 +83,13 @@ TEST_F(PopupStateTest, FiveCirclesAtTheirStoredPlacesAndNoPanelShowing)
         EXPECT_TRUE(Circle->Prepared()) << "painted";
         EXPECT_EQ(State(Circle), "Closed");
     }
+    // Each panel waits hidden on the main window, or in its popup built ahead, hidden too.
     for (TRadioPanel* Panel : {Form->BasePanel, Form->IRQPanel, Form->FilterPanel, Form->UpgradePanel}) {
-        EXPECT_FALSE(Panel->Visible()) << Panel->Name();
-        EXPECT_EQ(Panel->Parent(), Form);
+        SCOPED_TRACE(Panel->Name());
+        if (auto* Popup = dynamic_cast<TPopupForm*>(Panel->Parent()))
+            EXPECT_FALSE(Popup->Visible());
+        else
+            EXPECT_TRUE(Panel->Parent() == Form && !Panel->Visible());
     }
     EXPECT_EQ(Form->UpgradeHighlight0->RadioPanel(), Form->UpgradeHighlight1->RadioPanel());
 }

@@ -136,6 +136,28 @@ TEST(HighlightMenu, TitleWithoutLettersGetsANameFromItsKind)
     EXPECT_EQ(Calibration->Items(0)->Name(), "CalibrationItem1");
 }
 
+// The entry is made by the group's first painted circle; the popup may have been built by the
+// other one, at its hover, and the checked entry still closes it.
+TEST(HighlightMenu, CheckedEntryClosesThePopupAnotherCircleOfTheGroupBuilt)
+{
+    TTestDriver Driver;
+    Driver.MovePointer({0, 0});
+    TMenuBoard Board({"&File", "&Help"});
+    TBoardHighlight* First = Board.AddCircle("&Jumper", htSettings, 10);
+    TBoardHighlight* Second = Board.AddCircle("&Jumper", htSettings, 100);
+    Board.Paint(Driver);
+    Second->Perform(CM_MOUSEENTER, 0, 0);
+    Driver.Pump();
+    ASSERT_EQ(First->Popup(), nullptr);
+    ASSERT_NE(Second->Popup(), nullptr);
+    Second->Pin();
+    TMenuItem* Entry = Board.Menu->Items()->Items(1)->Items(0);
+    ASSERT_TRUE(Entry->Checked());
+    Entry->Click();
+    EXPECT_FALSE(Second->Popup()->Visible());
+    EXPECT_FALSE(Entry->Checked());
+}
+
 TEST(HighlightMenu, CircleOffABoardPictureHasNoMenu)
 {
     TTestDriver Driver;

@@ -300,6 +300,47 @@ TEST_F(PopupTest, PanelIsEnteredAtTheFirstShowingOnly)
     EXPECT_EQ(Entries, 2) << "showing the popup again does not move the focus into the panel";
 }
 
+// A picture that prepares its circles' popups builds each, hidden, once its first frame is out;
+// the first hover then places it beside the picture as it stands then and enters the panel.
+TEST_F(PopupTest, PreparedPopupIsBuiltHiddenAndFirstShownInItsPlace)
+{
+    delete Form;
+    Form = new TForm(nullptr);
+    Form->SetBounds(0, 0, 700, 500);
+    Board = new TBoardImage(Form);
+    Board->SetCenterOnForm(false);
+    Board->SetPreparePopups(true);
+    Board->SetBounds(100, 50, 300, 200);
+    Board->SetParent(Form);
+    Circle = new TBoardHighlight(Form);
+    Circle->SetTitle("&Base Address");
+    Circle->SetBounds(20, 20, 40, 40);
+    Circle->SetParent(Board);
+    Panel = new TRadioPanel(Form);
+    Panel->SetParent(Form);
+    Panel->SetBounds(450, 30, 203, 153);
+    Panel->OnEnter = TNotifyEvent::FromCallable([this](TObject*) { ++Entries; });
+    Circle->SetRadioPanel(Panel);
+    Form->Show();
+    Driver.Pump();
+
+    TPopupForm* Popup = Circle->Popup();
+    ASSERT_NE(Popup, nullptr) << "built once the first frame was out";
+    EXPECT_FALSE(Popup->Visible());
+    EXPECT_EQ(Panel->Parent(), Popup);
+    EXPECT_EQ(Entries, 0) << "the panel is entered at the first showing, not at building";
+
+    Board->SetBounds(130, 70, 300, 200);  // as if the picture had centred itself since
+    EXPECT_EQ(Open(), Popup);
+    EXPECT_TRUE(Popup->Visible());
+    EXPECT_FALSE(Popup->Active()) << "shown on a hover, without the focus";
+    const TPoint Origin = Form->ClientToScreen({0, 0});
+    EXPECT_EQ(Popup->Left(), Origin.X + 450 + 30);
+    EXPECT_EQ(Popup->Top(), Origin.Y + 30 + 20);
+    EXPECT_EQ(Entries, 1);
+    EXPECT_TRUE(Circle->Lit());
+}
+
 TEST_F(PopupTest, ActivationChangesTheLookButNeverTheActiveForm)
 {
     Circle->SetRadioPanel(Panel);
