@@ -40,7 +40,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
 TBoardHighlight::~TBoardHighlight()
 {
     StopFollowing();
-    DeallocateHWnd(FTravelWindow);
+    DeallocateHWnd(FTimerWindow);
 }
 
 const TPropertyTable& TBoardHighlight::PublishedProperties() const
@@ -294,6 +294,9 @@ void TBoardHighlight::PinOwnPopup()
 void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
 {
     FPopupActive = Active;
+    // A popup walked from closes once the focus has left it.
+    if (!Active)
+        EndWalk();
     BringToFront();
     Invalidate();
     if (!Relay || !OnBoardPicture())

@@ -121,7 +121,12 @@ private:
     void FollowPointer(TPoint Position);
     void StopFollowing();
     void EndTravel();
-    void TravelTimerTick(TMessage& Message);
+    void TimerTick(TMessage& Message);
+    void TravelTimerTick();
+    // Closes the popup walked from by Previous or Next once the focus has left it, or at once
+    // when it does not hold the focus.
+    void CloseAfterWalk();
+    void EndWalk();
     // Open to Held: the popup stays until the pointer leaves it, and takes no focus.
     void Hold();
     bool OverGroupCircle(TPoint Position) const;
@@ -157,8 +162,10 @@ private:
     // The last point where the pointer was seen on the group's circles, where a travel starts.
     TPoint FLastOnCircle;
     std::optional<TPopupTravel> FTravel;
-    // Ends a travel that has made no progress for a while; made on the first travel.
-    TUtilityWindow* FTravelWindow{nullptr};
+    // Carries the timers that end a travel making no progress and a walk whose next popup never
+    // took the focus; made when first needed.
+    TUtilityWindow* FTimerWindow{nullptr};
+    bool FClosingAfterWalk{false};
     std::string FTitle;
     std::string FPlainTitle;
     std::string FIdentTitle;

@@ -157,14 +157,14 @@ void TBoardHighlight::WalkMenu(int Step)
         if (Areas[std::size_t(Index)]->OnClick.Assigned())
             Target = Areas[std::size_t(Index)];
     }
-    // The next popup is shown and activated before this one closes: a window manager gives the
-    // focus of a closing window to another window of the program at once, and may then refuse
-    // to move it on to the popup that follows. A walk back to this group keeps its popup.
+    // The popup walked from closes only once the next one has taken the focus from it: closed
+    // while it still held the focus, a window manager would hand the focus to another window of
+    // the program, and might keep it there. A walk back to this group keeps its popup.
     TPopupForm* Leaving = FPopup;
     if (Target != nullptr)
         Target->OnClick(this);
     if (Leaving != nullptr && Target != Entry)
-        Leaving->Close();
+        CloseAfterWalk();
 }
 
 void TBoardHighlight::PreviousClick(TObject*)

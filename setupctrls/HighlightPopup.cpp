@@ -36,6 +36,9 @@
 //   entry, Previous or Next, the tour  Pinned; activated, focus on the    BoardImage's WM_STARTTOUR,
 //                                      panel's first control              Pin, PinOwnPopup
 //   Done, Esc, close box, any close    Open, Held, Pinned -> Closed       DoneClick, PopupClose
+//   Previous or Next                   the next group Pinned first; this  WalkMenu (HighlightMenu),
+//                                      one Closed once the focus has left CloseAfterWalk, EndWalk
+//                                      it, or after a moment
 //
 // A checked menu entry closes instead (MenuClick); the tour leaves a Held popup alone.
 #include <algorithm>
@@ -62,6 +65,10 @@ constexpr int PictureGap = 38;
 // How long a pointer on its way to the popup may go without getting nearer.
 constexpr unsigned TravelPatience = 500;
 constexpr std::uintptr_t TravelTimerId = 1;
+// How long a popup walked from waits to lose the focus before it closes anyway, for a window
+// manager that never moves the focus to the next one.
+constexpr unsigned WalkPatience = 300;
+constexpr std::uintptr_t WalkTimerId = 2;
 
 TButton* AddButton(TPopupForm* Popup, const char* Name, const char* Caption, TRect Where, TAnchors Anchors,
                    TNotifyEvent Click)
@@ -320,24 +327,56 @@ void TBoardHighlight::FollowPointer(TPoint Position)
     }
     if (!FTravel) {
         FTravel.emplace(FLastOnCircle, FPopup->BoundsRect());
-        if (FTravelWindow == nullptr)
-            FTravelWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TravelTimerTick));
-        SetTimer(FTravelWindow, TravelTimerId, TravelPatience);
+        if (FTimerWindow == nullptr)
+            FTimerWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TimerTick));
+        SetTimer(FTimerWindow, TravelTimerId, TravelPatience);
     }
     if (!FTravel->Contains(Position)) {
         FPopup->Close();
         return;
     }
     if (FTravel->Progresses(Position))
-        SetTimer(FTravelWindow, TravelTimerId, TravelPatience);
+        SetTimer(FTimerWindow, TravelTimerId, TravelPatience);
+}
+
+void TBoardHighlight::CloseAfterWalk()
+{
+    if (FPopup == nullptr || !FPopup->Visible())
+        return;
+    if (!FPopupActive) {
+        FPopup->Close();
+        return;
+    }
+    FClosingAfterWalk = true;
+    if (FTimerWindow == nullptr)
+        FTimerWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TimerTick));
+    SetTimer(FTimerWindow, WalkTimerId, WalkPatience);
+}
+
+void TBoardHighlight::EndWalk()
+{
+    if (!FClosingAfterWalk)
+        return;
+    FClosingAfterWalk = false;
+    KillTimer(FTimerWindow, WalkTimerId);
+    if (FPopup != nullptr && FPopup->Visible())
+        FPopup->Close();
+}
+
+void TBoardHighlight::TimerTick(TMessage& Message)
+{
+    if (Message.Msg != WM_TIMER)
+        return;
+    if (Message.WParam == WalkTimerId)
+        EndWalk();
+    else
+        TravelTimerTick();
 }
 
 // The pointer has stopped on its way: the popup closes unless the pointer has reached it or
 // gone back to a circle, where following goes on as usual.
-void TBoardHighlight::TravelTimerTick(TMessage& Message)
+void TBoardHighlight::TravelTimerTick()
 {
-    if (Message.Msg != WM_TIMER)
-        return;
     const bool WasTravelling = Travelling();
     EndTravel();
     const TPoint Position = Screen->CursorPos();
@@ -351,8 +390,8 @@ void TBoardHighlight::TravelTimerTick(TMessage& Message)
 void TBoardHighlight::EndTravel()
 {
     FTravel.reset();
-    if (FTravelWindow != nullptr)
-        KillTimer(FTravelWindow, TravelTimerId);
+    if (FTimerWindow != nullptr)
+        KillTimer(FTimerWindow, TravelTimerId);
 }
 
 void TBoardHighlight::StopFollowing()

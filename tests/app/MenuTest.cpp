@@ -88,6 +88,32 @@ TEST_F(MenuTest, EntryClosesAHeldPopup)
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 
+// Closed while it still held the focus, the popup walked from would leave the window manager
+// to hand the focus to another window of the program, which it may then keep: so it closes once
+// the next popup has taken the focus, or after a moment if the focus never moves.
+TEST_F(MenuTest, AWalkClosesThePopupOnceTheFocusHasLeftIt)
+{
+    for (const bool FocusMoves : {true, false}) {
+        SCOPED_TRACE(FocusMoves ? "the focus moves" : "the focus stays");
+        Entry("BaseAddress1")->Click();
+        Driver.Pump();
+        TPopupForm* Base = PopupOf(Form->BaseHighlight);
+        ASSERT_TRUE(Base->Visible());
+        Form->BaseHighlight->NextClick(nullptr);
+        EXPECT_TRUE(Base->Visible()) << "it still holds the focus";
+        EXPECT_TRUE(Showing(Form->IRQHighlight));
+        if (FocusMoves)
+            Driver.Pump();
+        else
+            Driver.ElapseTimers();
+        EXPECT_FALSE(Base->Visible());
+        EXPECT_TRUE(Showing(Form->IRQHighlight));
+        Driver.Pump();
+        EXPECT_TRUE(Form->IRQBox->Focused()) << "the keyboard is in the next popup";
+        Driver.ClickControl(Button(Form->IRQHighlight, "DoneButton"));
+    }
+}
+
 TEST_F(MenuTest, TheGroupsEntryClosesThePopupOpenedFromItsSecondCircle)
 {
     Driver.PointAtCentre(Form->UpgradeHighlight1);
