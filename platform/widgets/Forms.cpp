@@ -18,6 +18,7 @@
 #include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/StdCtrls.h"
 #include "platform/widgets/WindowFrame_p.h"
+#include "platform/widgets/WindowOwner_p.h"
 
 namespace {
 
@@ -282,6 +283,7 @@ void TCustomForm::SetVisible(bool Value)
     case wsMinimized: Window->showMinimized(); break;
     case wsNormal: Window->showNormal(); break;
     }
+    MarkOwnedWindow(Window);
     RaiseWindow(Window);
     static int Shows = 0;
     FStackingRank = ++Shows;

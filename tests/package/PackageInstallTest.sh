@@ -86,7 +86,21 @@ for name in kt-varne-settings kt-solan-settings; do
     wm_class=$(xprop -display "$display" -id "$window" WM_CLASS)
     [ "$wm_class" = "WM_CLASS(STRING) = \"$name\", \"$name\"" ] || fail "$name: the main window's class is $wm_class"
     # The help window opens by itself shortly after start; the program must live through it.
-    sleep 1
+    help=
+    for _ in $(seq 50); do
+        help=$(xwininfo -display "$display" -name "Instructions for Settings utility" 2>/dev/null \
+            | awk '/Window id/ {print $4}') && [ -n "$help" ] && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$program" 2>/dev/null || { cat "$scratch/$name.log"; fail "$name: the installed program ended"; }
+    [ -n "$help" ] || fail "$name: the help window did not open by itself"
+    # It belongs to the main window, which a window manager keeps it above, and minimises and
+    # restores it with.
+    sleep 0.2
+    xprop -display "$display" -id "$help" WM_TRANSIENT_FOR | grep -q "window id # $window\$" \
+        || fail "$name: the help window is not transient for the main window: $(xprop -display "$display" -id "$help" WM_TRANSIENT_FOR)"
+    sleep 0.5
     kill -0 "$program" 2>/dev/null || { cat "$scratch/$name.log"; fail "$name: the installed program ended"; }
     kill "$program"
     wait "$program" 2>/dev/null || true
