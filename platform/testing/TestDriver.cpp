@@ -9,9 +9,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -294,6 +296,23 @@ void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifier
 void TTestDriver::SetClipboardText(const std::string& Text)
 {
     QGuiApplication::clipboard()->setText(ToQString(Text));
+}
+
+void TTestDriver::DropText(TWinControl* Control, TPoint Client, const std::string& Text)
+{
+    QWidget* Widget = Control->Native()->Window.get();
+    QMimeData Data;
+    Data.setText(ToQString(Text));
+    const QPoint At(Client.X, Client.Y);
+    QDragEnterEvent Enter(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Enter);
+    QDragMoveEvent Move(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Widget, &Move);
+    if (Move.isAccepted()) {
+        QDropEvent Drop(QPointF(At), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Widget, &Drop);
+    }
+    Pump();
 }
 
 void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)

@@ -56,6 +56,9 @@ public:
     void PressKey(int QtKey, const std::string& Text, unsigned Modifiers);
     // Puts text on the clipboard, as another program's copy does.
     void SetClipboardText(const std::string& Text);
+    // Drags Text from another application onto the control and drops it at the client point,
+    // as the desktop's drag and drop delivers it.
+    void DropText(TWinControl* Control, TPoint Client, const std::string& Text);
     // Presses and releases a key in the active window through the window system, so that the
     // window's shortcuts see it first, as a desktop's key does.
     void PressShortCut(int QtKey, unsigned Modifiers);

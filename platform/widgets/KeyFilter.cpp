@@ -17,9 +17,10 @@ char FilterCharOf(char32_t Character)
     return QString::fromUcs4(&Character, 1).toUtf8().at(0);
 }
 
-// What a paste inserts once the key filter has seen each character as typed. A one-line edit
-// takes no line breaks or other control characters from the clipboard, so the filter never
-// sees them as keys (a pasted line break is no Enter).
+}  // namespace
+
+// A one-line edit takes no line breaks or other control characters from the clipboard, so the
+// filter never sees them as keys (a pasted line break is no Enter).
 QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted)
 {
     QString Printable;
@@ -28,8 +29,6 @@ QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pas
             Printable += Character;
     return FilterTyped(Sender, Filter, Printable).value_or(Printable);
 }
-
-}  // namespace
 
 // Printable text (whatever the modifiers, since the line edit would insert it), Backspace, Tab,
 // Enter and Esc. Ctrl+letter is a shortcut (select all, copy, cut, paste, undo) or nothing, and

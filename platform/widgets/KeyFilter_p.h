@@ -8,10 +8,12 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "platform/core/Events.h"
@@ -22,6 +24,9 @@ QString TypedCharacters(const QKeyEvent* Event);
 // Runs each character through Filter. Answers the text the line edit should take instead, or
 // nothing when every character passed unchanged. A filter that throws drops the keystroke.
 std::optional<QString> FilterTyped(TObject* Sender, TKeyPressEvent& Filter, const QString& Typed);
+
+// What pasted or dropped text inserts once the key filter has seen each character as typed.
+QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted);
 
 // A key event that types Text: Backspace, Enter and Esc keep their keys so that the line edit
 // and the form still act on them.
@@ -93,6 +98,30 @@ protected:
             return;
         }
         Base::mouseReleaseEvent(Event);
+    }
+
+    // Text dragged onto the line is pasted text too: it passes the filter, and what is left is
+    // dropped where the pointer is.
+    void dropEvent(QDropEvent* Event) override
+    {
+        const QMimeData* Dropped = Event->mimeData();
+        if (Dropped == nullptr || !Dropped->hasText() || this->isReadOnly()) {
+            Base::dropEvent(Event);
+            return;
+        }
+        const QString Kept = FilterPasted(FSender, FFilter, Dropped->text());
+        if (Kept.isEmpty()) {
+            Event->ignore();
+            return;
+        }
+        QMimeData Filtered;
+        Filtered.setText(Kept);
+        QDropEvent Replaced(Event->position(), Event->possibleActions(), &Filtered, Event->buttons(),
+                            Event->modifiers());
+        Replaced.setDropAction(Event->dropAction());
+        Base::dropEvent(&Replaced);
+        Event->setDropAction(Replaced.dropAction());
+        Event->setAccepted(Replaced.isAccepted());
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/StdCtrls.h"
@@ -153,6 +154,25 @@ TEST_F(EditKeysTest, PastedTextIsTypedThroughTheFilter)
         EXPECT_EQ(TTestDriver::ShownText(Edit), Edit->Text());
         Driver.PressKey(DesktopKey::Z, "\x1a", kmControl);
         EXPECT_EQ(Edit->Text(), "304") << "one undo takes the paste back";
+    }
+}
+
+// Text dragged onto the edit from elsewhere is pasted text: the filter sees it, and what is left
+// goes where it was dropped; text the filter drops whole leaves the edit alone.
+TEST_F(EditKeysTest, DroppedTextIsTypedThroughTheFilter)
+{
+    Edit->OnKeyPress = TKeyPressEvent::FromCallable([this](TObject*, char& Key) {
+        Seen += Key;
+        if (!((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F')))
+            Key = 0;
+    });
+    const std::pair<const char*, const char*> Cases[] = {{"x3\nF!", "3F"}, {"zz", ""}};
+    for (const auto& [Dropped, Kept] : Cases) {
+        SCOPED_TRACE(Dropped);
+        Start("", 0);
+        Driver.DropText(Edit, {5, 10}, Dropped);
+        EXPECT_EQ(Edit->Text(), Kept);
+        EXPECT_EQ(TTestDriver::ShownText(Edit), Edit->Text());
     }
 }
 
