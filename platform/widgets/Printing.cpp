@@ -41,13 +41,14 @@ QStringList ModuleFolders()
 
 TPrintPageExport PrintModule()
 {
-    // Never unloaded: the toolkit's print support stays registered once it has been loaded.
-    static std::map<QString, QLibrary*> Loaded;
+    // Never unloaded, nor forgotten at exit: the toolkit's print support stays registered once it
+    // has been loaded.
+    static auto* const Loaded = new std::map<QString, QLibrary*>;
     for (const QString& Folder : ModuleFolders()) {
         const QString File = Folder + '/' + PrintModuleFileName;
         if (!QFileInfo(File).isFile())
             continue;
-        QLibrary*& Module = Loaded[File];
+        QLibrary*& Module = (*Loaded)[File];
         if (Module == nullptr)
             Module = new QLibrary(File);
         if (auto Entry = reinterpret_cast<TPrintPageExport>(Module->resolve(PrintPageExportName)))
