@@ -21,10 +21,17 @@ protected:
     void SetUp() override
     {
         Driver.MovePointer({0, 0});
+        MakeWindow(false);
+    }
+    // The window, shown. A picture that prepares its popups gets the circle's panel before its
+    // first paint, as a stored layout gives it.
+    void MakeWindow(bool PreparePopups)
+    {
         Form = new TForm(nullptr);
         Form->SetBounds(0, 0, 700, 500);
         Board = new TBoardImage(Form);
         Board->SetCenterOnForm(false);
+        Board->SetPreparePopups(PreparePopups);
         Board->SetBounds(100, 50, 300, 200);
         Board->SetParent(Form);
         Circle = new TBoardHighlight(Form);
@@ -36,6 +43,8 @@ protected:
         Panel->SetBounds(450, 30, 203, 153);
         Panel->Lines()->Add("One line of text.");
         Panel->OnEnter = TNotifyEvent::FromCallable([this](TObject*) { ++Entries; });
+        if (PreparePopups)
+            Circle->SetRadioPanel(Panel);
         Form->Show();
         Driver.Pump();
     }
@@ -305,24 +314,7 @@ TEST_F(PopupTest, PanelIsEnteredAtTheFirstShowingOnly)
 TEST_F(PopupTest, PreparedPopupIsBuiltHiddenAndFirstShownInItsPlace)
 {
     delete Form;
-    Form = new TForm(nullptr);
-    Form->SetBounds(0, 0, 700, 500);
-    Board = new TBoardImage(Form);
-    Board->SetCenterOnForm(false);
-    Board->SetPreparePopups(true);
-    Board->SetBounds(100, 50, 300, 200);
-    Board->SetParent(Form);
-    Circle = new TBoardHighlight(Form);
-    Circle->SetTitle("&Base Address");
-    Circle->SetBounds(20, 20, 40, 40);
-    Circle->SetParent(Board);
-    Panel = new TRadioPanel(Form);
-    Panel->SetParent(Form);
-    Panel->SetBounds(450, 30, 203, 153);
-    Panel->OnEnter = TNotifyEvent::FromCallable([this](TObject*) { ++Entries; });
-    Circle->SetRadioPanel(Panel);
-    Form->Show();
-    Driver.Pump();
+    MakeWindow(true);
 
     TPopupForm* Popup = Circle->Popup();
     ASSERT_NE(Popup, nullptr) << "built once the first frame was out";
