@@ -160,10 +160,9 @@ void TBoardHighlight::WalkMenu(int Step)
     // The popup walked from closes only once the next one has taken the focus from it: closed
     // while it still held the focus, a window manager would hand the focus to another window of
     // the program, and might keep it there. A walk back to this group keeps its popup.
-    TPopupForm* Leaving = FPopup;
     if (Target != nullptr)
         Target->OnClick(this);
-    if (Leaving != nullptr && Target != Entry)
+    if (Target != Entry)
         CloseAfterWalk();
 }
 
