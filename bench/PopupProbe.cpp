@@ -162,6 +162,23 @@ bool TimePopup(TPaintWatch& Watch, TMoveWatch& Moves, QPoint Rest, QPoint Circle
     return true;
 }
 
+// Times the popup shown again, Repeats times, after its first showing was timed.
+bool TimeShownAgain(TPaintWatch& Watch, TMoveWatch& Moves, QPoint Rest, QPoint Circle)
+{
+    for (int Repeat = 0; Repeat < Repeats; ++Repeat)
+        if (!TimePopup(Watch, Moves, Rest, Circle, "again"))
+            return false;
+    return true;
+}
+
+// On a desktop the window manager maximises, places and activates a window after its first
+// frame.
+bool MaximisedAndActive(const QWidget* Window)
+{
+    return Window != nullptr && QApplication::activeWindow() == Window &&
+           Window->frameGeometry() == Window->screen()->availableGeometry();
+}
+
 // The floor's windows: a maximised window with a circle-sized area in it; entering the area
 // shows the tool window (built at the first entry), leaving it hides it.
 class TFloorArea : public QWidget {
@@ -209,20 +226,12 @@ int RunFloor(QSize ToolSize)
     int Status = 1;
     QTimer::singleShot(0, [&] {
         auto Run = [&] {
-            auto Maximised = [&Main] {
-                return QApplication::activeWindow() == &Main &&
-                       Main.frameGeometry() == Main.screen()->availableGeometry();
-            };
-            if (!WaitUntil([&] { return MainWatch.Shown() && Maximised(); }))
+            if (!WaitUntil([&] { return MainWatch.Shown() && MaximisedAndActive(&Main); }))
                 return Failed("the floor's window never painted, became active and maximised");
             const QPoint Centre = Area->mapToGlobal(QPoint(15, 15));
             const QPoint Rest = Area->mapToGlobal(QPoint(-8, 15));
-            if (!TimePopup(ToolWatch, MainMoves, Rest, Centre, "first"))
-                return false;
-            for (int Repeat = 0; Repeat < Repeats; ++Repeat)
-                if (!TimePopup(ToolWatch, MainMoves, Rest, Centre, "again"))
-                    return false;
-            return true;
+            return TimePopup(ToolWatch, MainMoves, Rest, Centre, "first") &&
+                   TimeShownAgain(ToolWatch, MainMoves, Rest, Centre);
         };
         Status = Run() ? 0 : 1;
         QApplication::quit();
@@ -246,15 +255,9 @@ int main(int argc, char** argv)
         const TBoardHighlight* Circle = MainForm->BaseHighlight;
         const TControl* Board = MainForm->BoardImage1;
         auto Run = [&] {
-            // On a desktop the window manager maximises, places and activates the window after
-            // its first frame. The picture centres itself at the paint after that, so one more
+            // The picture centres itself at the paint after the window is maximised, so one more
             // paint is asked for and waited for; the circle is where it stays only then.
-            auto Maximised = [] {
-                const QWidget* Window = VisibleWindow("Setup");
-                return Window != nullptr && QApplication::activeWindow() == Window &&
-                       Window->frameGeometry() == Window->screen()->availableGeometry();
-            };
-            if (!WaitUntil([&] { return MainWatch.Shown() && Maximised(); }))
+            if (!WaitUntil([&] { return MainWatch.Shown() && MaximisedAndActive(VisibleWindow("Setup")); }))
                 return Failed("the main window never painted, became active and maximised");
             MainWatch.Arm();
             VisibleWindow("Setup")->update();
@@ -264,8 +267,8 @@ int main(int argc, char** argv)
             // Beside the picture, on the main window: no circle and no popup there.
             const QPoint Rest = ScreenPoint(Board, {-8, Board->Height() / 2});
             // The help window opens by itself shortly after start, over the board; put it away
-            // so that it covers nothing the pointer goes through. The popup is not built yet.
-            // It is closed once painted: closed before the window manager has mapped it, it
+            // so that it covers nothing the pointer goes through. The popup has been built, hidden,
+            // but never shown. The help window is closed once painted: closed before the window manager has mapped it, it
             // would still be mapped for a moment afterwards, in the pointer's way.
             if (!WaitUntil([&] { return VisibleWindow(HelpCaption) != nullptr && HelpWatch.Shown(); }))
                 return Failed("the help window never opened");
@@ -274,10 +277,7 @@ int main(int argc, char** argv)
                 return false;
             const QWidget* Popup = VisibleWindow(PopupCaption);
             std::printf("size %d %d\n", Popup->width(), Popup->height());
-            for (int Repeat = 0; Repeat < Repeats; ++Repeat)
-                if (!TimePopup(PopupWatch, MainMoves, Rest, Centre, "again"))
-                    return false;
-            return true;
+            return TimeShownAgain(PopupWatch, MainMoves, Rest, Centre);
         };
         Status = Run() ? 0 : 1;
         Application->Terminate();

@@ -121,6 +121,7 @@ private:
     void FollowPointer(TPoint Position);
     void StopFollowing();
     void EndTravel();
+    void StartTimer(std::uintptr_t Id, unsigned Milliseconds);
     void TimerTick(TMessage& Message);
     void TravelTimerTick();
     // Closes the popup walked from by Previous or Next once the focus has left it, or at once

@@ -327,16 +327,22 @@ void TBoardHighlight::FollowPointer(TPoint Position)
     }
     if (!FTravel) {
         FTravel.emplace(FLastOnCircle, FPopup->BoundsRect());
-        if (FTimerWindow == nullptr)
-            FTimerWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TimerTick));
-        SetTimer(FTimerWindow, TravelTimerId, TravelPatience);
+        StartTimer(TravelTimerId, TravelPatience);
     }
     if (!FTravel->Contains(Position)) {
         FPopup->Close();
         return;
     }
     if (FTravel->Progresses(Position))
-        SetTimer(FTimerWindow, TravelTimerId, TravelPatience);
+        StartTimer(TravelTimerId, TravelPatience);
+}
+
+// Starts, or starts again, one of the circle's timers, on a timer window made when first needed.
+void TBoardHighlight::StartTimer(std::uintptr_t Id, unsigned Milliseconds)
+{
+    if (FTimerWindow == nullptr)
+        FTimerWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TimerTick));
+    SetTimer(FTimerWindow, Id, Milliseconds);
 }
 
 void TBoardHighlight::CloseAfterWalk()
@@ -348,9 +354,7 @@ void TBoardHighlight::CloseAfterWalk()
         return;
     }
     FClosingAfterWalk = true;
-    if (FTimerWindow == nullptr)
-        FTimerWindow = AllocateHWnd(TWndMethod(this, &TBoardHighlight::TimerTick));
-    SetTimer(FTimerWindow, WalkTimerId, WalkPatience);
+    StartTimer(WalkTimerId, WalkPatience);
 }
 
 void TBoardHighlight::EndWalk()
