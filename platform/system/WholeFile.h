@@ -1,0 +1,21 @@
+// WholeFile.h: a file written whole or not at all. The contents go to a temporary file beside
+// the target, are flushed to the disk and checked, and only then take the target's name, so a
+// failure at any point (a full disk included) leaves the earlier file as it was and no trace.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Classes.h"
+
+// Raised when a file cannot be written; the message names the file and the system's reason.
+class EFileWriteError : public Exception {
+    using Exception::Exception;
+};
+
+// Writes Contents into FileName, a path given byte for byte as the system takes it. A symbolic
+// link is followed and its target replaced, the link kept. Only a regular file, or no file at
+// all, is replaced: a name that is or leads to a folder, a device or a pipe is refused. A
+// replaced file keeps its permissions (and, where the system allows, its owner); a new one gets
+// the permissions the user's umask gives. Throws EFileWriteError.
+void WriteWholeFile(const std::string& FileName, std::string_view Contents);

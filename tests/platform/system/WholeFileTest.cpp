@@ -1,0 +1,203 @@
+// WholeFileTest.cpp: a file written whole or not at all. A disk that fills at any byte of the
+// write, or at the flush, leaves the earlier file byte for byte and nothing beside it; only a
+// regular file is replaced, through links as well; a replaced file keeps its permissions.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/system/WholeFile.h"
+#include "platform/system/WholeFileTesting.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WholeFile : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char Name[] = "/tmp/whole-file-XXXXXX";
+        Folder = mkdtemp(Name);
+    }
+    void TearDown() override
+    {
+        SetWholeFileWriteCall(nullptr);
+        fs::remove_all(Folder);
+    }
+
+    static std::string Contents(const std::string& File)
+    {
+        std::ifstream In(File, std::ios::binary);
+        return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> Found;
+        for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+            Found.push_back(Entry.path().filename().string());
+        std::sort(Found.begin(), Found.end());
+        return Found;
+    }
+
+    static mode_t ModeOf(const std::string& File)
+    {
+        struct stat Info{};
+        stat(File.c_str(), &Info);
+        return Info.st_mode & 07777;
+    }
+
+    std::string Folder;
+};
+
+// A disk with room for Room more bytes: the write that passes it stops short, as a full disk's
+// does, and the next one fails with the system's reason.
+std::size_t Room = 0;
+
+ssize_t WriteIntoFillingDisk(int Descriptor, const void* Bytes, std::size_t Count)
+{
+    if (Room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t Taken = std::min(Count, Room);
+    Room -= Taken;
+    return write(Descriptor, Bytes, Taken);
+}
+
+}  // namespace
+
+TEST_F(WholeFile, ANewFileHasTheContentsAndTheUmasksPermissions)
+{
+    const mode_t Mask = umask(022);
+    WriteWholeFile(Folder + "/sheet.pdf", std::string("%PDF\0whole", 10));
+    umask(Mask);
+    EXPECT_EQ(Contents(Folder + "/sheet.pdf"), std::string("%PDF\0whole", 10));
+    EXPECT_EQ(ModeOf(Folder + "/sheet.pdf"), 0644u);
+    EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
+}
+
+TEST_F(WholeFile, AReplacedFileKeepsItsPermissions)
+{
+    for (const mode_t Mode : {0444u, 0600u, 0640u, 0755u}) {
+        SCOPED_TRACE(Mode);
+        const std::string File = Folder + "/sheet.pdf";
+        std::ofstream(File) << "earlier";
+        chmod(File.c_str(), Mode);
+        WriteWholeFile(File, "later");
+        EXPECT_EQ(Contents(File), "later");
+        EXPECT_EQ(ModeOf(File), Mode);
+    }
+}
+
+TEST_F(WholeFile, ANameThatIsNotUtf8IsKeptByteForByte)
+{
+    const std::string Name = "caf\xe9.pdf";
+    WriteWholeFile(Folder + "/" + Name, "sheet");
+    EXPECT_EQ(Names(), std::vector<std::string>{Name});
+}
+
+// The bytes of a sheet a little over two of the system's blocks long, so the disk can fill
+// before, inside and after each block boundary.
+const std::string Sheet = [] {
+    std::string Bytes;
+    for (int Index = 0; Bytes.size() < 9000; ++Index)
+        Bytes += "line " + std::to_string(Index) + " of the sheet\n";
+    return Bytes;
+}();
+
+TEST_F(WholeFile, ADiskThatFillsAtAnyByteLeavesTheEarlierFileAndNothingElse)
+{
+    const std::string File = Folder + "/sheet.pdf";
+    for (const std::size_t Free : {std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(4096),
+                                   std::size_t(4097), Sheet.size() / 2, Sheet.size() - 1}) {
+        SCOPED_TRACE(Free);
+        std::ofstream(File) << "the technician's earlier sheet";
+        Room = Free;
+        SetWholeFileWriteCall(WriteIntoFillingDisk);
+        try {
+            WriteWholeFile(File, Sheet);
+            ADD_FAILURE() << "a full disk was reported as written";
+        } catch (const EFileWriteError& Error) {
+            EXPECT_EQ(Error.Message(), "Cannot write " + File + ": No space left on device");
+        }
+        EXPECT_EQ(Contents(File), "the technician's earlier sheet");
+        EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
+    }
+    SetWholeFileWriteCall(nullptr);
+    WriteWholeFile(File, Sheet);
+    EXPECT_EQ(Contents(File), Sheet);
+}
+
+TEST_F(WholeFile, ALinkToAFileReplacesTheFileAndKeepsTheLink)
+{
+    fs::create_directory(Folder + "/kept");
+    std::ofstream(Folder + "/kept/real.pdf") << "earlier";
+    fs::create_symlink("kept/real.pdf", Folder + "/sheet.pdf");
+    fs::create_symlink("sheet.pdf", Folder + "/chain.pdf");
+    fs::create_symlink("kept/new.pdf", Folder + "/dangling.pdf");
+    WriteWholeFile(Folder + "/chain.pdf", "later");
+    WriteWholeFile(Folder + "/dangling.pdf", "made through the link");
+    EXPECT_TRUE(fs::is_symlink(Folder + "/sheet.pdf"));
+    EXPECT_TRUE(fs::is_symlink(Folder + "/chain.pdf"));
+    EXPECT_TRUE(fs::is_symlink(Folder + "/dangling.pdf"));
+    EXPECT_EQ(Contents(Folder + "/kept/real.pdf"), "later");
+    EXPECT_EQ(Contents(Folder + "/kept/new.pdf"), "made through the link");
+}
+
+struct TNotAFile {
+    const char* Name;
+    const char* Path;  // the name written, in the test's folder
+    const char* Said;
+};
+
+void PrintTo(const TNotAFile& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
+
+class NotAFile : public WholeFile, public testing::WithParamInterface<TNotAFile> {};
+
+// The fifo, the folder and the links to them and to the device stand in the test's folder; the
+// device itself is the system's.
+TEST_P(NotAFile, IsRefusedAndLeftAsItWas)
+{
+    mkfifo((Folder + "/pipe").c_str(), 0600);
+    fs::create_directory(Folder + "/folder");
+    fs::create_symlink("/dev/null", Folder + "/to-null.pdf");
+    fs::create_symlink("pipe", Folder + "/to-pipe.pdf");
+    fs::create_symlink("to-null.pdf", Folder + "/to-link-to-null.pdf");
+    fs::create_symlink("loop-b.pdf", Folder + "/loop-a.pdf");
+    fs::create_symlink("loop-a.pdf", Folder + "/loop-b.pdf");
+    const std::vector<std::string> Before = Names();
+    const std::string Path = GetParam().Path[0] == '/' ? GetParam().Path : Folder + "/" + GetParam().Path;
+    try {
+        WriteWholeFile(Path, "sheet");
+        ADD_FAILURE() << "written";
+    } catch (const EFileWriteError& Error) {
+        EXPECT_NE(Error.Message().find(GetParam().Said), std::string::npos) << Error.Message();
+    }
+    EXPECT_EQ(Names(), Before);
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+    EXPECT_TRUE(fs::is_fifo(Folder + "/pipe"));
+    EXPECT_TRUE(fs::is_directory(Folder + "/folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NotAFile,
+    testing::Values(TNotAFile{"Device", "/dev/null", "it is a device; only a regular file is replaced"},
+                    TNotAFile{"LinkToDevice", "to-null.pdf", "it leads to /dev/null, which is a device"},
+                    TNotAFile{"ChainToDevice", "to-link-to-null.pdf", "it leads to /dev/null, which is a device"},
+                    TNotAFile{"Pipe", "pipe", "it is a pipe"},
+                    TNotAFile{"LinkToPipe", "to-pipe.pdf", "which is a pipe"},
+                    TNotAFile{"Folder", "folder", "it is a folder"},
+                    TNotAFile{"LinkLoop", "loop-a.pdf", "Too many levels of symbolic links"},
+                    TNotAFile{"FolderMissing", "gone/sheet.pdf", "No such file or directory"}),
+    [](const testing::TestParamInfo<TNotAFile>& Info) { return std::string(Info.param.Name); });
