@@ -7,7 +7,7 @@
 set(ALLOWED_platform/core platform/core)
 set(ALLOWED_platform/system platform/core platform/system)
 set(ALLOWED_platform/graphics platform/core platform/graphics)
-set(ALLOWED_platform/widgets platform/core platform/graphics platform/widgets)
+set(ALLOWED_platform/widgets platform/core platform/system platform/graphics platform/widgets)
 set(ALLOWED_platform/testing platform/core platform/graphics platform/widgets platform/testing)
 set(ALLOWED_driver platform/core platform/system driver)
 set(ALLOWED_setupctrls platform/core platform/system platform/graphics platform/widgets driver setupctrls)

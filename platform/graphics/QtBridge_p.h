@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -17,6 +18,9 @@
 
 inline QString ToQString(const std::string& Text) { return QString::fromUtf8(Text.data(), qsizetype(Text.size())); }
 inline std::string FromQString(const QString& Text) { return Text.toStdString(); }
+// A file name is bytes as the system takes them, in the locale's encoding, not always UTF-8.
+inline QString FromFileName(const std::string& Name) { return QFile::decodeName(QByteArray::fromStdString(Name)); }
+inline std::string ToFileName(const QString& Name) { return QFile::encodeName(Name).toStdString(); }
 
 // The toolkit's line edits cut text silently at 32,767 characters by default; where our controls
 // have no limit, their line edits get this one, which no text reaches.

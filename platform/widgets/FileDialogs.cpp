@@ -40,8 +40,8 @@ TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request)
         Filters << FilterText(Filter);
     QString Selected = Filters.value(0);
     const QString Chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(Request.Caption),
-                                                        ToQString(Request.FileName), Filters.join(";;"), &Selected);
-    return {FromQString(Chosen), int(std::max<qsizetype>(0, Filters.indexOf(Selected)))};
+                                                        FromFileName(Request.FileName), Filters.join(";;"), &Selected);
+    return {ToFileName(Chosen), int(std::max<qsizetype>(0, Filters.indexOf(Selected)))};
 }
 
 std::string DocumentsFolder()
@@ -49,7 +49,7 @@ std::string DocumentsFolder()
     // The system names a documents folder even where none was ever made; a dialog pointed at a
     // missing folder would open in the current one instead.
     const QString Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return FromQString(!Folder.isEmpty() && QDir(Folder).exists() ? Folder : QDir::homePath());
+    return ToFileName(!Folder.isEmpty() && QDir(Folder).exists() ? Folder : QDir::homePath());
 }
 
 std::string ComputerName()

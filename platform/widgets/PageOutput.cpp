@@ -1,36 +1,43 @@
 // PageOutput.cpp: a page as a PDF file through the toolkit's PDF writer, or as a PNG picture,
-// each through a save file that becomes the named file only once it is complete.
+// each made whole in memory and then written whole or not at all.
 #include "platform/widgets/PageOutput.h"
 
 #include <cmath>
 
+#include <QBuffer>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "platform/core/Identifiers.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/graphics/VectorCanvas_p.h"
+#include "platform/system/WholeFile.h"
 
 namespace {
 
 constexpr double UnitsPerInch = 96.0;
 
-bool EndsWith(const std::string& Text, const char* Suffix)
+// A file name is bytes as the system takes them, not always valid UTF-8: only its ASCII
+// extension is compared.
+bool EndsWith(const std::string& FileName, std::string_view Suffix)
 {
-    const QString Name = ToQString(Text);
-    return Name.endsWith(QLatin1String(Suffix), Qt::CaseInsensitive);
+    return FileName.size() >= Suffix.size() &&
+           SameTextIgnoringCase(std::string_view(FileName).substr(FileName.size() - Suffix.size()), Suffix);
 }
 
-[[noreturn]] void Fail(const std::string& FileName, const QString& Reason)
+// The drawing is made in memory, so nothing reaches the disk until it is whole.
+[[noreturn]] void Fail(const std::string& FileName, const char* What)
 {
-    throw EPageWriteError("Cannot write " + FileName + ": " + FromQString(Reason));
+    throw EPageWriteError("Cannot write " + FileName + ": the " + What + " could not be drawn");
 }
 
-void WritePdf(QSaveFile& File, const std::string& FileName, const std::string& Title, TPageSize Page,
-              const TPageDrawing& Draw)
+QByteArray PdfBytes(const std::string& FileName, const std::string& Title, TPageSize Page, const TPageDrawing& Draw)
 {
+    QByteArray Bytes;
+    QBuffer File(&Bytes);
+    File.open(QIODevice::WriteOnly);
     QPdfWriter Writer(&File);
     Writer.setResolution(int(UnitsPerInch));
     // Named A4 or Letter where the size is one of those, so printing the file picks that paper.
@@ -41,21 +48,26 @@ void WritePdf(QSaveFile& File, const std::string& FileName, const std::string& T
     Writer.setCreator(ToQString(Title));
     QPainter Painter;
     if (!Painter.begin(&Writer))
-        Fail(FileName, File.errorString());
+        Fail(FileName, "PDF document");
     {
         TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
         Draw(Canvas, Page);
     }
     if (!Painter.end())
-        Fail(FileName, File.errorString());
+        Fail(FileName, "PDF document");
+    return Bytes;
 }
 
-void WritePng(QSaveFile& File, const std::string& FileName, TPageSize Page, const TPageDrawing& Draw)
+QByteArray PngBytes(const std::string& FileName, TPageSize Page, const TPageDrawing& Draw)
 {
     TBitmap Picture(Page.Width, Page.Height, clWhite);
     Draw(*Picture.Canvas(), Page);
+    QByteArray Bytes;
+    QBuffer File(&Bytes);
+    File.open(QIODevice::WriteOnly);
     if (!ImageView(Picture).save(&File, "PNG"))
-        Fail(FileName, File.errorString());
+        Fail(FileName, "PNG picture");
+    return Bytes;
 }
 
 }  // namespace
@@ -83,14 +95,17 @@ void WritePageFile(const std::string& FileName, const std::string& Title, TPageS
     TPageFileFormat Format = pfPdf;
     if (!PageFileFormat(FileName, Format))
         throw EPageWriteError("Cannot write " + FileName + ": only .pdf and .png files can be written");
-    // An unfinished save file is removed when it goes, whatever ended the drawing.
-    QSaveFile File(ToQString(FileName));
-    if (!File.open(QIODevice::WriteOnly))
-        Fail(FileName, File.errorString());
-    if (Format == pfPdf)
-        WritePdf(File, FileName, Title, Page, Draw);
-    else
-        WritePng(File, FileName, Page, Draw);
-    if (!File.commit())
-        Fail(FileName, File.errorString());
+    WritePageFile(FileName, Format, Title, Page, Draw);
+}
+
+void WritePageFile(const std::string& FileName, TPageFileFormat Format, const std::string& Title, TPageSize Page,
+                   const TPageDrawing& Draw)
+{
+    const QByteArray Bytes =
+        Format == pfPdf ? PdfBytes(FileName, Title, Page, Draw) : PngBytes(FileName, Page, Draw);
+    try {
+        WriteWholeFile(FileName, std::string_view(Bytes.constData(), std::size_t(Bytes.size())));
+    } catch (const EFileWriteError& Error) {
+        throw EPageWriteError(Error.Message());
+    }
 }

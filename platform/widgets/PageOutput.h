@@ -32,8 +32,12 @@ class EPageWriteError : public Exception {
 };
 
 // Writes the page into FileName, as its extension says: a PDF through a vector canvas (Title
-// becomes the document's title), a PNG as a picture of Page.Width x Page.Height pixels. The
-// file is written under a temporary name in the same folder and renamed at the end, so a
-// failure leaves no partial file and an earlier file of that name as it was. FileName is used
-// as a path only. Throws EPageWriteError.
+// becomes the document's title), a PNG as a picture of Page.Width x Page.Height pixels. The page
+// is made in memory and written whole or not at all (see WriteWholeFile): a failure, a full disk
+// included, leaves no partial file and an earlier file of that name as it was, and only a
+// regular file is replaced. FileName is bytes as the system takes them, used as a path only.
+// Throws EPageWriteError with the system's reason.
 void WritePageFile(const std::string& FileName, const std::string& Title, TPageSize Page, const TPageDrawing& Draw);
+// The same in the format given, whatever the name's extension (a printer's file output).
+void WritePageFile(const std::string& FileName, TPageFileFormat Format, const std::string& Title, TPageSize Page,
+                   const TPageDrawing& Draw);

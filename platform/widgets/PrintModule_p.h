@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -14,15 +15,20 @@ class QPainter;
 struct TPrintJob {
     QString DocumentName;
     // Where the page goes: empty asks for a printer with the standard print dialog; a file name
-    // prints into that PDF file without asking.
-    QString PdfFile;
+    // (bytes as the system takes them) prints into that PDF file without asking.
+    std::string PdfFile;
     // Draws the page on a painter whose unit is a 96th of an inch, over the whole paper.
     std::function<void(QPainter& Painter, TPageSize Page)> Draw;
+    // Set with poToFile: the PDF file chosen instead of a printer, and the paper's size in page
+    // units. The program writes that file itself, whole or not at all, as it saves a page: a
+    // printer writing into a file as it goes would leave half a file on a full disk.
+    std::string ChosenFile;
+    TPageSize ChosenPaper;
 };
 
-enum TPrintOutcome : int { poCancelled, poPrinted, poFailed };
+enum TPrintOutcome : int { poCancelled, poPrinted, poFailed, poToFile };
 
 // The module's one export. On poFailed, PrinterName names the printer that refused the page.
-using TPrintPageExport = TPrintOutcome (*)(const TPrintJob& Job, QString& PrinterName);
+using TPrintPageExport = TPrintOutcome (*)(TPrintJob& Job, QString& PrinterName);
 inline constexpr const char* PrintPageExportName = "PrintPageThroughDialog";
 inline constexpr const char* PrintModuleFileName = "libkt-settings-printing.so";

@@ -72,20 +72,25 @@ void SetPrintModuleFolder(const std::string& AbsoluteFolder)
 
 bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
 {
-    TPrintJob Job{ToQString(DocumentName), {}, [&Draw](QPainter& Painter, TPageSize Page) {
-                      TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
-                      Draw(Canvas, Page);
-                  }};
+    TPrintJob Job;
+    Job.DocumentName = ToQString(DocumentName);
+    Job.Draw = [&Draw](QPainter& Painter, TPageSize Page) {
+        TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
+        Draw(Canvas, Page);
+    };
     if (Responder()) {
         const TPrintAnswer Answer = Responder()(TPrintRequest{DocumentName});
         if (!Answer.Accepted)
             return false;
-        Job.PdfFile = ToQString(Answer.PdfFile);
+        Job.PdfFile = Answer.PdfFile;
     }
     QString PrinterName;
     switch (PrintModule()(Job, PrinterName)) {
     case poCancelled: return false;
     case poPrinted: return true;
+    case poToFile:
+        WritePageFile(Job.ChosenFile, pfPdf, DocumentName, Job.ChosenPaper, Draw);
+        return true;
     case poFailed: break;
     }
     throw EPageWriteError("Cannot print on " + FromQString(PrinterName));

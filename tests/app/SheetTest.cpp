@@ -1,10 +1,16 @@
 // SheetTest.cpp: the running program's setup sheet: the File menu's commands, the saved PDF read
 // back through poppler, the PNG's jumpers against the popups' pixel by pixel, printing, and what
 // a failed save leaves behind.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/widgets/FileDialogs.h"
+#include "platform/system/WholeFileTesting.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/SetupSheet.h"
 #include "setupctrls/SheetCommands.h"
@@ -230,4 +236,82 @@ TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
     FileItem("&Print Setup Sheet...")->Click();
     EXPECT_EQ(Driver.PrintDialogs(), 1);
     EXPECT_TRUE(FilesInFolder().empty());
+}
+
+namespace {
+
+// A disk with room for Room more bytes, then none.
+std::size_t Room = 0;
+
+ssize_t WriteIntoFillingDisk(int Descriptor, const void* Bytes, std::size_t Count)
+{
+    if (Room == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    const std::size_t Taken = std::min(Count, Room);
+    Room -= Taken;
+    return write(Descriptor, Bytes, Taken);
+}
+
+std::string Contents(const std::string& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+// Saved through the dialog or printed into a file through the print dialog, a sheet that meets
+// a full disk is told in a box with the system's reason, and the earlier sheet stays as it was.
+TEST_F(SetupSheetTest, AFullDiskIsToldAndTheEarlierSheetKept)
+{
+    struct TWay {
+        const char* Name;
+        const char* Item;
+        const char* File;
+        const char* Caption;
+        const char* Said;
+    };
+    const TWay Ways[] = {
+        {"save PDF", "Save Setup &Sheet...", "sheet.pdf", "Save Setup Sheet", "The setup sheet was not saved."},
+        {"save PNG", "Save Setup &Sheet...", "sheet.png", "Save Setup Sheet", "The setup sheet was not saved."},
+        {"print to a file", "&Print Setup Sheet...", "sheet.pdf", "Print Setup Sheet",
+         "The setup sheet was not printed."},
+    };
+    for (const TWay& Way : Ways)
+        for (const std::size_t Free : {std::size_t(0), std::size_t(1), std::size_t(5000), std::size_t(60000)}) {
+            SCOPED_TRACE(std::string(Way.Name) + ", room for " + std::to_string(Free));
+            const std::string File = Folder + "/" + Way.File;
+            std::ofstream(File) << "the technician's earlier sheet";
+            Driver.AnswerSaveDialogsWith({File, 0});
+            Driver.AnswerPrintDialogsWith({true, File});
+            Room = Free;
+            SetWholeFileWriteCall(WriteIntoFillingDisk);
+            FileItem(Way.Item)->Click();
+            SetWholeFileWriteCall(nullptr);
+            ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+            const TMessageBoxRequest& Box = Driver.MessageBoxes().front();
+            EXPECT_EQ(Box.Caption, Way.Caption);
+            EXPECT_EQ(Box.Text, std::string(Way.Said) + "\n\nCannot write " + File + ": No space left on device");
+            EXPECT_EQ(Contents(File), "the technician's earlier sheet");
+            EXPECT_EQ(FilesInFolder(), std::vector<std::string>{Way.File});
+            Driver.ClearMessageBoxes();
+            fs::remove(File);
+        }
+}
+
+TEST_F(SetupSheetTest, OnlyARegularFileIsReplaced)
+{
+    const std::string Pipe = Folder + "/pipe";
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    fs::create_symlink("pipe", Folder + "/sheet.pdf");
+    SaveAs("sheet.pdf");
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes().front().Text,
+              "The setup sheet was not saved.\n\nCannot write " + Folder + "/sheet.pdf: it leads to " + Pipe +
+                  ", which is a pipe; only a regular file is replaced");
+    EXPECT_TRUE(fs::is_fifo(Pipe));
+    EXPECT_TRUE(fs::is_symlink(Folder + "/sheet.pdf"));
+    Driver.ClearMessageBoxes();
 }

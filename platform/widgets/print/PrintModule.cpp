@@ -1,6 +1,7 @@
 // PrintModule.cpp: the printing module: the standard print dialog and the page on the chosen
 // printer, the only code of the program that needs the toolkit's print support.
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,21 +12,31 @@ namespace {
 
 constexpr double UnitsPerInch = 96.0;
 
+TPageSize PaperOf(const QPrinter& Printer)
+{
+    const QSizeF Paper = Printer.pageLayout().fullRect(QPageLayout::Inch).size();
+    return {int(Paper.width() * UnitsPerInch), int(Paper.height() * UnitsPerInch)};
+}
+
 }  // namespace
 
-extern "C" TPrintOutcome PrintPageThroughDialog(const TPrintJob& Job, QString& PrinterName)
+extern "C" TPrintOutcome PrintPageThroughDialog(TPrintJob& Job, QString& PrinterName)
 {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setDocName(Job.DocumentName);
     // The drawing keeps margins of its own, wider than a printer's unprintable edge.
     Printer.setFullPage(true);
-    if (Job.PdfFile.isEmpty()) {
+    if (Job.PdfFile.empty()) {
         QPrintDialog Dialog(&Printer, QApplication::activeWindow());
         if (Dialog.exec() != QDialog::Accepted)
             return poCancelled;
+        Job.ChosenFile = QFile::encodeName(Printer.outputFileName()).toStdString();
     } else {
-        Printer.setOutputFormat(QPrinter::PdfFormat);
-        Printer.setOutputFileName(Job.PdfFile);
+        Job.ChosenFile = Job.PdfFile;
+    }
+    if (!Job.ChosenFile.empty()) {
+        Job.ChosenPaper = PaperOf(Printer);
+        return poToFile;
     }
     PrinterName = Printer.printerName();
     QPainter Painter;
@@ -33,7 +44,6 @@ extern "C" TPrintOutcome PrintPageThroughDialog(const TPrintJob& Job, QString& P
         return poFailed;
     const double Scale = Printer.resolution() / UnitsPerInch;
     Painter.scale(Scale, Scale);
-    const QSizeF Paper = Printer.pageLayout().fullRect(QPageLayout::Inch).size();
-    Job.Draw(Painter, TPageSize{int(Paper.width() * UnitsPerInch), int(Paper.height() * UnitsPerInch)});
+    Job.Draw(Painter, PaperOf(Printer));
     return Painter.end() ? poPrinted : poFailed;
 }

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# FullDiskTest.sh: both programs write their setup sheet, as PDF and as PNG, from the command
+# line onto a small file system that fills at several points of the write: before its first
+# block, inside it, half way, one block short. Each failed run must say so with the system's
+# reason and exit 1, and leave the earlier sheet byte for byte and nothing beside it; with just
+# enough room the sheet is written whole. Needs root, for a file system of its own in a mount
+# namespace of its own; elsewhere it is skipped.
+#   FullDiskTest.sh VARNE_PROGRAM SOLAN_PROGRAM
+set -euo pipefail
+
+if [[ "${FULL_DISK_NAMESPACE:-}" != 1 ]]; then
+    if [[ $(id -u) != 0 ]] || ! unshare -m true 2>/dev/null; then
+        echo "skipped: a file system of the test's own needs root and mount namespaces"
+        exit 77
+    fi
+    FULL_DISK_NAMESPACE=1 exec unshare -m "$0" "$@"
+fi
+
+VARNE=$1
+SOLAN=$2
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+Scratch=$(mktemp -d)
+Disk="$Scratch/disk"
+mkdir "$Disk"
+trap 'umount "$Disk" 2>/dev/null || true; rm -rf "$Scratch"' EXIT
+Block=4096
+Faults=0
+
+fail() {
+    echo "FAIL: $*"
+    Faults=$((Faults + 1))
+}
+
+# Mounts an empty file system with room for the earlier sheet and Free more blocks.
+mount_disk() {
+    umount "$Disk" 2>/dev/null || true
+    mount -t tmpfs -o size=$(((1 + $1) * Block)),mode=0755 none "$Disk"
+    printf 'the technician\x27s earlier sheet' > "$Disk/sheet.$Ext"
+    cp "$Disk/sheet.$Ext" "$Scratch/earlier"
+}
+
+try_program() {
+    local Name=$1 Ext=$2
+    shift 2
+    # The sheet's size on a disk with room to spare gives the points at which to fill.
+    "$@" --sheet "$Scratch/reference.$Ext"
+    local Size Blocks
+    Size=$(stat -c %s "$Scratch/reference.$Ext")
+    Blocks=$(((Size + Block - 1) / Block))
+    for Free in 0 1 $((Blocks / 2)) $((Blocks - 1)); do
+        mount_disk "$Free"
+        local Status=0
+        "$@" --sheet "$Disk/sheet.$Ext" >"$Scratch/out" 2>"$Scratch/err" || Status=$?
+        local Case="$Name .$Ext with room for $Free of $Blocks blocks"
+        [[ $Status == 1 ]] || fail "$Case: exit $Status"
+        grep -q "Cannot write $Disk/sheet.$Ext: No space left on device" "$Scratch/err" ||
+            fail "$Case: said '$(cat "$Scratch/err")'"
+        cmp -s "$Disk/sheet.$Ext" "$Scratch/earlier" || fail "$Case: the earlier sheet changed"
+        [[ $(ls -A "$Disk") == "sheet.$Ext" ]] || fail "$Case: left $(ls -A "$Disk" | tr '\n' ' ')"
+    done
+    mount_disk "$Blocks"
+    "$@" --sheet "$Disk/sheet.$Ext" 2>"$Scratch/err" || fail "$Name .$Ext with just enough room: not written"
+    [[ ! -s "$Scratch/err" ]] || fail "$Name .$Ext with just enough room: said '$(cat "$Scratch/err")'"
+    [[ $(stat -c %s "$Disk/sheet.$Ext") == "$Size" ]] || fail "$Name .$Ext with just enough room: not whole"
+    [[ $(ls -A "$Disk") == "sheet.$Ext" ]] || fail "$Name .$Ext with just enough room: left $(ls -A "$Disk")"
+}
+
+for Ext in pdf png; do
+    try_program KT-VARNE "$Ext" "$VARNE" --address 300 --irq 5 --filters 0,3,7
+    try_program KT-SOLAN "$Ext" "$SOLAN" --range +-5
+done
+if ((Faults > 0)); then
+    exit 1
+fi
+echo "every full disk told and the earlier sheet kept"
