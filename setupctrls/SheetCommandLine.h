@@ -8,9 +8,6 @@
 
 #include "platform/widgets/CommandLine.h"
 
-// Exit code when the sheet could not be written (a folder not writable, a full disk).
-constexpr int ExitNotWritten = 1;
-
 // --sheet FILE, which every board's program takes.
 TCommandOption SheetFileOption();
 

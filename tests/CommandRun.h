@@ -34,12 +34,13 @@ inline std::string ReadAll(int Descriptor)
 }  // namespace CommandRunDetail
 
 // Runs Arguments[0] with the rest as its arguments and this process's environment less the
-// variables named in Unset. Standard error goes to a file while standard output is read, so
-// neither can fill its pipe and stall the program.
-inline TCommandResult RunCommand(const std::vector<std::string>& Arguments, const std::vector<std::string>& Unset = {})
+// variables named in Unset, plus the "NAME=value" entries of Set. Standard error goes to a file
+// while standard output is read, so neither can fill its pipe and stall the program.
+inline TCommandResult RunCommand(const std::vector<std::string>& Arguments, const std::vector<std::string>& Unset = {},
+                                 const std::vector<std::string>& Set = {})
 {
     TCommandResult Result;
-    std::vector<std::string> Variables;
+    std::vector<std::string> Variables = Set;
     for (char** Entry = environ; *Entry != nullptr; ++Entry) {
         bool Dropped = false;
         for (const std::string& Name : Unset)

@@ -2,8 +2,11 @@
 // process itself on --help, --version or a fault, with exit codes of its own choosing.
 #include "platform/widgets/CommandLine.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
+#include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -15,9 +18,45 @@ struct TCommandLine::TQt {
     QCommandLineParser Parser;
 };
 
+namespace {
+
+// An argument is bytes, a file name among them, and not always valid UTF-8. Each byte is carried
+// through the parser as the character of the same number and comes back as that byte, so
+// nothing is changed on the way; the options' own names are ASCII and match as before.
+QString FromArgument(const char* Argument) { return QString::fromLatin1(Argument); }
+std::string ToArgument(const QString& Text) { return Text.toLatin1().toStdString(); }
+
+// The toolkit looks for the user's runtime folder as it starts, even with no window system;
+// where none is set it warns on standard error and makes one in the temporary folder that
+// outlives the run. A run without a display gets an empty private one instead, gone at exit.
+char PrivateRuntimeFolder[4096];
+
+void RemovePrivateRuntimeFolder()
+{
+    rmdir(PrivateRuntimeFolder);
+}
+
+void GivePrivateRuntimeFolder()
+{
+    if (std::getenv("XDG_RUNTIME_DIR") != nullptr)
+        return;
+    const char* Temporary = std::getenv("TMPDIR");
+    const std::string Template =
+        std::string(Temporary != nullptr && *Temporary != '\0' ? Temporary : "/tmp") + "/kt-settings-XXXXXX";
+    if (Template.size() >= sizeof PrivateRuntimeFolder)
+        return;
+    Template.copy(PrivateRuntimeFolder, Template.size());
+    if (mkdtemp(PrivateRuntimeFolder) == nullptr)
+        return;
+    setenv("XDG_RUNTIME_DIR", PrivateRuntimeFolder, 1);
+    std::atexit(RemovePrivateRuntimeFolder);
+}
+
+}  // namespace
+
 TCommandLine::TCommandLine(std::string Program, std::string Version, std::string Description,
                            std::vector<TCommandOption> Options)
-    : FQt(std::make_unique<TQt>()), FProgram(std::move(Program))
+    : FQt(std::make_unique<TQt>()), FProgram(std::move(Program)), FOptions(std::move(Options))
 {
     QCoreApplication::setApplicationName(ToQString(FProgram));
     QCoreApplication::setApplicationVersion(ToQString(Version));
@@ -25,7 +64,7 @@ TCommandLine::TCommandLine(std::string Program, std::string Version, std::string
     Parser.setApplicationDescription(ToQString(Description));
     Parser.addHelpOption();
     Parser.addVersionOption();
-    for (const TCommandOption& Option : Options)
+    for (const TCommandOption& Option : FOptions)
         Parser.addOption(QCommandLineOption(ToQString(Option.Name), ToQString(Option.Description),
                                            ToQString(Option.ValueName)));
 }
@@ -38,30 +77,47 @@ bool TCommandLine::Parse(int ArgumentCount, char** Arguments)
     // The help's usage line names the program as it is installed, whatever path started it.
     Words << ToQString(FProgram);
     for (int Index = 1; Index < ArgumentCount; ++Index)
-        Words << QString::fromLocal8Bit(Arguments[Index]);
+        Words << FromArgument(Arguments[Index]);
     QCommandLineParser& Parser = FQt->Parser;
     if (!Parser.parse(Words)) {
-        FExitCode = Fail(FromQString(Parser.errorText()));
+        FExitCode = Fail(ToArgument(Parser.errorText()));
         return false;
     }
     if (Parser.isSet("help") || Parser.isSet("help-all")) {
         // Without an application object the parser cannot know the program's name.
         QString Help = Parser.helpText();
         Help.replace("<executable_name>", ToQString(FProgram));
-        std::fputs(Help.toLocal8Bit().constData(), stdout);
-        FExitCode = ExitDone;
+        FExitCode = Print(Help.toLocal8Bit().toStdString(), "the help");
         return false;
     }
     if (Parser.isSet("version")) {
-        std::printf("%s %s\n", FProgram.c_str(), QCoreApplication::applicationVersion().toLocal8Bit().constData());
-        FExitCode = ExitDone;
+        FExitCode = Print(FProgram + " " + FromQString(QCoreApplication::applicationVersion()) + "\n", "the version");
         return false;
     }
     if (!Parser.positionalArguments().isEmpty()) {
-        FExitCode = Fail("unexpected argument '" + FromQString(Parser.positionalArguments().constFirst()) + "'");
+        FExitCode = Fail("unexpected argument '" + ToArgument(Parser.positionalArguments().constFirst()) + "'");
         return false;
     }
+    // The last of two values would win silently, though a script that gives both most likely
+    // meant the first.
+    for (const TCommandOption& Option : FOptions)
+        if (Parser.values(ToQString(Option.Name)).size() > 1) {
+            FExitCode = Fail("--" + Option.Name + " is given more than once");
+            return false;
+        }
     return true;
+}
+
+int TCommandLine::Print(const std::string& Text, const char* What) const
+{
+    // A full disk or a closed pipe shows only at the flush; a script must not take an answer it
+    // never got for success.
+    if (std::fputs(Text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0)
+        return ExitDone;
+    const int Error = errno;
+    std::fprintf(stderr, "%s: cannot write %s: %s\n", FProgram.c_str(), What,
+                 std::system_category().message(Error).c_str());
+    return ExitNotWritten;
 }
 
 bool TCommandLine::IsSet(const std::string& Name) const
@@ -71,7 +127,7 @@ bool TCommandLine::IsSet(const std::string& Name) const
 
 std::string TCommandLine::Value(const std::string& Name) const
 {
-    return FromQString(FQt->Parser.value(ToQString(Name)));
+    return ToArgument(FQt->Parser.value(ToQString(Name)));
 }
 
 int TCommandLine::Fail(const std::string& Message) const
@@ -84,4 +140,5 @@ int TCommandLine::Fail(const std::string& Message) const
 void UseNoWindowSystem()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    GivePrivateRuntimeFolder();
 }

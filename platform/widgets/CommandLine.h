@@ -13,8 +13,10 @@ struct TCommandOption {
     std::string Description;
 };
 
-// Exit codes of a command-line run: done, or stopped by a bad option or value.
+// Exit codes of a command-line run: done; the output (the help, the version, a file) could not be
+// written; or stopped by a bad option or value.
 constexpr int ExitDone = 0;
+constexpr int ExitNotWritten = 1;
 constexpr int ExitBadUsage = 2;
 
 class TCommandLine {
@@ -26,12 +28,14 @@ public:
     TCommandLine(const TCommandLine&) = delete;
     TCommandLine& operator=(const TCommandLine&) = delete;
 
-    // Reads the arguments. False when the program is to end now with ExitCode(): after printing
-    // the help or the version (ExitDone), or a fault on standard error (ExitBadUsage).
+    // Reads the arguments, each value kept byte for byte. False when the program is to end now
+    // with ExitCode(): after the help or the version (ExitDone, or ExitNotWritten when they could
+    // not be written), or after a fault told on standard error (ExitBadUsage), an option given
+    // twice among them.
     bool Parse(int ArgumentCount, char** Arguments);
     int ExitCode() const { return FExitCode; }
     bool IsSet(const std::string& Name) const;
-    // The option's last value.
+    // The option's value, bytes as they were given.
     std::string Value(const std::string& Name) const;
 
     // Prints "<program>: <Message>" and a pointer to --help on standard error; the exit code
@@ -39,12 +43,17 @@ public:
     int Fail(const std::string& Message) const;
 
 private:
+    // Writes Text on standard output; the exit code, with the reason on standard error.
+    int Print(const std::string& Text, const char* What) const;
+
     struct TQt;
     std::unique_ptr<TQt> FQt;
     std::string FProgram;
+    std::vector<TCommandOption> FOptions;
     int FExitCode{ExitDone};
 };
 
 // For a run that shows no window: the toolkit then starts without any window system, so it
-// works where no display is set. Call before the application is initialised.
+// works where no display is set, and says nothing on standard error for want of a runtime
+// folder. Call before the application is initialised.
 void UseNoWindowSystem();
