@@ -7,6 +7,7 @@
 
 #include "platform/core/Identifiers.h"
 #include "setupctrls/ResourceVerdict.h"
+#include "setupctrls/StandardAssignments.h"
 
 const std::vector<int> BoardInterrupts = {3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
 
@@ -34,23 +35,29 @@ std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
         return "--address: " + AddressText(Value) + " is beyond 3FC, the highest address the jumpers can give";
     if (Value % BoardPortCount != 0)
         return "--address: " + AddressText(Value) + " is not a multiple of 4; the board takes four ports from its base";
+    if (Value < SystemBoardLimit)
+        return "--address: " + AddressText(Value) +
+               " belongs to the system board's own chips; choose an address from 100 to 3FC";
     Address = Value;
     return {};
 }
 
 std::string ReadIrq(const std::string& Text, std::optional<int>& Irq)
 {
-    if (SameTextIgnoringCase(Text, "none")) {
-        Irq = 0;
-        return {};
-    }
-    std::uint32_t Value = 0;
-    if (!ParseNumber(Text, 10, Value) ||
-        std::find(BoardInterrupts.begin(), BoardInterrupts.end(), int(Value)) == BoardInterrupts.end())
+    Irq = InterruptNamed(Text);
+    if (!Irq)
         return "--irq: the board cannot generate interrupt '" + Text +
                "'; it takes 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 or none";
-    Irq = int(Value);
     return {};
+}
+
+std::string_view Trimmed(std::string_view Text)
+{
+    while (!Text.empty() && Text.front() == ' ')
+        Text.remove_prefix(1);
+    while (!Text.empty() && Text.back() == ' ')
+        Text.remove_suffix(1);
+    return Text;
 }
 
 std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>& Filters)
@@ -80,11 +87,25 @@ std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>
 
 }  // namespace
 
+std::optional<int> InterruptNamed(std::string_view Text)
+{
+    Text = Trimmed(Text);
+    if (SameTextIgnoringCase(Text, "none"))
+        return 0;
+    if (Text.size() > 3 && SameTextIgnoringCase(Text.substr(0, 3), "irq"))
+        Text = Trimmed(Text.substr(3));
+    std::uint32_t Value = 0;
+    if (!ParseNumber(Text, 10, Value) ||
+        std::find(BoardInterrupts.begin(), BoardInterrupts.end(), int(Value)) == BoardInterrupts.end())
+        return std::nullopt;
+    return int(Value);
+}
+
 std::vector<TCommandOption> BoardOptions()
 {
     return {
-        {"address", "HEX", "Base address in hexadecimal, a multiple of 4 up to 3FC."},
-        {"irq", "N|none", "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15, or none."},
+        {"address", "HEX", "Base address in hexadecimal, a multiple of 4 from 100 to 3FC."},
+        {"irq", "N|none", "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), or none."},
         {"filters", "LIST", "Inputs with the filter on, as a list such as 0,3,7 (0 to 15), or none."},
     };
 }

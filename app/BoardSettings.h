@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets/CommandLine.h"
@@ -19,6 +20,10 @@ struct TBoardSettings {
 
 // The interrupts the board's jumpers can select.
 extern const std::vector<int> BoardInterrupts;
+
+// The interrupt a text names as a technician types it, in any case: "5", "IRQ5", "irq 5",
+// " 12 ", or "none" (0). Nothing for a text that names no interrupt the jumpers can select.
+std::optional<int> InterruptNamed(std::string_view Text);
 
 // --address, --irq and --filters.
 std::vector<TCommandOption> BoardOptions();

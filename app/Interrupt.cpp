@@ -59,12 +59,16 @@ void TMainForm::IRQBoxKeyPress(TObject* Sender, char& Key)
     }
 }
 
-// Once the user moves on, the list shows the item its text names, typed in any case, with the
-// jumpers in step as after a choice; a text that names no item gives way to the jumpers'
-// interrupt, so the list and the jumpers never disagree.
+// Once the user moves on, the list shows the item its text names, typed in any case or as the
+// bare number a technician types ("5", "irq 5"), with the jumpers in step as after a choice; a
+// text that names no item gives way to the jumpers' interrupt, so the list and the jumpers never
+// disagree.
 void TMainForm::IRQBoxExit(TObject*)
 {
-    const int Named = IRQBox->ItemIndex();
+    int Named = IRQBox->ItemIndex();
+    if (Named < 0)
+        if (const std::optional<int> Irq = InterruptNamed(IRQBox->Text()))
+            Named = *Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Irq));
     IRQBox->SetText((*IRQBox->Items())[Named >= 0 ? Named : JumperItem()]);
     IRQBoxChange(this);
 }

@@ -167,10 +167,13 @@ TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
             Driver.Type("\b");
             Enter(Alphabet, Text);
             ExpectTheListHolds(Text);
-            // Confirmed, a text that names no interrupt gives way to the jumpers' "None".
+            // Confirmed, a text that names no interrupt gives way to the jumpers' "None"; a bare
+            // number of the board's ("3") names its item.
             Driver.PressKey(DesktopKey::Return, "\r", kmNone);
-            EXPECT_EQ(Form->IRQBox->Text(), "None");
-            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), "None");
+            const std::optional<int> Named = InterruptNamed(Text);
+            const std::string Confirmed = Named.value_or(0) == 0 ? "None" : "IRQ" + std::to_string(*Named);
+            EXPECT_EQ(Form->IRQBox->Text(), Confirmed);
+            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Confirmed);
             EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
         }
         const std::string Set = TextOf(Alphabet, SetLength);

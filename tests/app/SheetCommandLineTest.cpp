@@ -3,7 +3,10 @@
 // run with a message and exit code 2 before anything is written.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
@@ -75,6 +78,66 @@ TEST_F(SheetCommandLine, HelpAndVersionAsDesktopProgramsGiveThem)
     EXPECT_EQ(Version.Output, "kt-varne-settings " PROGRAM_VERSION "\n");
 }
 
+// A script judges a run by its exit code and by silence on standard error; the run writes the
+// sheet and nothing else, not even the toolkit's runtime folder in the temporary folder.
+TEST_F(SheetCommandLine, AGoodRunSaysNothingAndWritesOnlyTheSheet)
+{
+    const std::string Temporary = Folder + "/tmp";
+    fs::create_directory(Temporary);
+    const std::string File = Folder + "/caf\xe9.pdf";
+    std::ofstream(File) << "earlier";
+    chmod(File.c_str(), 0444);
+    std::vector<std::string> Unset = NoDisplay;
+    Unset.push_back("XDG_RUNTIME_DIR");
+    const TCommandResult Result =
+        RunCommand({SETTINGS_PROGRAM, "--sheet", File, "--address", "300"}, Unset, {"TMPDIR=" + Temporary});
+    EXPECT_EQ(Result.ExitCode, 0);
+    EXPECT_EQ(Result.Errors, "");
+    EXPECT_EQ(Result.Output, "");
+    EXPECT_TRUE(fs::is_empty(Temporary));
+    EXPECT_NE(ReadPdf(File).Text.find("Base address 300"), std::string::npos) << "the name kept byte for byte";
+    struct stat Info{};
+    ASSERT_EQ(stat(File.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0444u) << "the replaced file keeps its permissions";
+}
+
+// The list's own item names, and the number a technician types, in any case.
+TEST_F(SheetCommandLine, IrqTakesTheListsNamesToo)
+{
+    const std::pair<const char*, const char*> Cases[] = {
+        {"IRQ5", "Interrupt 5"}, {"irq 12", "Interrupt 12"}, {" 15 ", "Interrupt 15"}, {"None", "No interrupt"}};
+    for (const auto& [Given, Said] : Cases) {
+        SCOPED_TRACE(Given);
+        const std::string File = Folder + "/board.pdf";
+        ASSERT_EQ(Run({"--sheet", File, "--irq", Given}).ExitCode, 0);
+        EXPECT_NE(ReadPdf(File).Text.find(Said), std::string::npos);
+    }
+}
+
+// A name that stands for a pipe or a device is refused, never replaced by a file.
+TEST_F(SheetCommandLine, OnlyARegularFileIsReplaced)
+{
+    ASSERT_EQ(mkfifo((Folder + "/pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", Folder + "/board.pdf");
+    const TCommandResult Result = Run({"--sheet", Folder + "/board.pdf"});
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_NE(Result.Errors.find("which is a pipe; only a regular file is replaced"), std::string::npos)
+        << Result.Errors;
+    EXPECT_TRUE(fs::is_fifo(Folder + "/pipe"));
+}
+
+// Help and version that could not be written are no success.
+TEST_F(SheetCommandLine, HelpAndVersionThatCannotBeWrittenFail)
+{
+    for (const char* Option : {"--help", "--version"}) {
+        SCOPED_TRACE(Option);
+        const TCommandResult Result =
+            RunCommand({"/bin/sh", "-c", std::string(SETTINGS_PROGRAM) + " " + Option + " >/dev/full"}, NoDisplay);
+        EXPECT_EQ(Result.ExitCode, 1);
+        EXPECT_NE(Result.Errors.find("No space left on device"), std::string::npos) << Result.Errors;
+    }
+}
+
 struct TBadLine {
     const char* Name;
     std::vector<std::string> Arguments;
@@ -111,6 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"AddressNotHex", {"--sheet", "OUT", "--address", "3G0"}, "'3G0' is not a hexadecimal address"},
         TBadLine{"AddressEmpty", {"--sheet", "OUT", "--address", ""}, "'' is not a hexadecimal address"},
         TBadLine{"AddressNegative", {"--sheet", "OUT", "--address", "-4"}, "'-4' is not a hexadecimal address"},
+        TBadLine{"AddressOfTheSystemBoard", {"--sheet", "OUT", "--address", "40"},
+                 "40 belongs to the system board's own chips; choose an address from 100 to 3FC"},
+        TBadLine{"AddressTwice", {"--sheet", "OUT", "--address", "ZZZ", "--address", "300"},
+                 "--address is given more than once"},
+        TBadLine{"SheetTwice", {"--sheet", "OUT", "--sheet", "OUT"}, "--sheet is given more than once"},
+        TBadLine{"IrqNamedButNotOnTheBoard", {"--sheet", "OUT", "--irq", "IRQ8"}, "cannot generate interrupt 'IRQ8'"},
         TBadLine{"IrqNotOnTheBoard", {"--sheet", "OUT", "--irq", "8"}, "cannot generate interrupt '8'"},
         TBadLine{"IrqZero", {"--sheet", "OUT", "--irq", "0"}, "cannot generate interrupt '0'"},
         TBadLine{"IrqBeyond15", {"--sheet", "OUT", "--irq", "16"}, "cannot generate interrupt '16'"},

@@ -231,13 +231,16 @@ struct TTypedInterrupt {
 };
 
 // Typed over "IRQ7" with its jumper closed. A text that names no item leaves every jumper open
-// while it is typed, so it gives way to "None".
+// while it is typed, so it gives way to "None"; the number a technician types names its item.
 const TTypedInterrupt TypedInterrupts[] = {
     {"zzz", "None", 0, "-----------"},
-    {"10", "None", 0, "-----------"},
+    {"10", "IRQ10", 7, "------x----"},
     {"IRQ8", "None", 0, "-----------"},
+    {"8", "None", 0, "-----------"},
     {"irq5", "IRQ5", 3, "--x--------"},
-    {"IRQ 5", "None", 0, "-----------"},
+    {"IRQ 5", "IRQ5", 3, "--x--------"},
+    {"irq 15", "IRQ15", 11, "----------x"},
+    {" 12 ", "IRQ12", 9, "--------x--"},
 };
 
 }  // namespace
