@@ -46,8 +46,10 @@ function(desktop_program TARGET)
     endforeach()
 
     # The shipped files must satisfy the desktop's own validators.
-    add_test(NAME ${ARG_NAME}.desktop_entry_is_valid
-             COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.desktop)
-    add_test(NAME ${ARG_NAME}.metainfo_is_valid
-             COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.metainfo.xml)
+    if(BUILD_TESTING)
+        add_test(NAME ${ARG_NAME}.desktop_entry_is_valid
+                 COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.desktop)
+        add_test(NAME ${ARG_NAME}.metainfo_is_valid
+                 COMMAND ${APPSTREAMCLI} validate --no-net ${CMAKE_CURRENT_SOURCE_DIR}/desktop/${ARG_NAME}.metainfo.xml)
+    endif()
 endfunction()
