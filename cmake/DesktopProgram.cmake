@@ -3,7 +3,8 @@
 # resource named by PROGRAM_ICON), names the program to the desktop as NAME (PROGRAM_DESKTOP_NAME:
 # its desktop entry and its windows' class), builds and installs the program as NAME with its
 # desktop entry, its icon and its AppStream metainfo from the calling folder's desktop/ folder, and
-# its printing module in lib/NAME. Each program installs as the package component NAME.
+# its printing module in the library directory's NAME folder. Each program installs as the package
+# component NAME.
 include(GNUInstallDirs)
 
 set(DESKTOP_ICON_SIZES 48 128 256)
@@ -32,8 +33,9 @@ function(desktop_program TARGET)
     set_target_properties(${TARGET} PROPERTIES OUTPUT_NAME ${ARG_NAME})
     set(component COMPONENT ${ARG_NAME})
     install(TARGETS ${TARGET} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} ${component})
-    # The printing module, in the program's own folder of libraries where the program looks.
-    install(TARGETS platform_print LIBRARY DESTINATION lib/${ARG_NAME} ${component})
+    # The printing module, in the program's own folder under the library directory, where the
+    # program looks for it from its own file.
+    install(TARGETS platform_print LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/${ARG_NAME} ${component})
     install(FILES desktop/${ARG_NAME}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications ${component})
     install(FILES desktop/${ARG_NAME}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo ${component})
     set(hicolor ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
