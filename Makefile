@@ -26,10 +26,10 @@ build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@./scripts/run-program.sh $(BUILD) app/Settings run
+	@./scripts/run-program.sh $(BUILD) app/kt-varne-settings run
 
 run-solan: build
-	@./scripts/run-program.sh $(BUILD) solan/SolanSettings run-solan
+	@./scripts/run-program.sh $(BUILD) solan/kt-solan-settings run-solan
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -86,7 +86,8 @@ void TMainForm::BaseEditChange(TObject*)
     std::uint32_t Value = 0;
     if (ParseHex(BaseEdit->Text(), Value)) {
         Value &= BoardAddressMask;
-        // The text stays as typed until it is confirmed: masking it at each keystroke made "2A8" over "304" read "88".
+        // The text stays as typed until it is confirmed: masking it at each keystroke would turn
+        // "2A8", typed over "304", into "88".
         for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
             if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
                 Jumper->SetClosed(((Value >> Bit) & 1) == 0);

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts a program of the build: run-program.sh BUILD [PROGRAM [SHOT]], PROGRAM relative to
-# BUILD (app/Settings by default). Without a display it starts a virtual one (Xvfb with a small
-# window manager), saves a screenshot of the running program as SHOT.png (run.png by default)
-# under BUILD/screenshots, and says where.
+# BUILD (app/kt-varne-settings by default). Without a display it starts a virtual one (Xvfb with a
+# small window manager), saves a screenshot of the running program as SHOT.png (run.png by
+# default) under BUILD/screenshots, and says where.
 set -euo pipefail
 build=${1:-build}
-program="$build/${2:-app/Settings}"
+program="$build/${2:-app/kt-varne-settings}"
 shot=${3:-run}
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

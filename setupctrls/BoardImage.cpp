@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Properties.h"
-#include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/BoardHighlight.h"
 
@@ -173,16 +172,13 @@ void TBoardImage::PictureChanged(TObject*)
     if (AutoSize() && HasSize)
         SetBounds(Left(), Top(), PictureWidth, PictureHeight);
     if (TGraphic* Graphic = FPicture->Graphic()) {
-        const std::string_view Kind = Graphic->ClassName();
-        if (Kind != "TMetafile" && Kind != "TIcon")
-            Graphic->SetTransparent(FTransparent);
+        Graphic->SetTransparent(FTransparent);
         const bool Covers = FStretch || (Graphic->Width() >= Width() && Graphic->Height() >= Height());
         if (!Graphic->Transparent() && Covers)
             SetControlStyle(ControlStyle() | csOpaque);
         else
             SetControlStyle(ControlStyle() & ~csOpaque);
-        if (CheckPaletteChange() && FPainting)
-            Update();
+        CheckPaletteChange();
     } else {
         SetControlStyle(ControlStyle() & ~csOpaque);
     }
@@ -190,24 +186,14 @@ void TBoardImage::PictureChanged(TObject*)
         Invalidate();
 }
 
-bool TBoardImage::CheckPaletteChange()
+// Graphics here are true colour and carry no palette, so a modified palette is only marked
+// as handled: there is never a new palette for the form to realise.
+void TBoardImage::CheckPaletteChange()
 {
     TGraphic* Graphic = FPicture->Graphic();
-    if (!Visible() || HasState(csLoading) || Graphic == nullptr || !Graphic->PaletteModified())
-        return false;
-    if (Graphic->Palette() == 0) {
-        Graphic->SetPaletteModified(false);
-        return false;
-    }
-    TCustomForm* Form = GetParentForm(this);
-    if (Form == nullptr || !Form->Active() || !Form->HandleAllocated())
-        return false;
-    if (FPainting)
-        Form->Perform(WM_QUERYNEWPALETTE, 0, 0);
-    else
-        PostMessage(Form, WM_QUERYNEWPALETTE, 0, 0);
+    if (!Visible() || HasState(csLoading) || Graphic == nullptr)
+        return;
     Graphic->SetPaletteModified(false);
-    return true;
 }
 
 void TBoardImage::PrepareNextPopup()

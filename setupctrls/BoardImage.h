@@ -68,7 +68,7 @@ protected:
     bool CanAutoSize(int& NewWidth, int& NewHeight) override;
     void AnchorToParent() override;
     void PictureChanged(TObject* Sender);
-    bool CheckPaletteChange();
+    void CheckPaletteChange();
 
 private:
     void PrepareNextPopup();

@@ -9,6 +9,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SheetDrawing.h"
 
 namespace {
 

@@ -6,15 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Types.h"
 #include "platform/widgets/PageOutput.h"
 
 class TBoardHighlight;
 class TBoardImage;
-class TCanvas;
 class TRadioPanel;
 class TSetupSupporter;
-class TTwoJumper;
 
 // One setup area, a yellow circle's group. Panel's jumpers, with the labels beside them, are
 // drawn as the area's jumper block; an area without jumpers has only words.
@@ -53,15 +50,6 @@ struct TSetupSheet {
 // the board's order, numbered from 1. The program adds the values and verdicts.
 TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, const std::string& ProgramName,
                          const std::string& Version);
-
-// Where the sheet drew a jumper, in page units.
-struct TSheetJumperPlace {
-    TTwoJumper* Jumper{nullptr};
-    TRect Bounds;
-};
-
-// Draws the sheet on a page of the given size; returns where each jumper went.
-std::vector<TSheetJumperPlace> DrawSetupSheet(TCanvas& Canvas, TPageSize Page, const TSetupSheet& Sheet);
 
 // Writes the sheet into a PDF or PNG file on the locale's paper, as WritePageFile does: never a
 // partial file. Throws EPageWriteError.

@@ -5,6 +5,7 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Printing.h"
+#include "setupctrls/SheetDrawing.h"
 
 namespace {
 

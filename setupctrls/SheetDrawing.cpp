@@ -2,6 +2,8 @@
 // beside the information about this record, then a row for each area: its number, title,
 // values and verdicts on the left, its jumper block on the right (or below, where the block is
 // wider than the room beside the words), then the further records.
+#include "setupctrls/SheetDrawing.h"
+
 #include <algorithm>
 
 #include "platform/graphics/Graphics.h"

@@ -17,7 +17,6 @@ constexpr unsigned WM_TIMER = 0x0113;
 constexpr unsigned WM_MOUSEMOVE = 0x0200;
 constexpr unsigned WM_LBUTTONDOWN = 0x0201;
 constexpr unsigned WM_LBUTTONUP = 0x0202;
-constexpr unsigned WM_QUERYNEWPALETTE = 0x030F;
 constexpr unsigned WM_USER = 0x0400;
 constexpr unsigned CM_MOUSEENTER = 0xB013;
 constexpr unsigned CM_MOUSELEAVE = 0xB014;

@@ -18,8 +18,10 @@
 #include "platform/core/Resources.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Accessible_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/Forms.h"
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/PointerWatch_p.h"
 #include "platform/widgets/PoolThreads_p.h"
 #include "platform/widgets/StandardClasses.h"
 

@@ -12,7 +12,9 @@
 #include "platform/core/Identifiers.h"
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/KeyFilter_p.h"
+#include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 
 namespace {

@@ -8,7 +8,10 @@
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Accessible_p.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/WidgetBinding_p.h"
 
 namespace {
 

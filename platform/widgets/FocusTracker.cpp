@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/Forms.h"
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/NativeBridge_p.h"
+#include "platform/widgets/WidgetBinding_p.h"
 
 // Turns the toolkit's focus changes into OnEnter and OnExit for the controls whose subtree the
 // focus enters or leaves within one form, and OnActivate and OnDeactivate for the forms when it

@@ -13,8 +13,11 @@
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/MenuBar_p.h"
 #include "platform/widgets/Menus.h"
+#include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/StdCtrls.h"
 #include "platform/widgets/WindowFrame_p.h"

@@ -2,7 +2,8 @@
 #include <QToolTip>
 
 #include "platform/graphics/QtBridge_p.h"
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/NativeBridge_p.h"
 
 void TNativeBridge::ShowHint(TWinControl* Control, QWidget* Widget, const QHelpEvent* Event)
 {

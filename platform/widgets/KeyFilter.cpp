@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <QMenuBar>
 
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
-#include "platform/widgets/NativeWindow_p.h"
 
 namespace {
 

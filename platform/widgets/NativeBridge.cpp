@@ -3,35 +3,11 @@
 #include <QPainter>
 
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/Forms.h"
+#include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/WindowFrame_p.h"
-
-namespace {
-
-const char* const ControlProperty = "ktControl";
-
-}  // namespace
-
-void BindWidget(QWidget* Widget, TWinControl* Control)
-{
-    Widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void*>(Control)));
-}
-
-TWinControl* ControlOfWidget(QWidget* Widget)
-{
-    for (; Widget != nullptr; Widget = Widget->parentWidget()) {
-        QVariant Value = Widget->property(ControlProperty);
-        if (Value.isValid())
-            return static_cast<TWinControl*>(Value.value<void*>());
-    }
-    return nullptr;
-}
-
-void ReportNativeException()
-{
-    Application->HandleCurrentException();
-}
 
 // The back buffer is made at the widget's device pixel ratio, so it reaches the screen pixel
 // for pixel. It covers only the part where something is drawn over the control's colour; the

@@ -5,8 +5,9 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/Forms.h"
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/PointerWatch_p.h"
 
 namespace {
 

@@ -27,16 +27,17 @@ std::string& ModuleFolder()
     return Folder;
 }
 
-// Installed, the module lies in the program's own folder of libraries (/usr/lib/NAME beside
-// /usr/bin/NAME); in the build tree, in the lib folder beside the programs' folders. Both are
-// found from the program's own file, never from the current directory or the environment.
+// Installed, the module lies in the program's own folder under the library directory
+// (/usr/lib/NAME, or /usr/lib/<architecture>/NAME, for /usr/bin/NAME); in the build tree, in the
+// lib folder beside the programs' folders. Both are found from the program's own file, never
+// from the current directory or the environment.
 QStringList ModuleFolders()
 {
     if (!ModuleFolder().empty())
         return {ToQString(ModuleFolder())};
-    const QString Program = QCoreApplication::applicationFilePath();
-    const QString Libraries = QFileInfo(Program).absolutePath() + "/../lib";
-    return {Libraries + '/' + QFileInfo(Program).fileName(), Libraries};
+    const QFileInfo Program(QCoreApplication::applicationFilePath());
+    const QString Folder = Program.absolutePath();
+    return {Folder + "/" INSTALLED_LIBRARIES_FROM_PROGRAM "/" + Program.fileName(), Folder + "/../lib"};
 }
 
 TPrintPageExport PrintModule()

@@ -13,6 +13,7 @@
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 
 namespace {

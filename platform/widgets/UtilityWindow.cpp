@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/UtilityWindow_p.h"
 
 // The timers are the toolkit's objects; a window deallocated from inside one of its own ticks

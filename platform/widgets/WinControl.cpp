@@ -14,8 +14,11 @@
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
-#include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/Accessible_p.h"
+#include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/FocusTracker_p.h"
+#include "platform/widgets/NativeBridge_p.h"
+#include "platform/widgets/NativeWindow_p.h"
 
 namespace {
 

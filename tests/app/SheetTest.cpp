@@ -14,6 +14,7 @@
 #include "platform/widgets/Menus.h"
 #include "setupctrls/SetupSheet.h"
 #include "setupctrls/SheetCommands.h"
+#include "setupctrls/SheetDrawing.h"
 #include "tests/DesktopKeys.h"
 #include "tests/PdfReading.h"
 #include "tests/app/RunningProgram.h"

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# PackageInstallTest.sh BUILD: builds the Debian packages of BUILD into a scratch folder, unpacks
-# each into a scratch root as dpkg installs it, checks the installed files, and starts each
+# PackageInstallTest.sh BUILD LIBDIR: builds the Debian packages of BUILD into a scratch folder,
+# unpacks each into a scratch root as dpkg installs it, checks the installed files, and starts each
 # installed program on a virtual display of its own, where it must show its main window "Setup"
 # with the program's icon and its desktop entry's window class, and keep running. The programs
-# have no way to quit by themselves, so the check ends them.
+# have no way to quit by themselves, so the check ends them. LIBDIR is the library directory the
+# build installs into, relative to the prefix.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+libdir=$2
 scratch=$(mktemp -d)
 xvfb=
 program=
@@ -56,8 +58,8 @@ for name in kt-varne-settings kt-solan-settings; do
     done
     # The print support comes with the printing module, loaded at the first print from the
     # program's own folder of libraries, so the program itself does not link it.
-    module="$root/usr/lib/$name/libkt-settings-printing.so"
-    [ -f "$module" ] || fail "$name: no printing module in /usr/lib/$name"
+    module="$root/usr/$libdir/$name/libkt-settings-printing.so"
+    [ -f "$module" ] || fail "$name: no printing module in /usr/$libdir/$name"
     if file "$module" | grep -q 'not stripped'; then fail "$name: the printing module keeps its debugging information"; fi
     grep -q 'libqt6printsupport6' <<<"$depends" || fail "$name: dependencies lack the print support: $depends"
     if readelf -d "$root/usr/bin/$name" | grep -q 'libQt6PrintSupport'; then

@@ -2,11 +2,11 @@
 // jumpers lie under the program's highlight ellipses with nothing else there,
 // and the file is a deterministic progressive JFIF 1.01 JPEG of the stored size.
 
-#include "BoardLayout.h"
-#include "BoardPainter.h"
-#include "HighlightPreview.h"
-#include "JpegWriter.h"
-#include "PhotoFormat.h"
+#include "tools/boardphoto/BoardLayout.h"
+#include "tools/boardphoto/BoardPainter.h"
+#include "tools/boardphoto/HighlightPreview.h"
+#include "tools/boardphoto/JpegWriter.h"
+#include "tools/boardphoto/PhotoFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,14 @@
+// FocusTracker_p.h: the forms' view of the keyboard focus. The toolkit's focus changes become
+// OnEnter, OnExit, OnActivate and OnDeactivate here.
+#pragma once
+
+class QWidget;
+class TCustomForm;
+class TWinControl;
+
+// Hands a change of the keyboard focus to the forms, which raise OnEnter, OnExit, OnActivate
+// and OnDeactivate from it.
+void TrackFocus(QWidget* Now);
+// Raises OnEnter and OnExit as a focus move to Control would, and makes it the form's active
+// control, without moving the toolkit's focus or activating the window.
+void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control);

@@ -1,0 +1,8 @@
+// PointerWatch_p.h: the screen's pointer watch, which feeds Screen->OnPointerMove from every
+// window of the application.
+#pragma once
+
+class QApplication;
+
+// Installs the watch on the application; it lives as long as the application.
+void InstallPointerWatch(QApplication* App);
