@@ -3,14 +3,13 @@
 // failure at any point (a full disk included) leaves the earlier file as it was and no trace.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "platform/core/Classes.h"
-
-// Raised when a file cannot be written; the message names the file and the system's reason.
-class EFileWriteError : public Exception {
-    using Exception::Exception;
+// Raised when a file cannot be written; what() names the file and the system's reason.
+class EFileWriteError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
 };
 
 // Writes Contents into FileName, a path given byte for byte as the system takes it. A symbolic

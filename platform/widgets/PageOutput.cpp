@@ -106,6 +106,6 @@ void WritePageFile(const std::string& FileName, TPageFileFormat Format, const st
     try {
         WriteWholeFile(FileName, std::string_view(Bytes.constData(), std::size_t(Bytes.size())));
     } catch (const EFileWriteError& Error) {
-        throw EPageWriteError(Error.Message());
+        throw EPageWriteError(Error.what());
     }
 }

@@ -126,7 +126,7 @@ TEST_F(WholeFile, ADiskThatFillsAtAnyByteLeavesTheEarlierFileAndNothingElse)
             WriteWholeFile(File, Sheet);
             ADD_FAILURE() << "a full disk was reported as written";
         } catch (const EFileWriteError& Error) {
-            EXPECT_EQ(Error.Message(), "Cannot write " + File + ": No space left on device");
+            EXPECT_EQ(std::string(Error.what()), "Cannot write " + File + ": No space left on device");
         }
         EXPECT_EQ(Contents(File), "the technician's earlier sheet");
         EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
@@ -182,7 +182,7 @@ TEST_P(NotAFile, IsRefusedAndLeftAsItWas)
         WriteWholeFile(Path, "sheet");
         ADD_FAILURE() << "written";
     } catch (const EFileWriteError& Error) {
-        EXPECT_NE(Error.Message().find(GetParam().Said), std::string::npos) << Error.Message();
+        EXPECT_NE(std::string(Error.what()).find(GetParam().Said), std::string::npos) << std::string(Error.what());
     }
     EXPECT_EQ(Names(), Before);
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
