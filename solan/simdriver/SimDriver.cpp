@@ -12,9 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <type_traits>
 
-#include "driver/LLMVWDM.h"
+#include "driver/DriverLibrary.h"
 #include "solan/SolanCard.h"
 
 namespace {
@@ -127,7 +126,4 @@ void RelOutPortDWord(std::int32_t, std::uint32_t, std::uint32_t) {}
 
 }  // extern "C"
 
-// The exports the program calls must match their slots exactly.
-static_assert(std::is_same_v<decltype(&::GetNumCards), decltype(LLMVWDM::GetNumCards)>);
-static_assert(std::is_same_v<decltype(&::QueryBARBase), decltype(LLMVWDM::QueryBARBase)>);
-static_assert(std::is_same_v<decltype(&::RelInPort), decltype(LLMVWDM::RelInPort)>);
+#include "driver/DriverLibraryChecks.h"

@@ -1,14 +1,14 @@
 // FakeDriver.cpp: a stand-in for the maker's driver library, built four ways for the tests:
 // complete; without EmergencyReboot (FAKE_LACKS_EMERGENCY_REBOOT); with a variable in place of
-// the function GetNumCards (FAKE_GET_NUM_CARDS_IS_DATA); and as a decoy (FAKE_DECOY) that marks
-// the environment when it is loaded, which no test may ever see.
+// the function GetNumCards (FAKE_GET_NUM_CARDS_IS_DATA, the variable in FakeDataExport.cpp); and
+// as a decoy (FAKE_DECOY) that marks the environment when it is loaded, which no test may ever
+// see.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
 
-#include "driver/LLMVWDM.h"
+#include "driver/DriverLibrary.h"
 
 #ifdef FAKE_DECOY
 namespace {
@@ -22,11 +22,7 @@ namespace {
 
 extern "C" {
 
-#ifdef FAKE_GET_NUM_CARDS_IS_DATA
-// Exported under the function's name, so that a loader which took it for code would jump into
-// data.
-std::int32_t GetNumCards = 2;
-#else
+#ifndef FAKE_GET_NUM_CARDS_IS_DATA
 // The count of cards a test asks for in MVWDM_FAKE_CARDS: 0 when unset or not a whole number.
 // The decoy answers -999 instead, a count no real library gives.
 std::int32_t GetNumCards()
@@ -83,7 +79,4 @@ void RelOutPortDWord(std::int32_t, std::uint32_t, std::uint32_t) {}
 
 }  // extern "C"
 
-#ifndef FAKE_GET_NUM_CARDS_IS_DATA
-// The one export the program calls must match its slot exactly.
-static_assert(std::is_same_v<decltype(&::GetNumCards), decltype(LLMVWDM::GetNumCards)>);
-#endif
+#include "driver/DriverLibraryChecks.h"
