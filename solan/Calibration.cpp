@@ -55,7 +55,8 @@ void TSolanForm::SetSupBeginCalib(TObject*)
     if (Waited && *Waited >= FDriverTimeout)
         throw Exception("The driver library has not answered for " +
                         Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
-                        " seconds, so the calibration has stopped. Click Start to try again.");
+                        " seconds, so the calibration has stopped. Click Start to try again.",
+                        CalibrationCaption);
     // The slot's function is taken now: the thread must not read a slot the binding may change.
     auto ReadChannel = [Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
         return Read(Card, SolanCard::ChannelOffset(Channel));

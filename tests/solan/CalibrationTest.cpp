@@ -231,9 +231,11 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     Form->SetSup->SetChannels(1);
     Form->SetDriverTimeout(std::chrono::milliseconds(0));
     std::vector<std::string> Reports;
+    std::vector<std::string> Captions;
     int PassesInsideReport = 0;
     Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
         Reports.push_back(Request.Text);
+        Captions.push_back(Request.Caption);
         MarkLines();
         Driver.ElapseTimers();
         PassesInsideReport += Line(0) != "-";
@@ -242,6 +244,7 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     for (int Run = 0; Run < 2; ++Run) {
         SCOPED_TRACE(Run);
         Reports.clear();
+        Captions.clear();
         Driver.ClickControl(Form->CalStartButton);
         if (Run == 0)
             Driver.ElapseTimers();  // asks for the reading that does not come
@@ -249,6 +252,7 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
         ASSERT_EQ(Reports.size(), 1u);
         EXPECT_EQ(Reports[0], "The driver library has not answered for 0 seconds, so the calibration has stopped. "
                               "Click Start to try again.");
+        EXPECT_EQ(Captions, std::vector<std::string>{"Calibrate Inputs"}) << "as the calibration's other boxes";
         EXPECT_EQ(PassesInsideReport, 0);
         EXPECT_FALSE(Form->SetSup->Calibrating());
         EXPECT_EQ(Form->CalStartButton->Caption(), "Start");
