@@ -21,9 +21,9 @@ inline constexpr char DriverLibraryName[] = "libMVWDM.so";
 
 // Entry slots, one per export of DriverExports.def and named after it: the export's address,
 // or null. All null at program start. GetNumCards returns the number of installed cards, 0 or
-// less meaning none: the supporter's build calls it. KT-SOLAN also calls QueryBARBase(card, 0)
-// for each card's base address, and reads its channels through RelInPort on its reader's
-// thread. The other slots are bound and checked, never called.
+// less meaning none, and QueryBARBase(card, 0) a card's base address: the card query asks both
+// on a thread of its own, never on the window's. KT-SOLAN's calibration reads channels through
+// RelInPort, on its reader's thread. The other slots are bound and checked, never called.
 #define MVWDM_EXPORT(Name, Result, Parameters) extern Result(*Name) Parameters;
 #include "driver/DriverExports.def"
 #undef MVWDM_EXPORT
@@ -41,7 +41,10 @@ extern bool DriverAvailable;
 // Binds the library once per process. Without the library it returns and leaves every slot as
 // it was. Otherwise it resolves all 33 names in table order into their slots and sets
 // DriverAvailable when none is missing. After a failed or partial binding the next call loads
-// the library again and resolves every name anew. The library is never unloaded.
+// the library again and resolves every name anew. The library is never unloaded. It takes no
+// lock: no other thread may read or write the slots while it runs, and whoever reads them
+// afterwards on another thread must first learn through a lock that the binding has ended (as
+// the card query's answer tells).
 void BindDriverLibrary();
 
 // One export in resolution order: its name, and its slot read and written untyped.

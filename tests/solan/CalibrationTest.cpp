@@ -7,6 +7,7 @@
 
 #include "tests/solan/SolanProgram.h"
 #include "tests/DesktopKeys.h"
+#include "tests/driver/FakeDrivers.h"
 
 #include <chrono>
 #include <functional>
@@ -295,3 +296,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Calibration needs the driver library, which was not found or lacks some of its "
                                  "functions."}),
     [](const testing::TestParamInfo<TRefusalCase>& Info) { return std::string(Info.param.Name); });
+
+// Until the driver library has said which cards are installed, Start refuses, before the
+// driver timeout and after it, and asks nothing of the driver.
+using CalibrationBeforeTheCardsTest = SolanProgram;
+
+TEST_F(CalibrationBeforeTheCardsTest, StartRefusesWhileTheCountHangs)
+{
+    ForgetSimulatedDriver();
+    THeldDriver Held;
+    Form->SetSup->SetDriverTimeout(std::chrono::hours(1));
+    Driver.RunIdle();
+    Driver.ElapseTimers();
+    Form->SetSup->HelpForm->Hide();
+    ASSERT_NE(OpenAndPin(Form->CalHighlight0), nullptr);
+    for (const bool Overdue : {false, true}) {
+        SCOPED_TRACE(Overdue ? "after the driver timeout" : "before the driver timeout");
+        if (Overdue) {
+            Form->SetSup->SetDriverTimeout(std::chrono::milliseconds(0));
+            Driver.ElapseTimers();
+        }
+        Driver.ClickControl(Form->CalStartButton);
+        ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+        EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+                  "The driver library has not yet said which cards are installed, so calibration cannot start. "
+                  "Try again once the installed cards window lists them.");
+        EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Calibrate Inputs");
+        Driver.ClearMessageBoxes();
+        EXPECT_FALSE(Form->SetSup->Calibrating());
+        EXPECT_EQ(Form->ChannelReader(), nullptr) << "no reading was asked for";
+    }
+}
