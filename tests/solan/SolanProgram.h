@@ -50,6 +50,7 @@ protected:
         unsetenv("MVWDM_SIM_CARDS");
         unsetenv("MVWDM_SIM_FAIL");
         unsetenv("MVWDM_SIM_DELAY_MS");
+        unsetenv("MVWDM_SIM_COUNT_DELAY_MS");
     }
 
     // The program without its simulated driver, as on a machine where it was not installed.
