@@ -1,5 +1,6 @@
 // SetupSupporter.cpp: the supporter's life, its deferred start and its timer. The timer runs
-// exactly while the help window waits to be opened or a calibration runs.
+// exactly while the help window waits to be opened, the installed cards' answer has not reached
+// the cards window (SupporterCards.cpp), or a calibration runs.
 //
 //   state                    entered by                 left by
 //   created                  construction, layout       the first idle moment
@@ -29,6 +30,8 @@ TSetupSupporter::~TSetupSupporter()
     MarkDestroying();
     FCalibrating = false;
     FHelpPending = false;
+    // A query stuck in the driver is left behind: the program's end never waits for it.
+    FCardQuery.reset();
     UpdateTimer();
     DeallocateHWnd(FWindowHandle);
     // An idle handler left behind would call into a supporter that is gone.
@@ -73,7 +76,7 @@ void TSetupSupporter::AppIdle(TObject* Sender, bool&)
 void TSetupSupporter::UpdateTimer()
 {
     KillTimer(FWindowHandle, TimerId);
-    if ((FCalibrating || FHelpPending) && SetTimer(FWindowHandle, TimerId, TimerPeriod) == 0)
+    if ((FCalibrating || FHelpPending || CardsPending()) && SetTimer(FWindowHandle, TimerId, TimerPeriod) == 0)
         throw EOutOfResources("Not enough timers available");
 }
 
@@ -97,6 +100,8 @@ void TSetupSupporter::WndProc(TMessage& Message)
 
 void TSetupSupporter::TimerTick()
 {
+    if (CardsPending())
+        PollCardQuery();
     if (FHelpPending) {
         if (HelpForm != nullptr)
             HelpForm->Show();

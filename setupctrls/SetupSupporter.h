@@ -1,14 +1,19 @@
 // SetupSupporter.h: the non-visual component that carries a product's names and, at the first
 // idle moment, builds the program's title header, help, technical-support and installed-cards
-// windows, then opens the help window by itself about 100 ms later.
+// windows, then opens the help window by itself about 100 ms later. The installed cards come
+// from the driver library off the window's thread and fill their window when they arrive.
 #pragma once
 
+#include <chrono>
 #include <concepts>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "driver/CardQuery.h"
 #include "platform/core/Classes.h"
 #include "platform/widgets/UtilityWindow.h"
 
@@ -40,7 +45,8 @@ double HelpScaleFactor(int ScreenWidth, int ScreenHeight);
 
 // Owned by the main form. The windows it builds belong to the application's main window and go
 // with it; the supporter only keeps references to them. Its hidden utility window carries the
-// one timer (id 1, 100 ms), which runs exactly while the help window waits to be opened or a
+// one timer (id 1, 100 ms), which runs exactly while the help window waits to be opened, the
+// driver library's answer about the installed cards has not yet reached the cards window, or a
 // calibration runs.
 class TSetupSupporter : public TComponent {
     CLASS_NAME(TSetupSupporter)
@@ -78,7 +84,9 @@ public:
     // The application's idle handler, installed by the main form at its creation: removes
     // itself, then builds the windows, so the build runs once and is never retried.
     void AppIdle(TObject* Sender, bool& Done);
-    // Builds the header and the windows; the help window opens at the next timer tick.
+    // Builds the header and the windows; the help window opens at the next timer tick. With a
+    // card-text provider, it starts asking the driver library about the installed cards; the
+    // cards window and the title are filled at the first tick after the answer came.
     void BuildWindows();
     // Shows the installed-cards window: the click handler of its File menu entry.
     void ShowCardsWindow(TObject* Sender);
@@ -124,6 +132,24 @@ public:
     // Writes "Channel <n>", a tab and the text over line n of every result list.
     void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
 
+    // Installed cards. The driver library is asked off the window's thread; until its answer
+    // reaches the window the header and the cards window stay empty. A library that has not
+    // answered within the driver timeout (3 seconds unless set otherwise) is said so in the
+    // cards window, under the title of no card found; an answer that comes later still fills
+    // them.
+    std::chrono::milliseconds DriverTimeout() const { return FDriverTimeout; }
+    void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
+    // The query the build started; null before the build and without a card-text provider.
+    const TCardQuery* CardQuery() const { return FCardQuery.get(); }
+    // The driver library's answer, once it has reached the cards window; null before. Until it
+    // is there the query's thread may still write the binding's slots, so the window's thread
+    // reads them only afterwards, and reads DriverAvailable here.
+    const TInstalledCards* InstalledCards() const { return FInstalledCards ? &*FInstalledCards : nullptr; }
+    // The base address the driver library gave for a card: nothing before the answer, for a
+    // card it did not count, or when it lacks QueryBARBase. For the card-text provider, so that
+    // it never calls the driver on the window's thread.
+    std::optional<std::uint32_t> CardBase(std::int32_t CardIndex) const;
+
     // The most cards the provider is asked about, whatever count the driver library claims:
     // more than any machine holds, and few enough that a library answering two billion cannot
     // hang the program.
@@ -154,9 +180,15 @@ private:
     void BuildHeader();
     void BuildHelpWindow(const std::string& Name);
     void BuildTechWindow();
-    // Builds the cards entry and window and fills it; whether any card was found.
-    bool BuildCardsPart(const std::string& Name);
-    void ShowTitle(const std::string& Name, bool Found);
+    // Builds the cards entry and window, and starts the query that fills them.
+    void BuildCardsPart(const std::string& Name);
+    bool CardsPending() const { return FCardQuery != nullptr && !FInstalledCards; }
+    // At a tick while the cards are pending: takes the query's answer into the cards window and
+    // the title, or says that the library has not answered once the driver timeout has passed.
+    void PollCardQuery();
+    // Asks the provider for each counted card's text; whether any card gave one.
+    bool FillCardsWindow();
+    void ShowTitle(bool Found);
 
     std::string FCompanyName;
     std::string FCardNameA;
@@ -171,6 +203,13 @@ private:
 
     bool FHelpPending{false};
     bool FCalibrating{false};
+    // CardName as the build took it, for the title the cards' answer decides.
+    std::string FBuiltName;
+    std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
+    std::unique_ptr<TCardQuery> FCardQuery;
+    std::optional<TInstalledCards> FInstalledCards;
+    // The cards window says that the library has not answered.
+    bool FCardsOverdue{false};
     HWND FWindowHandle{nullptr};
     std::vector<TCalibControlSet> FCalibSets;
 };

@@ -1,10 +1,8 @@
 // SupporterBuild.cpp: what the supporter builds at the first idle moment: the title header of
 // the main window, the help window with its rich text, the technical-support window and, when
 // a card-text provider is assigned, the installed-cards window and its File menu entry.
-#include <algorithm>
 #include <cmath>
 
-#include "driver/LLMVWDM.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/RichEdit.h"
@@ -84,11 +82,15 @@ void TSetupSupporter::BuildWindows()
     if (MainForm == nullptr)
         return;
     const std::string Name = CardName();
+    FBuiltName = Name;
     BuildHeader();
     BuildHelpWindow(Name);
     BuildTechWindow();
-    const bool Found = OnGetCardString.Assigned() ? BuildCardsPart(Name) : true;
-    ShowTitle(Name, Found);
+    // With a provider, the title waits for the driver library's answer about the cards.
+    if (OnGetCardString.Assigned())
+        BuildCardsPart(Name);
+    else
+        ShowTitle(true);
     FHelpPending = true;
     UpdateTimer();
 }
@@ -172,7 +174,7 @@ void TSetupSupporter::BuildTechWindow()
     Close->SetAnchors(akBottom);
 }
 
-bool TSetupSupporter::BuildCardsPart(const std::string& Name)
+void TSetupSupporter::BuildCardsPart(const std::string& Name)
 {
     TCustomForm* MainForm = Application->MainForm();
     if (TMainMenu* Menu = MainForm->Menu()) {
@@ -204,31 +206,16 @@ bool TSetupSupporter::BuildCardsPart(const std::string& Name)
     Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
     PCIForm->CloseButton->SetAnchors(akBottom);
 
-    LLMVWDM::BindDriverLibrary();
-    // Without the library's count there are no cards to ask about.
-    const std::int32_t Count =
-        std::min(LLMVWDM::GetNumCards != nullptr ? LLMVWDM::GetNumCards() : 0, MaxCards);
-    bool Found = false;
-    if (Count > 0) {
-        Memo->Lines()->Clear();
-        for (std::int32_t Card = 0; Card < Count; ++Card) {
-            const std::string Text = OnGetCardString(this, Card);
-            if (Text.empty())
-                continue;
-            Memo->Lines()->Add(Text);
-            Found = true;
-        }
-    }
-    return Found;
+    // Binding the library, counting the cards and reading their base addresses are driver
+    // calls, any of which may take long or never return: they run on the query's thread, and
+    // the ticks take the answer.
+    FCardQuery = std::make_unique<TCardQuery>(MaxCards);
 }
 
-void TSetupSupporter::ShowTitle(const std::string& Name, bool Found)
+void TSetupSupporter::ShowTitle(bool Found)
 {
-    if (Found) {
-        HeaderLabel->SetCaption(Name + (FbSeries ? " Series" : "") + " Settings Program");
-        return;
-    }
-    if (PCIForm != nullptr)
-        PCIForm->PCIMemo->SetLines(TStrings{"No Card Found"});
-    HeaderLabel->SetCaption("No " + Name + (FbSeries ? " Series Card" : "") + " Found");
+    if (Found)
+        HeaderLabel->SetCaption(FBuiltName + (FbSeries ? " Series" : "") + " Settings Program");
+    else
+        HeaderLabel->SetCaption("No " + FBuiltName + (FbSeries ? " Series Card" : "") + " Found");
 }

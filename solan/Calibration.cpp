@@ -25,7 +25,12 @@ std::string Formatted(const char* Format, auto... Values)
 
 std::string TSolanForm::WhyNoRun() const
 {
-    if (!LLMVWDM::DriverAvailable)
+    // Until the driver library has answered, its binding belongs to the query's thread.
+    const TInstalledCards* Cards = SetSup->InstalledCards();
+    if (Cards == nullptr)
+        return "The driver library has not yet said which cards are installed, so calibration cannot start. "
+               "Try again once the installed cards window lists them.";
+    if (!Cards->DriverAvailable)
         return "Calibration needs the driver library, which was not found or lacks some of its functions.";
     if (CalCardBox->ItemIndex() < 0)
         return "No " + SetSup->CardName() + " card was found, so there is none to calibrate.";
@@ -55,8 +60,10 @@ void TSolanForm::SetSupBeginCalib(TObject*)
     if (Waited && *Waited >= FDriverTimeout)
         throw Exception("The driver library has not answered for " +
                         Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
-                        " seconds, so the calibration has stopped. Click Start to try again.");
+                        " seconds, so the calibration has stopped. Click Start to try again.",
+                        CalibrationCaption);
     // The slot's function is taken now: the thread must not read a slot the binding may change.
+    // Start ran only after the card query had answered, so its binding has ended.
     auto ReadChannel = [Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
         return Read(Card, SolanCard::ChannelOffset(Channel));
     };

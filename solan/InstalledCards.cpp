@@ -5,17 +5,16 @@
 
 #include <cstdio>
 
-#include "driver/LLMVWDM.h"
-
-// The supporter asks about every installed card once, in order, as it builds its cards window:
-// the cards it lists are the cards the calibration offers.
+// The supporter asks about every installed card once, in order, as the driver library's answer
+// fills its cards window: the cards it lists are the cards the calibration offers. The base
+// address comes with that answer, so the window's thread never waits on the driver here.
 std::string TSolanForm::SetSupGetCardString(TObject*, std::int32_t CardIndex)
 {
     std::string Text = "Card " + std::to_string(CardIndex) + ": " + SetSup->CardName();
-    if (LLMVWDM::QueryBARBase != nullptr) {
-        char Base[16];
-        std::snprintf(Base, sizeof Base, "%X", unsigned(LLMVWDM::QueryBARBase(CardIndex, 0)));
-        Text += std::string(" at ") + Base + " hex";
+    if (const std::optional<std::uint32_t> Base = SetSup->CardBase(CardIndex)) {
+        char Digits[16];
+        std::snprintf(Digits, sizeof Digits, "%X", unsigned(*Base));
+        Text += std::string(" at ") + Digits + " hex";
     }
     CalCardBox->Items()->Add(Text);
     if (CalCardBox->ItemIndex() < 0)

@@ -1,9 +1,11 @@
 // SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Read the command line;
 // name the program to the desktop; for a setup sheet, write it without a window; otherwise trust
 // the simulated driver's folder, initialise, give the windows the program's icon, create the
-// main window from its layout, run.
+// main window from its layout, run; end at once when a driver call is left hanging.
 #include <cstdio>
+#include <cstdlib>
 
+#include "driver/CardQuery.h"
 #include "setupctrls/SheetCommandLine.h"
 #include "solan/SimulatedDriver.h"
 #include "solan/SolanForm.h"
@@ -35,6 +37,11 @@ int main(int argc, char** argv)
     } catch (const std::exception& Error) {
         std::fprintf(stderr, "SolanSettings: %s\n", Error.what());
         return 1;
+    }
+    // The window has closed; a driver call still hanging must not hold up the end.
+    if (TCardQuery::CallsLeftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(0);
     }
     return 0;
 }

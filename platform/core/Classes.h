@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Events.h"
@@ -24,10 +25,21 @@ public:                                                                        \
                                                                                \
 private:
 
+// An error. One that belongs to a task with a window of its own may name that window's caption,
+// which its report box then bears in place of the program's title.
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& Message) : std::runtime_error(Message) {}
+    Exception(const std::string& Message, std::string Caption)
+        : std::runtime_error(Message), FCaption(std::move(Caption))
+    {
+    }
     std::string Message() const { return what(); }
+    // Empty unless given.
+    const std::string& Caption() const { return FCaption; }
+
+private:
+    std::string FCaption;
 };
 
 class EInvalidCast : public Exception {

@@ -1,6 +1,7 @@
 // LibraryPosix.cpp: the run-time loader over dlopen, of a full path found by our own search.
-// Handles are never closed: a loaded library stays. Like all of the platform, it is used from
-// the GUI thread only and takes no lock.
+// Handles are never closed: a loaded library stays. The driver library is loaded on a thread of
+// its own, so the list of trusted directories is read and changed under a lock; dlopen and
+// dlsym are safe from any thread.
 #include "platform/system/Library.h"
 
 #include <dlfcn.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <list>
+#include <mutex>
 #include <vector>
 
 #include "platform/system/LibrarySearch.h"
@@ -25,6 +27,12 @@ std::list<TDllDirectory>& TrustedDirectories()
 {
     static std::list<TDllDirectory> Directories;
     return Directories;
+}
+
+std::mutex& TrustedDirectoriesLock()
+{
+    static std::mutex Lock;
+    return Lock;
 }
 
 TModuleHandle Open(const std::string& Name)
@@ -46,8 +54,11 @@ TModuleHandle LoadLibraryA(const char* FileName)
     // found here, in absolute folders only, and opened by its full path. Like the loader, the
     // search list is ignored when the program runs with raised privileges.
     std::vector<std::string> Folders;
-    for (const TDllDirectory& Directory : TrustedDirectories())
-        Folders.push_back(Directory.Path);
+    {
+        std::lock_guard Guard(TrustedDirectoriesLock());
+        for (const TDllDirectory& Directory : TrustedDirectories())
+            Folders.push_back(Directory.Path);
+    }
     if (const char* SearchList = secure_getenv("LD_LIBRARY_PATH")) {
         std::vector<std::string> Listed = AbsoluteSearchFolders(SearchList);
         Folders.insert(Folders.end(), Listed.begin(), Listed.end());
@@ -94,11 +105,13 @@ TDllDirectoryCookie AddDllDirectory(const std::string& AbsoluteDirectory)
     // A relative directory would follow the current directory, which is no trusted place.
     if (AbsoluteDirectory.empty() || AbsoluteDirectory.front() != '/')
         return nullptr;
+    std::lock_guard Guard(TrustedDirectoriesLock());
     return &TrustedDirectories().emplace_back(TDllDirectory{AbsoluteDirectory});
 }
 
 bool RemoveDllDirectory(TDllDirectoryCookie Cookie)
 {
+    std::lock_guard Guard(TrustedDirectoriesLock());
     std::list<TDllDirectory>& Directories = TrustedDirectories();
     auto Entry = std::find_if(Directories.begin(), Directories.end(),
                               [Cookie](const TDllDirectory& Directory) { return &Directory == Cookie; });

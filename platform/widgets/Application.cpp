@@ -247,7 +247,9 @@ void TApplication::HandleException(const std::exception& Error)
         explicit TOpenReport(int& Reports) : Count(Reports) { ++Count; }
         ~TOpenReport() { --Count; }
     } Open(FReportsOpen);
-    MessageBox(Error.what(), FTitle, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+    const auto* Own = dynamic_cast<const Exception*>(&Error);
+    const std::string& Caption = Own != nullptr && !Own->Caption().empty() ? Own->Caption() : FTitle;
+    MessageBox(Error.what(), Caption, MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
 }
 
 void TApplication::HandleCurrentException()

@@ -216,7 +216,8 @@ public:
 
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
     void SetMessageBoxResponder(TMessageBoxResponder Responder) { FResponder = std::move(Responder); }
-    // The standard error box for an exception nobody handled; the program goes on.
+    // The standard error box for an exception nobody handled, under the program's title unless
+    // the error names a caption of its own; the program goes on.
     void HandleException(const std::exception& Error);
     // The same for the exception being handled, whatever was thrown; call it in a catch block.
     void HandleCurrentException();

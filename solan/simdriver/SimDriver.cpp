@@ -5,6 +5,9 @@
 //   MVWDM_SIM_FAIL   when set to anything but "" or "0", every channel reads as a dead bus
 //   MVWDM_SIM_DELAY_MS  how long each channel's reading takes, in milliseconds (none when unset),
 //                    as with a driver that is slow to answer or hangs
+//   MVWDM_SIM_COUNT_DELAY_MS  how long counting the cards takes, in milliseconds (none when
+//                    unset): a few thousand for a slow driver, a very large number for one whose
+//                    count never returns
 #include <atomic>
 #include <charconv>
 #include <chrono>
@@ -12,9 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <thread>
-#include <type_traits>
 
-#include "driver/LLMVWDM.h"
+#include "driver/DriverLibrary.h"
 #include "solan/SolanCard.h"
 
 namespace {
@@ -38,11 +40,10 @@ std::int32_t SimulatedCards()
     return NumberSetting("MVWDM_SIM_CARDS", DefaultCards);
 }
 
-void TakeTheReadingsTime()
+void TakeTime(std::int32_t Milliseconds)
 {
-    const std::int32_t Delay = NumberSetting("MVWDM_SIM_DELAY_MS", 0);
-    if (Delay > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(Delay));
+    if (Milliseconds > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(Milliseconds));
 }
 
 bool AllChannelsFail()
@@ -73,7 +74,10 @@ extern "C" {
 
 std::int32_t GetNumCards()
 {
-    return SimulatedCards();
+    // Read before the time passes, as a reading's settings are.
+    const std::int32_t Cards = SimulatedCards();
+    TakeTime(NumberSetting("MVWDM_SIM_COUNT_DELAY_MS", 0));
+    return Cards;
 }
 
 std::uint32_t QueryBARBase(std::int32_t Card, std::int32_t)
@@ -87,7 +91,7 @@ std::uint16_t RelInPort(std::int32_t Card, std::uint32_t Offset)
     // The settings are read before the reading's time passes: a call that outlasts its caller
     // touches the environment no more.
     const bool Answers = CardPresent(Card) && !AllChannelsFail();
-    TakeTheReadingsTime();
+    TakeTime(NumberSetting("MVWDM_SIM_DELAY_MS", 0));
     if (!Answers || Offset % 2 != 0 || Offset / 2 >= SolanCard::Channels)
         return SolanCard::FloatingBus;
     return ReferenceReading(Card, Offset / 2);
@@ -127,7 +131,4 @@ void RelOutPortDWord(std::int32_t, std::uint32_t, std::uint32_t) {}
 
 }  // extern "C"
 
-// The exports the program calls must match their slots exactly.
-static_assert(std::is_same_v<decltype(&::GetNumCards), decltype(LLMVWDM::GetNumCards)>);
-static_assert(std::is_same_v<decltype(&::QueryBARBase), decltype(LLMVWDM::QueryBARBase)>);
-static_assert(std::is_same_v<decltype(&::RelInPort), decltype(LLMVWDM::RelInPort)>);
+#include "driver/DriverLibraryChecks.h"

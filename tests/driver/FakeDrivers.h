@@ -1,6 +1,7 @@
 // FakeDrivers.h: where the fake driver libraries are built, and scoped set-ups of the loader's
 // surroundings for one test: a trusted directory, a current directory holding the decoy, the
-// card count the complete fake reports, and the search list a probe process starts with.
+// card count the complete fake reports, a driver whose count hangs until let go, and the search
+// list a probe process starts with.
 #pragma once
 
 #include <stdlib.h>
@@ -17,6 +18,7 @@ const std::string FullDriverDirectory = MVWDM_FAKE_FULL_DIR;
 const std::string PartialDriverDirectory = MVWDM_FAKE_PARTIAL_DIR;
 const std::string DataExportDriverDirectory = MVWDM_FAKE_DATA_EXPORT_DIR;
 const std::string DecoyDriverFile = MVWDM_FAKE_DECOY;
+const std::string HeldDriverDirectory = MVWDM_FAKE_HELD_DIR;
 // A program that loads the driver library in a process of its own and prints its card count.
 const std::string LibraryProbe = LIBRARY_PROBE;
 
@@ -44,6 +46,30 @@ public:
 
 private:
     TDllDirectoryCookie FCookie;
+};
+
+// The held fake trusted while this object lives, its card count held from the start: a call
+// made meanwhile does not return until LetGo, or the end of this object, lets it answer 2. No
+// other driver library may be trusted meanwhile, so that this one is found.
+class THeldDriver {
+public:
+    THeldDriver() : FDirectory(HeldDriverDirectory)
+    {
+        TModuleHandle Library = LoadLibraryA("libMVWDM.so");
+        FHold = reinterpret_cast<void (*)(bool)>(GetProcAddress(Library, "FakeHoldCount"));
+        if (FHold == nullptr)
+            throw std::runtime_error("the held fake driver is not the library found");
+        FHold(true);
+    }
+    ~THeldDriver() { LetGo(); }
+    THeldDriver(const THeldDriver&) = delete;
+    THeldDriver& operator=(const THeldDriver&) = delete;
+
+    void LetGo() { FHold(false); }
+
+private:
+    TTrustedDirectory FDirectory;
+    void (*FHold)(bool){nullptr};
 };
 
 // A fresh scratch directory made the current one, holding the decoy as libMVWDM.so, and again

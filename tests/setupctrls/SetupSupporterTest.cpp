@@ -1,8 +1,10 @@
 // The setup supporter on a host window of its own: what its build makes of the product's names
-// and of a card-text provider, the installed-cards window filled through the driver library, the
-// help window's scaling, the tour's start, and the timer that opens the help.
+// and of a card-text provider, the installed-cards window filled through the driver library
+// (slow, hung or answering late included), the help window's scaling, the tour's start, and the
+// timer that opens the help.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,10 @@ protected:
     }
     void TearDown() override
     {
+        // A query still binding would race with the reset below.
+        if (Host != nullptr && Host->Sup != nullptr && Host->Sup->CardQuery() != nullptr) {
+            EXPECT_TRUE(Host->Sup->CardQuery()->WaitAnswered(std::chrono::seconds(10)));
+        }
         Application->SetMainForm(nullptr);
         delete Host;
         LLMVWDM::ResetDriverBinding();
@@ -90,6 +96,14 @@ protected:
     {
         Application->OnIdle = TIdleEvent(Host->Sup, &TSetupSupporter::AppIdle);
         Driver.RunIdle();
+    }
+    // The build, then the tick that takes the driver library's answer (and opens the help).
+    void BuildAndAnswer()
+    {
+        Build();
+        ASSERT_NE(Host->Sup->CardQuery(), nullptr);
+        ASSERT_TRUE(Host->Sup->CardQuery()->WaitAnswered(std::chrono::seconds(10)));
+        Driver.ElapseTimers();
     }
     std::vector<std::string> CardLines() { return Host->Sup->PCIForm->PCIMemo->Lines()->Lines(); }
     std::string Header() { return Host->Sup->HeaderLabel->Caption(); }
@@ -111,6 +125,8 @@ TEST_F(SetupSupporterTest, DefaultsAreTheClassesOwn)
     EXPECT_TRUE(Plain.bSeries());
     EXPECT_FALSE(Plain.OnGetCardString.Assigned());
     EXPECT_EQ(Plain.HelpForm, nullptr);
+    EXPECT_EQ(Plain.DriverTimeout(), std::chrono::seconds(3));
+    EXPECT_EQ(Plain.CardQuery(), nullptr);
 }
 
 TEST_F(SetupSupporterTest, WithoutAProviderNoCardsWindowEntryOrSentence)
@@ -192,7 +208,7 @@ TEST_P(SupporterCardsTest, ListsTheCardsOrSaysNoneWasFound)
     TTrustedDirectory Library(Case.Count != nullptr ? FullDriverDirectory : std::string());
     Host->Cards = Case.Texts;
     Host->Sup->SetbSeries(Case.bSeries);
-    Build();
+    BuildAndAnswer();
     EXPECT_EQ(CardLines(), Case.Lines);
     EXPECT_EQ(Header(), Case.Header);
     EXPECT_EQ(Host->Requests, Case.Requests);
@@ -206,10 +222,73 @@ TEST_F(SetupSupporterTest, ALibraryWhoseGetNumCardsIsAVariableFindsNoCard)
 {
     TTrustedDirectory Library(DataExportDriverDirectory);
     Host->Cards = {"never asked"};
-    Build();
+    BuildAndAnswer();
     EXPECT_EQ(CardLines(), std::vector<std::string>{"No Card Found"});
     EXPECT_TRUE(Host->Requests.empty());
     EXPECT_TRUE(Driver.MessageBoxes().empty());
+}
+
+// A count that takes long holds up nothing: the build ends, and the help opens at its tick while
+// the cards window and the title wait. Past the driver timeout the window says the library has
+// not answered, under the title of no card found; the answer, whenever it comes, fills both.
+struct TSlowCountCase : TNamedRow {
+    std::chrono::milliseconds Timeout;
+    std::vector<std::string> LinesWhileWaiting;
+    const char* HeaderWhileWaiting;
+};
+
+const TSlowCountCase SlowCountCases[] = {
+    {"answers within the timeout", std::chrono::hours(1), {}, ""},
+    {"answers after the timeout", std::chrono::milliseconds(0),
+     {"The driver library has not answered for 0 seconds."}, "No KT-VARNE Series Card Found"},
+};
+
+class SlowCountTest : public SetupSupporterTest, public testing::WithParamInterface<TSlowCountCase> {};
+
+TEST_P(SlowCountTest, HoldsUpNothingAndTheAnswerFillsTheWindowWhenItComes)
+{
+    const TSlowCountCase& Case = GetParam();
+    THeldDriver Held;
+    Host->Cards = {"Card 0 at 300", "Card 1 at 320"};
+    Host->Sup->SetDriverTimeout(Case.Timeout);
+    Build();
+    ASSERT_NE(Host->Sup->PCIForm, nullptr);
+    EXPECT_TRUE(Host->Sup->PCIForm->Visible());
+    for (int Tick = 0; Tick < 2; ++Tick) {
+        SCOPED_TRACE(Tick);
+        Driver.ElapseTimers();
+        EXPECT_TRUE(Host->Sup->HelpForm->Visible()) << "the ticks go on";
+        EXPECT_EQ(CardLines(), Case.LinesWhileWaiting);
+        EXPECT_EQ(Header(), Case.HeaderWhileWaiting);
+        EXPECT_TRUE(Host->Requests.empty());
+    }
+
+    Held.LetGo();
+    ASSERT_TRUE(Host->Sup->CardQuery()->WaitAnswered(std::chrono::seconds(10)));
+    Driver.ElapseTimers();
+    EXPECT_EQ(CardLines(), (std::vector<std::string>{"Card 0 at 300", "Card 1 at 320"}));
+    EXPECT_EQ(Header(), "KT-VARNE Series Settings Program");
+    EXPECT_EQ(Host->Requests, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(Host->Sup->CardBase(1), 0x320u) << "the held fake's second card";
+    EXPECT_EQ(Host->Sup->CardBase(2), std::nullopt) << "a card not counted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Driver, SlowCountTest, testing::ValuesIn(SlowCountCases), RowName);
+
+// The program's end destroys the main window and the supporter with it: a count that does not
+// return must not hold that up.
+TEST_F(SetupSupporterTest, TheWindowGoesAtOnceWhileTheCountHangs)
+{
+    THeldDriver Held;
+    Build();
+    Driver.ElapseTimers();
+    ASSERT_FALSE(Host->Sup->CardQuery()->Answer().has_value());
+    const auto Before = std::chrono::steady_clock::now();
+    Application->SetMainForm(nullptr);
+    delete Host;
+    Host = nullptr;
+    // The held count returns only after a minute unless let go, and it is let go only after.
+    EXPECT_LT(std::chrono::steady_clock::now() - Before, std::chrono::seconds(30));
 }
 
 TEST_F(SetupSupporterTest, CardNameBStandsEverywhereWhenChosen)
@@ -218,7 +297,7 @@ TEST_F(SetupSupporterTest, CardNameBStandsEverywhereWhenChosen)
     TTrustedDirectory Library(FullDriverDirectory);
     Host->Cards = {"Card 0"};
     Host->Sup->SetUseCardNameB(true);
-    Build();
+    BuildAndAnswer();
     EXPECT_EQ(Header(), "KT-HOLTE Series Settings Program");
     EXPECT_EQ(Host->Sup->PCIForm->Caption(), "KT-HOLTE Cards installed");
     EXPECT_EQ(Host->File1->Items(0)->Caption(), "Display KT-HOLTE Cards Installed");

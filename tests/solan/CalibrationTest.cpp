@@ -7,6 +7,7 @@
 
 #include "tests/solan/SolanProgram.h"
 #include "tests/DesktopKeys.h"
+#include "tests/driver/FakeDrivers.h"
 
 #include <chrono>
 #include <functional>
@@ -231,9 +232,11 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     Form->SetSup->SetChannels(1);
     Form->SetDriverTimeout(std::chrono::milliseconds(0));
     std::vector<std::string> Reports;
+    std::vector<std::string> Captions;
     int PassesInsideReport = 0;
     Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
         Reports.push_back(Request.Text);
+        Captions.push_back(Request.Caption);
         MarkLines();
         Driver.ElapseTimers();
         PassesInsideReport += Line(0) != "-";
@@ -242,6 +245,7 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     for (int Run = 0; Run < 2; ++Run) {
         SCOPED_TRACE(Run);
         Reports.clear();
+        Captions.clear();
         Driver.ClickControl(Form->CalStartButton);
         if (Run == 0)
             Driver.ElapseTimers();  // asks for the reading that does not come
@@ -249,6 +253,7 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
         ASSERT_EQ(Reports.size(), 1u);
         EXPECT_EQ(Reports[0], "The driver library has not answered for 0 seconds, so the calibration has stopped. "
                               "Click Start to try again.");
+        EXPECT_EQ(Captions, std::vector<std::string>{"Calibrate Inputs"}) << "as the calibration's other boxes";
         EXPECT_EQ(PassesInsideReport, 0);
         EXPECT_FALSE(Form->SetSup->Calibrating());
         EXPECT_EQ(Form->CalStartButton->Caption(), "Start");
@@ -291,3 +296,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Calibration needs the driver library, which was not found or lacks some of its "
                                  "functions."}),
     [](const testing::TestParamInfo<TRefusalCase>& Info) { return std::string(Info.param.Name); });
+
+// Until the driver library has said which cards are installed, Start refuses, before the
+// driver timeout and after it, and asks nothing of the driver.
+using CalibrationBeforeTheCardsTest = SolanProgram;
+
+TEST_F(CalibrationBeforeTheCardsTest, StartRefusesWhileTheCountHangs)
+{
+    ForgetSimulatedDriver();
+    THeldDriver Held;
+    Form->SetSup->SetDriverTimeout(std::chrono::hours(1));
+    Driver.RunIdle();
+    Driver.ElapseTimers();
+    Form->SetSup->HelpForm->Hide();
+    ASSERT_NE(OpenAndPin(Form->CalHighlight0), nullptr);
+    for (const bool Overdue : {false, true}) {
+        SCOPED_TRACE(Overdue ? "after the driver timeout" : "before the driver timeout");
+        if (Overdue) {
+            Form->SetSup->SetDriverTimeout(std::chrono::milliseconds(0));
+            Driver.ElapseTimers();
+        }
+        Driver.ClickControl(Form->CalStartButton);
+        ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+        EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+                  "The driver library has not yet said which cards are installed, so calibration cannot start. "
+                  "Try again once the installed cards window lists them.");
+        EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Calibrate Inputs");
+        Driver.ClearMessageBoxes();
+        EXPECT_FALSE(Form->SetSup->Calibrating());
+        EXPECT_EQ(Form->ChannelReader(), nullptr) << "no reading was asked for";
+    }
+}

@@ -72,3 +72,24 @@ TEST_P(NoCardTest, WindowSaysNoCardFound)
 INSTANTIATE_TEST_SUITE_P(Library, NoCardTest,
                          testing::Values(TNoCardCase{"ReportsNone", true}, TNoCardCase{"Missing", false}),
                          RowName);
+
+// A simulated count that takes a second: the window is up and ticking before the answer, and
+// the answer fills the cards window, the title and the calibration's list of cards.
+TEST_F(CardsTest, ASlowCountFillsTheWindowWhenItAnswers)
+{
+    setenv("MVWDM_SIM_COUNT_DELAY_MS", "1000", 1);
+    Driver.RunIdle();
+    const TCardQuery* Query = Form->SetSup->CardQuery();
+    ASSERT_NE(Query, nullptr);
+    EXPECT_FALSE(Query->Answer().has_value()) << "the build did not wait for the count";
+    TPCIForm* Cards = Form->SetSup->PCIForm;
+    EXPECT_TRUE(Cards->Visible());
+    EXPECT_EQ(Form->CalCardBox->Items()->Count(), 0);
+
+    ASSERT_TRUE(Query->WaitAnswered(std::chrono::seconds(10)));
+    EXPECT_GE(Query->Waited(), std::chrono::seconds(1)) << "the count took its time";
+    Driver.ElapseTimers();
+    EXPECT_EQ(MemoLines(Cards), (std::vector<std::string>{"Card 0: KT-SOLAN at 300 hex", "Card 1: KT-SOLAN at 320 hex"}));
+    EXPECT_EQ(Form->SetSup->HeaderLabel->Caption(), "KT-SOLAN Series Settings Program");
+    EXPECT_EQ(Form->CalCardBox->Items()->Count(), 2);
+}

@@ -36,9 +36,13 @@ protected:
     {
         EXPECT_TRUE(Driver.MessageBoxes().empty()) << "no error box";
         // The simulated driver reads the environment, which the lines below change: a sweep
-        // under way ends first.
+        // under way ends first, and so does the card query, which would also race with the
+        // next test's reset of the binding.
         if (const TChannelReader* Reader = Form->ChannelReader()) {
             EXPECT_TRUE(Reader->WaitIdle(std::chrono::seconds(10)));
+        }
+        if (const TCardQuery* Query = Form->SetSup->CardQuery()) {
+            EXPECT_TRUE(Query->WaitAnswered(std::chrono::seconds(10)));
         }
         Application->SetMainForm(nullptr);
         delete Form;
@@ -46,6 +50,7 @@ protected:
         unsetenv("MVWDM_SIM_CARDS");
         unsetenv("MVWDM_SIM_FAIL");
         unsetenv("MVWDM_SIM_DELAY_MS");
+        unsetenv("MVWDM_SIM_COUNT_DELAY_MS");
     }
 
     // The program without its simulated driver, as on a machine where it was not installed.
@@ -55,11 +60,14 @@ protected:
         FSimulatedDriver = nullptr;
     }
 
-    // The first idle moment builds the supporter's windows; the next tick opens the help,
-    // which is put away so that it covers nothing.
+    // The first idle moment builds the supporter's windows; the next tick after the driver
+    // library's answer fills the cards window, and opens the help, which is put away so that it
+    // covers nothing.
     void StartUp()
     {
         Driver.RunIdle();
+        ASSERT_NE(Form->SetSup->CardQuery(), nullptr);
+        ASSERT_TRUE(Form->SetSup->CardQuery()->WaitAnswered(std::chrono::seconds(10)));
         Driver.ElapseTimers();
         ASSERT_NE(Form->SetSup->HelpForm, nullptr);
         Form->SetSup->HelpForm->Hide();

@@ -93,7 +93,11 @@ public:
         setenv("MVWDM_FAKE_CARDS", "3", 1);
         TDllDirectoryCookie Fakes = AddDllDirectory(MVWDM_FAKE_FULL_DIR);
         Supporter->BuildWindows();
+        // The driver library answers on the query's thread; the next tick fills the window.
+        Supporter->CardQuery()->WaitAnswered(std::chrono::seconds(10));
         RemoveDllDirectory(Fakes);
+        FDriver.ElapseTimers();
+        Supporter->HelpForm->Hide();
         Save(*FDriver.Grab(Supporter->PCIForm), "cards-window");
         Application->SetMainForm(nullptr);
     }
@@ -112,11 +116,13 @@ public:
         Form.Show();
         FDriver.Pump();
         FDriver.RunIdle();
+        // The tick after the driver library's answer fills the cards window and opens the help.
+        Form.SetSup->CardQuery()->WaitAnswered(std::chrono::seconds(10));
+        FDriver.ElapseTimers();
+        Form.SetSup->HelpForm->Hide();
         Save(*FDriver.Grab(&Form), "solan-main-window");
         Save(*FDriver.Grab(Form.SetSup->PCIForm), "solan-cards-window");
         Form.SetSup->PCIForm->Hide();
-        FDriver.ElapseTimers();
-        Form.SetSup->HelpForm->Hide();
 
         for (TBoardHighlight* Circle : {Form.RangeHighlight, Form.OutputsHighlight, Form.CalHighlight0}) {
             FDriver.PointAtCentre(Circle);

@@ -1,14 +1,17 @@
-// FakeDriver.cpp: a stand-in for the maker's driver library, built four ways for the tests:
+// FakeDriver.cpp: a stand-in for the maker's driver library, built five ways for the tests:
 // complete; without EmergencyReboot (FAKE_LACKS_EMERGENCY_REBOOT); with a variable in place of
-// the function GetNumCards (FAKE_GET_NUM_CARDS_IS_DATA); and as a decoy (FAKE_DECOY) that marks
-// the environment when it is loaded, which no test may ever see.
+// the function GetNumCards (FAKE_GET_NUM_CARDS_IS_DATA, the variable in FakeDataExport.cpp); as
+// a decoy (FAKE_DECOY) that marks the environment when it is loaded, which no test may ever see;
+// and with a card count held until the test lets it answer (FAKE_HOLDS_COUNT).
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <type_traits>
+#include <thread>
 
-#include "driver/LLMVWDM.h"
+#include "driver/DriverLibrary.h"
 
 #ifdef FAKE_DECOY
 namespace {
@@ -20,13 +23,34 @@ namespace {
 }  // namespace
 #endif
 
+#ifdef FAKE_HOLDS_COUNT
+namespace {
+std::atomic<bool> CountHeld{true};
+}  // namespace
+
+// Not one of the driver's exports: the test's hand on the count. Held, GetNumCards does not
+// return; let go, it answers. A test that forgets to let go is not held for ever: the count
+// answers after a minute, so that a test run without the card query's thread fails instead of
+// hanging.
+extern "C" void FakeHoldCount(bool Held)
+{
+    CountHeld = Held;
+}
+#endif
+
 extern "C" {
 
-#ifdef FAKE_GET_NUM_CARDS_IS_DATA
-// Exported under the function's name, so that a loader which took it for code would jump into
-// data.
-std::int32_t GetNumCards = 2;
-#else
+#ifdef FAKE_HOLDS_COUNT
+// Two cards, once let go. The count reads no environment, which the test may change while the
+// call is held.
+std::int32_t GetNumCards()
+{
+    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (CountHeld && std::chrono::steady_clock::now() < GiveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return 2;
+}
+#elif !defined(FAKE_GET_NUM_CARDS_IS_DATA)
 // The count of cards a test asks for in MVWDM_FAKE_CARDS: 0 when unset or not a whole number.
 // The decoy answers -999 instead, a count no real library gives.
 std::int32_t GetNumCards()
@@ -45,9 +69,14 @@ std::int32_t GetNumCards()
 }
 #endif
 
+// Card n sits at 300 hex + n * 20 hex, whatever the count.
+std::uint32_t QueryBARBase(std::int32_t Card, std::int32_t)
+{
+    return 0x300 + 0x20 * std::uint32_t(Card);
+}
+
 // The exports this program never calls: present, with the binding's signatures, doing nothing.
 std::int32_t QueryCardInfo(std::int32_t, std::int32_t*, std::int32_t*, std::int32_t*) { return 0; }
-std::uint32_t QueryBARBase(std::int32_t, std::int32_t) { return 0; }
 std::int32_t WaitForIRQ(std::int32_t) { return 0; }
 std::int32_t COSWaitForIRQ(std::int32_t, std::uint32_t*) { return 0; }
 std::int32_t WDGHandleIRQ(std::int32_t) { return 0; }
@@ -83,7 +112,4 @@ void RelOutPortDWord(std::int32_t, std::uint32_t, std::uint32_t) {}
 
 }  // extern "C"
 
-#ifndef FAKE_GET_NUM_CARDS_IS_DATA
-// The one export the program calls must match its slot exactly.
-static_assert(std::is_same_v<decltype(&::GetNumCards), decltype(LLMVWDM::GetNumCards)>);
-#endif
+#include "driver/DriverLibraryChecks.h"

@@ -1,5 +1,8 @@
-// The application: idle processing, and the name the program gives the desktop.
+// The application: idle processing, the name the program gives the desktop, and the caption of
+// its error reports.
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 #include "platform/core/Classes.h"
 #include "platform/testing/TestDriver.h"
@@ -23,4 +26,18 @@ TEST(Application, TheDesktopNameIsRefusedOnceTheToolkitRuns)
     TTestDriver Driver;
     ASSERT_TRUE(Application->Initialized());
     EXPECT_THROW(Application->SetDesktopName("kt-varne-settings"), Exception);
+}
+
+// An error report bears the program's title, unless the error names a caption of its own.
+TEST(Application, AnErrorReportBearsItsOwnCaptionOrTheProgramsTitle)
+{
+    TTestDriver Driver;
+    Application->HandleException(Exception("plain"));
+    Application->HandleException(Exception("its own", "Calibrate Inputs"));
+    Application->HandleException(std::runtime_error("from the standard library"));
+    ASSERT_EQ(Driver.MessageBoxes().size(), 3u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Caption, Application->Title());
+    EXPECT_EQ(Driver.MessageBoxes()[1].Caption, "Calibrate Inputs");
+    EXPECT_EQ(Driver.MessageBoxes()[1].Text, "its own");
+    EXPECT_EQ(Driver.MessageBoxes()[2].Caption, Application->Title());
 }

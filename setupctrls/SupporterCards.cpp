@@ -1,0 +1,75 @@
+// SupporterCards.cpp: the installed cards' answer reaching the window. The build starts the
+// driver library's query; each timer tick looks for its answer until it has come:
+//
+//   state      entered by                          left by
+//   waiting    the build (empty window and title)  the answer; the driver timeout passing
+//   overdue    the timeout: "The driver library    the answer, however late
+//              has not answered for 3 seconds."
+//              under the title of no card found
+//   answered   the answer: the provider's texts,   (final)
+//              or "No Card Found", and the title
+#include <cstdio>
+
+#include "platform/widgets/StdCtrls.h"
+#include "setupctrls/SetupSupporter.h"
+#include "setupctrls/SupportForms.h"
+
+namespace {
+
+// "3 seconds", "1.5 seconds", "1 second".
+std::string SecondsText(std::chrono::milliseconds Duration)
+{
+    const double Seconds = std::chrono::duration<double>(Duration).count();
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%g %s", Seconds, Seconds == 1 ? "second" : "seconds");
+    return Text;
+}
+
+}  // namespace
+
+void TSetupSupporter::PollCardQuery()
+{
+    std::optional<TInstalledCards> Answer = FCardQuery->Answer();
+    if (!Answer) {
+        if (!FCardsOverdue && FCardQuery->Waited() >= FDriverTimeout) {
+            FCardsOverdue = true;
+            PCIForm->PCIMemo->SetLines(
+                TStrings{"The driver library has not answered for " + SecondsText(FDriverTimeout) + "."});
+            ShowTitle(false);
+        }
+        return;
+    }
+    // Taken before the provider is asked: a provider that fails is reported once, not at
+    // every tick.
+    FInstalledCards = std::move(Answer);
+    UpdateTimer();
+    ShowTitle(FillCardsWindow());
+}
+
+bool TSetupSupporter::FillCardsWindow()
+{
+    // Without the library's count there are no cards to ask about.
+    const std::int32_t Count = std::int32_t(FInstalledCards->Bases.size());
+    bool Found = false;
+    if (Count > 0) {
+        TMemo* Memo = PCIForm->PCIMemo;
+        Memo->Lines()->Clear();
+        for (std::int32_t Card = 0; Card < Count; ++Card) {
+            const std::string Text = OnGetCardString(this, Card);
+            if (Text.empty())
+                continue;
+            Memo->Lines()->Add(Text);
+            Found = true;
+        }
+    }
+    if (!Found)
+        PCIForm->PCIMemo->SetLines(TStrings{"No Card Found"});
+    return Found;
+}
+
+std::optional<std::uint32_t> TSetupSupporter::CardBase(std::int32_t CardIndex) const
+{
+    if (!FInstalledCards || CardIndex < 0 || std::size_t(CardIndex) >= FInstalledCards->Bases.size())
+        return std::nullopt;
+    return FInstalledCards->Bases[std::size_t(CardIndex)];
+}
