@@ -208,7 +208,8 @@ void TSetupSupporter::BuildCardsPart(const std::string& Name)
 
     // Binding the library, counting the cards and reading their base addresses are driver
     // calls, any of which may take long or never return: they run on the query's thread, and
-    // the ticks take the answer.
+    // the ticks take the answer. Until then the window says what it waits for.
+    Memo->SetLines(TStrings{"Asking the driver library which cards are installed..."});
     FCardQuery = std::make_unique<TCardQuery>(MaxCards);
 }
 

@@ -238,7 +238,8 @@ struct TSlowCountCase : TNamedRow {
 };
 
 const TSlowCountCase SlowCountCases[] = {
-    {"answers within the timeout", std::chrono::hours(1), {}, ""},
+    {"answers within the timeout", std::chrono::hours(1), {"Asking the driver library which cards are installed..."},
+     ""},
     {"answers after the timeout", std::chrono::milliseconds(0),
      {"The driver library has not answered for 0 seconds."}, "No KT-VARNE Series Card Found"},
 };
