@@ -2,20 +2,18 @@
 // back through poppler, the PNG's jumpers against the popups' pixel by pixel, printing, and what
 // a failed save leaves behind.
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/widgets/FileDialogs.h"
-#include "platform/system/WholeFileTesting.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/SetupSheet.h"
 #include "setupctrls/SheetCommands.h"
 #include "setupctrls/SheetDrawing.h"
 #include "tests/DesktopKeys.h"
+#include "tests/FillingDisk.h"
 #include "tests/PdfReading.h"
 #include "tests/app/RunningProgram.h"
 
@@ -241,20 +239,6 @@ TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
 
 namespace {
 
-// A disk with room for Room more bytes, then none.
-std::size_t Room = 0;
-
-ssize_t WriteIntoFillingDisk(int Descriptor, const void* Bytes, std::size_t Count)
-{
-    if (Room == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t Taken = std::min(Count, Room);
-    Room -= Taken;
-    return write(Descriptor, Bytes, Taken);
-}
-
 std::string Contents(const std::string& File)
 {
     std::ifstream In(File, std::ios::binary);
@@ -287,10 +271,10 @@ TEST_F(SetupSheetTest, AFullDiskIsToldAndTheEarlierSheetKept)
             std::ofstream(File) << "the technician's earlier sheet";
             Driver.AnswerSaveDialogsWith({File, 0});
             Driver.AnswerPrintDialogsWith({true, File});
-            Room = Free;
-            SetWholeFileWriteCall(WriteIntoFillingDisk);
-            FileItem(Way.Item)->Click();
-            SetWholeFileWriteCall(nullptr);
+            {
+                TFillingDisk Disk(Free);
+                FileItem(Way.Item)->Click();
+            }
             ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
             const TMessageBoxRequest& Box = Driver.MessageBoxes().front();
             EXPECT_EQ(Box.Caption, Way.Caption);

@@ -3,17 +3,14 @@
 // regular file is replaced, through links as well; a replaced file keeps its permissions.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/system/WholeFile.h"
-#include "platform/system/WholeFileTesting.h"
+#include "tests/FillingDisk.h"
 
 namespace fs = std::filesystem;
 
@@ -26,11 +23,7 @@ protected:
         char Name[] = "/tmp/whole-file-XXXXXX";
         Folder = mkdtemp(Name);
     }
-    void TearDown() override
-    {
-        SetWholeFileWriteCall(nullptr);
-        fs::remove_all(Folder);
-    }
+    void TearDown() override { fs::remove_all(Folder); }
 
     static std::string Contents(const std::string& File)
     {
@@ -57,20 +50,6 @@ protected:
     std::string Folder;
 };
 
-// A disk with room for Room more bytes: the write that passes it stops short, as a full disk's
-// does, and the next one fails with the system's reason.
-std::size_t Room = 0;
-
-ssize_t WriteIntoFillingDisk(int Descriptor, const void* Bytes, std::size_t Count)
-{
-    if (Room == 0) {
-        errno = ENOSPC;
-        return -1;
-    }
-    const std::size_t Taken = std::min(Count, Room);
-    Room -= Taken;
-    return write(Descriptor, Bytes, Taken);
-}
 
 }  // namespace
 
@@ -120,8 +99,7 @@ TEST_F(WholeFile, ADiskThatFillsAtAnyByteLeavesTheEarlierFileAndNothingElse)
                                    std::size_t(4097), Sheet.size() / 2, Sheet.size() - 1}) {
         SCOPED_TRACE(Free);
         std::ofstream(File) << "the technician's earlier sheet";
-        Room = Free;
-        SetWholeFileWriteCall(WriteIntoFillingDisk);
+        TFillingDisk Disk(Free);
         try {
             WriteWholeFile(File, Sheet);
             ADD_FAILURE() << "a full disk was reported as written";
@@ -131,7 +109,6 @@ TEST_F(WholeFile, ADiskThatFillsAtAnyByteLeavesTheEarlierFileAndNothingElse)
         EXPECT_EQ(Contents(File), "the technician's earlier sheet");
         EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
     }
-    SetWholeFileWriteCall(nullptr);
     WriteWholeFile(File, Sheet);
     EXPECT_EQ(Contents(File), Sheet);
 }
