@@ -74,7 +74,9 @@ void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
     // Enter confirms the address as leaving the edit does; the character itself is discarded.
     if (Key == '\r')
         BaseEditExit(Sender);
-    const bool Passes = Key == '\b' || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
+    // Esc passes on to the popup, where it is the Done button.
+    const bool Passes =
+        Key == '\b' || Key == '\x1b' || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
     if (Key >= 'a' && Key <= 'f')
         Key = char(Key - 'a' + 'A');
     else if (!Passes)

@@ -316,13 +316,18 @@ TEST_F(PopupStateTest, LeavingForTheDesktopCloses)
     EXPECT_FALSE(Form->BaseHighlight->Lit());
 }
 
-// Esc in a pinned popup is its Done button, wherever the focus is in it.
+// Esc in a pinned popup is its Done button, wherever the focus is in it: pinning leaves it in
+// the address edit, whose key filter takes hexadecimal digits only, and in the interrupt list.
 TEST_F(PopupStateTest, EscInAPinnedPopupIsDone)
 {
-    Driver.PointAtCentre(Form->IRQHighlight);
-    Driver.ClickControl(Form->IRQHighlight);
-    ASSERT_EQ(State(Form->IRQHighlight), "Pinned");
-    Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone);
-    EXPECT_EQ(State(Form->IRQHighlight), "Closed");
-    EXPECT_FALSE(Form->IRQHighlight->Lit());
+    for (TBoardHighlight* Highlight : {Form->IRQHighlight, Form->BaseHighlight}) {
+        SCOPED_TRACE(Highlight->Name());
+        Driver.PointAtCentre(Highlight);
+        Driver.ClickControl(Highlight);
+        ASSERT_EQ(State(Highlight), "Pinned");
+        ASSERT_TRUE(Form->IRQBox->Focused() || Form->BaseEdit->Focused());
+        Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone);
+        EXPECT_EQ(State(Highlight), "Closed");
+        EXPECT_FALSE(Highlight->Lit());
+    }
 }
