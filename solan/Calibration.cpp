@@ -47,6 +47,7 @@ void TSolanForm::CalStartButtonClick(TObject*)
     if (FReader == nullptr)
         FReader = std::make_unique<TChannelReader>();
     FReader->Forget();
+    FPassReadings.clear();
     // The cards are offered in the driver's order, so a line's index is its card number.
     FCalibratedCard = CalCardBox->ItemIndex();
     SetSup->StartCalibration();
@@ -57,11 +58,13 @@ void TSolanForm::SetSupBeginCalib(TObject*)
     // Thrown in a pass, this is reported and ends the run; a call that never returns keeps the
     // reader busy, so a run started again stops the same way without asking anything more.
     const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting();
-    if (Waited && *Waited >= FDriverTimeout)
+    if (Waited && *Waited >= FDriverTimeout) {
+        EndWaitingLines("no reading: the driver library did not answer");
         throw Exception("The driver library has not answered for " +
                         Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
                         " seconds, so the calibration has stopped. Click Start to try again.",
                         CalibrationCaption);
+    }
     // The slot's function is taken now: the thread must not read a slot the binding may change.
     // Start ran only after the card query had answered, so its binding has ended.
     auto ReadChannel = [Read = LLMVWDM::RelInPort, Card = FCalibratedCard](std::uint8_t Channel) {
@@ -100,6 +103,21 @@ std::string TSolanForm::SetSupGetCalibString(TObject*, std::uint8_t Channel, boo
     ItsAllBad = false;
     const double Volts = (int(*Code) - SolanCard::ZeroCode) * SolanCard::VoltsPerCode;
     return Formatted("%.4f V (%+d counts)", Volts, Deviation);
+}
+
+// A run that ends leaves no line saying that it waits for the driver: each says why no reading
+// came.
+void TSolanForm::EndWaitingLines(const std::string& Why)
+{
+    for (std::size_t Channel = 0; Channel < FPassReadings.size(); ++Channel)
+        if (!FPassReadings[Channel])
+            SetSup->ShowChannelResult(std::uint8_t(Channel), Why);
+}
+
+// Stop, and closing the popup, which stops the run the same way.
+void TSolanForm::CalStopButtonClick(TObject*)
+{
+    EndWaitingLines("not measured: the run was stopped");
 }
 
 void TSolanForm::CalPanelPopupClose(TObject*)

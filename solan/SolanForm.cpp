@@ -35,6 +35,7 @@ std::vector<TMethodEntry> TSolanForm::PublishedMethods()
         Method("SetSupBeginCalib", this, &TSolanForm::SetSupBeginCalib),
         Method("SetSupGetCalibString", this, &TSolanForm::SetSupGetCalibString),
         Method("CalPanelPopupClose", this, &TSolanForm::CalPanelPopupClose),
+        Method("CalStopButtonClick", this, &TSolanForm::CalStopButtonClick),
         Method("SetSupGetCardString", this, &TSolanForm::SetSupGetCardString),
     };
 }

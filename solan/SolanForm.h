@@ -86,6 +86,8 @@ public:
     std::string SetSupGetCalibString(TObject* Sender, std::uint8_t Channel, bool& ItsAllBad);
     // Closing the popup ends a run, as Stop does, so that none goes on unseen.
     void CalPanelPopupClose(TObject* Sender);
+    // A run stopped, by Stop or by closing the popup, says so on each line still waiting.
+    void CalStopButtonClick(TObject* Sender);
     // A few seconds unless set otherwise.
     void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
     // Null until the first run starts.
@@ -106,6 +108,7 @@ private:
     void NameRangeControls();
     void ShowJumperRangeInList();
     void FillResultLines();
+    void EndWaitingLines(const std::string& Why);
     // Why a run cannot start now; empty when it can.
     std::string WhyNoRun() const;
 

@@ -181,26 +181,35 @@ TEST_F(CalibrationTest, TheRunReadsTheChosenCard)
 }
 
 // Closing the popup, by Done or by its close box, ends a run as Stop does, so that none goes
-// on unseen.
+// on unseen; each way, a line still waiting for the driver says that the run was stopped.
 TEST_F(CalibrationTest, ClosingThePopupStopsTheRun)
 {
     const std::pair<const char*, std::function<void()>> Ways[] = {
         {"Done", [this] { Driver.ClickControl(As<TControl>(Popup->FindComponent("DoneButton"))); }},
         {"close box", [this] { Driver.ClickCloseBox(Popup); }},
+        {"Stop", [this] { Driver.ClickControl(Form->CalStartButton); }},
     };
+    // Slow enough that the line still waits when the run ends, and never so slow that a loaded
+    // machine takes it for a driver that does not answer.
+    setenv("MVWDM_SIM_DELAY_MS", "500", 1);
+    Form->SetSup->SetChannels(1);
+    Form->SetDriverTimeout(std::chrono::hours(1));
     for (const auto& [Way, Close] : Ways) {
         SCOPED_TRACE(Way);
         Popup = OpenAndPin(Form->CalHighlight1);
         ASSERT_NE(Popup, nullptr);
         Driver.ClickControl(Form->CalStartButton);
         ASSERT_TRUE(Form->SetSup->Calibrating());
+        Driver.ElapseTimers();
+        ASSERT_EQ(Line(0), "Channel 0\twaiting for the driver");
         Close();
-        EXPECT_FALSE(Popup->Visible());
+        EXPECT_EQ(Line(0), "Channel 0\tnot measured: the run was stopped");
+        EXPECT_EQ(Popup->Visible(), std::string(Way) == "Stop");
         EXPECT_FALSE(Form->SetSup->Calibrating());
         EXPECT_EQ(Form->CalStartButton->Caption(), "Start");
         MarkLines();
         Driver.ElapseTimers();
-        EXPECT_EQ(Line(0), "-") << "no pass after the popup closed";
+        EXPECT_EQ(Line(0), "-") << "no pass after the run ended";
     }
 }
 
@@ -233,10 +242,12 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     Form->SetDriverTimeout(std::chrono::milliseconds(0));
     std::vector<std::string> Reports;
     std::vector<std::string> Captions;
+    std::vector<std::string> LinesAtReport;
     int PassesInsideReport = 0;
     Application->SetMessageBoxResponder([&](const TMessageBoxRequest& Request) {
         Reports.push_back(Request.Text);
         Captions.push_back(Request.Caption);
+        LinesAtReport.push_back(Line(0));
         MarkLines();
         Driver.ElapseTimers();
         PassesInsideReport += Line(0) != "-";
@@ -254,6 +265,10 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
         EXPECT_EQ(Reports[0], "The driver library has not answered for 0 seconds, so the calibration has stopped. "
                               "Click Start to try again.");
         EXPECT_EQ(Captions, std::vector<std::string>{"Calibrate Inputs"}) << "as the calibration's other boxes";
+        if (Run == 0) {
+            EXPECT_EQ(LinesAtReport, std::vector<std::string>{"Channel 0\tno reading: the driver library did not answer"})
+                << "the line says how the run ended";
+        }
         EXPECT_EQ(PassesInsideReport, 0);
         EXPECT_FALSE(Form->SetSup->Calibrating());
         EXPECT_EQ(Form->CalStartButton->Caption(), "Start");
