@@ -4,19 +4,6 @@
 
 #include <cstdlib>
 
-namespace {
-
-// The list item of the closed interrupt jumper, its tag; "None" (0) while every jumper is open.
-int JumperItem()
-{
-    for (TTwoJumper* Jumper : IRQJumpers)
-        if (Jumper != nullptr && Jumper->Closed())
-            return int(Jumper->Tag());
-    return 0;
-}
-
-}  // namespace
-
 // The list is set to "None" at the first entry only: resetting it at every entry would leave a
 // closed jumper standing beside "None".
 void TMainForm::IRQPanelEnter(TObject*)
@@ -37,7 +24,8 @@ void TMainForm::IRQPanelEnter(TObject*)
 void TMainForm::IRQJumperClick(TObject* Sender)
 {
     TTwoJumper* Jumper = As<TTwoJumper>(Sender);
-    IRQBox->SetItemIndex(int(Jumper->Tag()) * (Jumper->Closed() ? 1 : 0));
+    FIrqChoice = int(Jumper->Tag()) * (Jumper->Closed() ? 1 : 0);
+    IRQBox->SetItemIndex(FIrqChoice);
     // Setting the index from code raises no OnChange, so the jumpers are applied here.
     IRQBoxChange(this);
 }
@@ -61,16 +49,41 @@ void TMainForm::IRQBoxKeyPress(TObject* Sender, char& Key)
 
 // Once the user moves on, the list shows the item its text names, typed in any case or as the
 // bare number a technician types ("5", "irq 5"), with the jumpers in step as after a choice; a
-// text that names no item gives way to the jumpers' interrupt, so the list and the jumpers never
-// disagree.
+// text that names no item gives way to the choice confirmed before it, and the status bar says
+// why, so the list and the jumpers never disagree and no choice is lost to a slip. While such a
+// text is typed the jumpers stand open, as it names none of them.
 void TMainForm::IRQBoxExit(TObject*)
 {
     int Named = IRQBox->ItemIndex();
     if (Named < 0)
         if (const std::optional<int> Irq = InterruptNamed(IRQBox->Text()))
             Named = *Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Irq));
-    IRQBox->SetText((*IRQBox->Items())[Named >= 0 ? Named : JumperItem()]);
+    const std::string Typed = IRQBox->Text();
+    if (Named >= 0)
+        FIrqChoice = Named;
+    IRQBox->SetText((*IRQBox->Items())[FIrqChoice]);
     IRQBoxChange(this);
+    if (Named < 0)
+        TellInterruptKept(Typed);
+}
+
+void TMainForm::TellInterruptKept(const std::string& Typed)
+{
+    TStatusBar* Status = PopupStatusOf(IRQPanel);
+    if (Status == nullptr)
+        return;
+    std::string Interrupts;
+    for (const int Irq : BoardInterrupts)
+        Interrupts += (Interrupts.empty() ? "" : ", ") + std::to_string(Irq);
+    const std::string Kept = IRQBox->Text();
+    if (Typed.empty()) {
+        TResourceStatus::Tell(Status, Kept + " kept: nothing typed", "No interrupt was typed, so " + Kept +
+                                                                         " stays chosen.");
+        return;
+    }
+    TResourceStatus::Tell(Status, Kept + " kept: '" + Typed + "' names no interrupt",
+                          "'" + Typed + "' names no interrupt the board can generate (" + Interrupts +
+                              " or None), so " + Kept + " stays chosen.");
 }
 
 // Going to another window leaves the list too, though the popup keeps it as its focused control.

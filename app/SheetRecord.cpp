@@ -33,6 +33,7 @@ void TMainForm::ApplySettings(const TBoardSettings& Settings)
     }
     if (Settings.Irq) {
         const int Item = *Settings.Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Settings.Irq));
+        FIrqChoice = Item;
         IRQBox->SetItemIndex(Item);
         IRQBoxChange(this);
     }

@@ -148,12 +148,18 @@ public:
 
 private:
     static TStatusBar* PopupStatusOf(const TRadioPanel* Panel);
+    // The interrupt list's status bar says that a typed text named no interrupt and which
+    // choice was kept.
+    void TellInterruptKept(const std::string& Typed);
     // Builds every area's controls as its first opening does.
     void OpenAllAreas();
     void ShowAddressVerdict();
     void ShowInterruptVerdict();
 
     TResourceStatus FResources;
+    // The interrupt list's item last chosen by a jumper or confirmed in the list, which a typed
+    // text that names no item gives way to.
+    int FIrqChoice{0};
 };
 
 extern TMainForm* MainForm;

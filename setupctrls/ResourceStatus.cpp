@@ -12,15 +12,6 @@ TResourceMapsReader& Reader()
     return Current;
 }
 
-void ShowText(TStatusBar* Bar, const std::string& Short, const std::string& Full)
-{
-    Bar->SetPanelText(0, Short);
-    Bar->SetHint(Full);
-    Bar->SetParentShowHint(false);
-    Bar->SetShowHint(true);
-    Bar->SetAccessibleName(Full);
-}
-
 }  // namespace
 
 void SetResourceMapsReader(TResourceMapsReader Value)
@@ -38,7 +29,7 @@ void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
     if (!FMaps)
         return;
     const TResourceVerdict Verdict = AddressVerdictOf(Typed);
-    ShowText(Bar, Verdict.Short, Verdict.Full);
+    Tell(Bar, Verdict.Short, Verdict.Full);
 }
 
 void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
@@ -46,7 +37,7 @@ void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
     if (!FMaps)
         return;
     const TResourceVerdict Verdict = InterruptVerdictOf(Irq);
-    ShowText(Bar, Verdict.Short, Verdict.Full);
+    Tell(Bar, Verdict.Short, Verdict.Full);
 }
 
 TResourceVerdict TResourceStatus::AddressVerdictOf(std::uint32_t Typed) const
@@ -59,7 +50,16 @@ TResourceVerdict TResourceStatus::InterruptVerdictOf(int Irq) const
     return InterruptVerdict(FMaps.value().Interrupts, Irq);
 }
 
+void TResourceStatus::Tell(TStatusBar* Bar, const std::string& Short, const std::string& Full)
+{
+    Bar->SetPanelText(0, Short);
+    Bar->SetHint(Full);
+    Bar->SetParentShowHint(false);
+    Bar->SetShowHint(true);
+    Bar->SetAccessibleName(Full);
+}
+
 void TResourceStatus::Clear(TStatusBar* Bar)
 {
-    ShowText(Bar, "", "");
+    Tell(Bar, "", "");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "setupctrls/ResourceMaps.h"
 
@@ -29,6 +30,9 @@ public:
     // The verdicts themselves, for a record of them; the maps must have been read.
     TResourceVerdict AddressVerdictOf(std::uint32_t Typed) const;
     TResourceVerdict InterruptVerdictOf(int Irq) const;
+    // Says something else in the status bar, in the verdicts' two forms: Short in the panel, Full
+    // as its hint and the name a screen reader announces.
+    static void Tell(TStatusBar* Bar, const std::string& Short, const std::string& Full);
     // Empties the status bar, where there is nothing to check.
     static void Clear(TStatusBar* Bar);
 

@@ -159,6 +159,7 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
 TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
 {
     Open(Form->IRQHighlight, Form->IRQBox);
+    std::string Chosen = "None";
     for (const TAlphabet& Alphabet : Alphabets) {
         SCOPED_TRACE(Alphabet.Name);
         for (const std::string& Text : TypedTexts(Alphabet)) {
@@ -167,15 +168,20 @@ TEST_F(BadInputTest, InterruptListHoldsWhatItShowsAndNeverGainsAnItem)
             Driver.Type("\b");
             Enter(Alphabet, Text);
             ExpectTheListHolds(Text);
-            // Confirmed, a text that names no interrupt gives way to the jumpers' "None"; a bare
-            // number of the board's ("3") names its item.
+            // Confirmed, a text that names no interrupt keeps the choice before it; a bare number
+            // of the board's ("3") names its item.
             Driver.PressKey(DesktopKey::Return, "\r", kmNone);
-            const std::optional<int> Named = InterruptNamed(Text);
-            const std::string Confirmed = Named.value_or(0) == 0 ? "None" : "IRQ" + std::to_string(*Named);
-            EXPECT_EQ(Form->IRQBox->Text(), Confirmed);
-            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Confirmed);
+            if (const std::optional<int> Named = InterruptNamed(Text))
+                Chosen = *Named == 0 ? "None" : "IRQ" + std::to_string(*Named);
+            EXPECT_EQ(Form->IRQBox->Text(), Chosen);
+            EXPECT_EQ(TTestDriver::ShownText(Form->IRQBox), Chosen);
             EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
         }
+        // A text set from code selects nothing, so the jumpers are first put back to none.
+        SelectAllByKeys();
+        Driver.Type("none");
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        Chosen = "None";
         const std::string Set = TextOf(Alphabet, SetLength);
         Form->IRQBox->SetText(Set);
         ExpectTheListHolds(Set);

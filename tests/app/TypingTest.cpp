@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/widgets/ComCtrls.h"
+#include "setupctrls/PopupForm.h"
 #include "tests/DesktopKeys.h"
 
 namespace {
@@ -230,13 +232,13 @@ struct TTypedInterrupt {
     const char* Jumpers;
 };
 
-// Typed over "IRQ7" with its jumper closed. A text that names no item leaves every jumper open
-// while it is typed, so it gives way to "None"; the number a technician types names its item.
+// Typed over "IRQ7" with its jumper closed. The number a technician types names its item; a
+// text that names no item gives way to the choice before it, so "IRQ7" stays chosen.
 const TTypedInterrupt TypedInterrupts[] = {
-    {"zzz", "None", 0, "-----------"},
+    {"zzz", "IRQ7", 5, "----x------"},
     {"10", "IRQ10", 7, "------x----"},
-    {"IRQ8", "None", 0, "-----------"},
-    {"8", "None", 0, "-----------"},
+    {"IRQ8", "IRQ7", 5, "----x------"},
+    {"8", "IRQ7", 5, "----x------"},
     {"irq5", "IRQ5", 3, "--x--------"},
     {"IRQ 5", "IRQ5", 3, "--x--------"},
     {"irq 15", "IRQ15", 11, "----------x"},
@@ -245,7 +247,7 @@ const TTypedInterrupt TypedInterrupts[] = {
 
 }  // namespace
 
-TEST_F(TypingTest, TypedInterruptBecomesTheItemItNamesOrNoneOnceConfirmed)
+TEST_F(TypingTest, TypedInterruptBecomesTheItemItNamesOrKeepsTheChoiceOnceConfirmed)
 {
     Driver.PointAtCentre(Form->IRQHighlight);
     Driver.ClickControl(Form->IRQHighlight);
@@ -268,6 +270,27 @@ TEST_F(TypingTest, TypedInterruptBecomesTheItemItNamesOrNoneOnceConfirmed)
             EXPECT_EQ(InterruptPattern(), Case.Jumpers);
             EXPECT_EQ(Form->IRQBox->Items()->Count(), 12);
         }
+}
+
+// A slip keeps the choice, and the popup's status bar says why, in short and in full.
+TEST_F(TypingTest, ATextThatNamesNoInterruptIsToldInTheStatusBar)
+{
+    Driver.PointAtCentre(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQHighlight);
+    Driver.ClickControl(Form->IRQ2);
+    ASSERT_EQ(Form->IRQBox->Text(), "IRQ5");
+    Form->IRQBox->SetFocus();
+    Driver.Pump();
+    SelectByKeys();
+    Driver.Type("irq 8");
+    Confirm(DesktopKey::Return);
+    TStatusBar* Status = Form->IRQHighlight->Popup()->PopupStatus;
+    EXPECT_EQ(Status->Panel(0).Text, "IRQ5 kept: 'irq 8' names no interrupt");
+    EXPECT_EQ(Status->Hint(), "'irq 8' names no interrupt the board can generate (3, 4, 5, 6, 7, 9, 10, 11, 12, 14, "
+                              "15 or None), so IRQ5 stays chosen.");
+    Driver.ClickControl(Form->IRQ3);
+    EXPECT_NE(Status->Hint().find("nterrupt 6"), std::string::npos)
+        << "the next choice's verdict takes its place: " << Status->Hint();
 }
 
 TEST_F(TypingTest, GoingToAnotherPopupConfirmsTheInterrupt)
