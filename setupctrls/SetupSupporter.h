@@ -43,6 +43,10 @@ struct TCalibControlSet {
 // two ratios, never below 1.
 double HelpScaleFactor(int ScreenWidth, int ScreenHeight);
 
+// "The driver library has not answered for 3 seconds": how the program speaks of a driver
+// silent for Limit, in the cards window and in a calibration's report alike.
+std::string DriverSilence(std::chrono::milliseconds Limit);
+
 // Owned by the main form. The windows it builds belong to the application's main window and go
 // with it; the supporter only keeps references to them. Its hidden utility window carries the
 // one timer (id 1, 100 ms), which runs exactly while the help window waits to be opened, the
@@ -133,10 +137,11 @@ public:
     void ShowChannelResult(std::uint8_t Channel, const std::string& Text);
 
     // Installed cards. The driver library is asked off the window's thread; until its answer
-    // reaches the window the header and the cards window stay empty. A library that has not
-    // answered within the driver timeout (3 seconds unless set otherwise) is said so in the
-    // cards window, under the title of no card found; an answer that comes later still fills
-    // them.
+    // reaches the window the header stays empty and the cards window says that it asks. A
+    // library that has not answered within the driver timeout (3 seconds unless set otherwise)
+    // is said so in the cards window, under the title of no card found; an answer that comes
+    // later still fills them. A host's own driver calls, such as a calibration's readings, keep
+    // to the same timeout.
     std::chrono::milliseconds DriverTimeout() const { return FDriverTimeout; }
     void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
     // The query the build started; null before the build and without a card-text provider.

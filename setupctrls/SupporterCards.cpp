@@ -2,7 +2,9 @@
 // driver library's query; each timer tick looks for its answer until it has come:
 //
 //   state      entered by                          left by
-//   waiting    the build (empty window and title)  the answer; the driver timeout passing
+//   waiting    the build: "Asking the driver       the answer; the driver timeout passing
+//              library which cards are installed..."
+//              and an empty title
 //   overdue    the timeout: "The driver library    the answer, however late
 //              has not answered for 3 seconds."
 //              under the title of no card found
@@ -14,18 +16,14 @@
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/SupportForms.h"
 
-namespace {
-
-// "3 seconds", "1.5 seconds", "1 second".
-std::string SecondsText(std::chrono::milliseconds Duration)
+std::string DriverSilence(std::chrono::milliseconds Limit)
 {
-    const double Seconds = std::chrono::duration<double>(Duration).count();
-    char Text[32];
-    std::snprintf(Text, sizeof Text, "%g %s", Seconds, Seconds == 1 ? "second" : "seconds");
+    const double Seconds = std::chrono::duration<double>(Limit).count();
+    char Text[96];
+    std::snprintf(Text, sizeof Text, "The driver library has not answered for %g %s", Seconds,
+                  Seconds == 1 ? "second" : "seconds");
     return Text;
 }
-
-}  // namespace
 
 void TSetupSupporter::PollCardQuery()
 {
@@ -33,8 +31,7 @@ void TSetupSupporter::PollCardQuery()
     if (!Answer) {
         if (!FCardsOverdue && FCardQuery->Waited() >= FDriverTimeout) {
             FCardsOverdue = true;
-            PCIForm->PCIMemo->SetLines(
-                TStrings{"The driver library has not answered for " + SecondsText(FDriverTimeout) + "."});
+            PCIForm->PCIMemo->SetLines(TStrings{DriverSilence(FDriverTimeout) + "."});
             ShowTitle(false);
         }
         return;

@@ -58,11 +58,10 @@ void TSolanForm::SetSupBeginCalib(TObject*)
     // Thrown in a pass, this is reported and ends the run; a call that never returns keeps the
     // reader busy, so a run started again stops the same way without asking anything more.
     const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting();
-    if (Waited && *Waited >= FDriverTimeout) {
+    // The supporter's driver timeout serves the card query and the channel reads alike.
+    if (Waited && *Waited >= SetSup->DriverTimeout()) {
         EndWaitingLines("no reading: the driver library did not answer");
-        throw Exception("The driver library has not answered for " +
-                        Formatted("%g", std::chrono::duration<double>(FDriverTimeout).count()) +
-                        " seconds, so the calibration has stopped. Click Start to try again.",
+        throw Exception(DriverSilence(SetSup->DriverTimeout()) + ", so the calibration has stopped. Click Start to try again.",
                         CalibrationCaption);
     }
     // The slot's function is taken now: the thread must not read a slot the binding may change.

@@ -88,8 +88,6 @@ public:
     void CalPanelPopupClose(TObject* Sender);
     // A run stopped, by Stop or by closing the popup, says so on each line still waiting.
     void CalStopButtonClick(TObject* Sender);
-    // A few seconds unless set otherwise.
-    void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
     // Null until the first run starts.
     const TChannelReader* ChannelReader() const { return FReader.get(); }
 
@@ -116,7 +114,6 @@ private:
     // What had arrived when the pass began: a pass shows that, so what it shows never depends
     // on how far the reader's thread gets while the pass runs.
     std::vector<std::optional<std::uint16_t>> FPassReadings;
-    std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
     std::int32_t FCalibratedCard{0};
 
     // A calibration pass has measured in this session.

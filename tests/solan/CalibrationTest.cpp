@@ -193,7 +193,7 @@ TEST_F(CalibrationTest, ClosingThePopupStopsTheRun)
     // machine takes it for a driver that does not answer.
     setenv("MVWDM_SIM_DELAY_MS", "500", 1);
     Form->SetSup->SetChannels(1);
-    Form->SetDriverTimeout(std::chrono::hours(1));
+    Form->SetSup->SetDriverTimeout(std::chrono::hours(1));
     for (const auto& [Way, Close] : Ways) {
         SCOPED_TRACE(Way);
         Popup = OpenAndPin(Form->CalHighlight1);
@@ -239,7 +239,7 @@ TEST_F(CalibrationTest, ADriverThatDoesNotAnswerStopsTheRun)
     // click waits for a real window system.
     setenv("MVWDM_SIM_DELAY_MS", "2000", 1);
     Form->SetSup->SetChannels(1);
-    Form->SetDriverTimeout(std::chrono::milliseconds(0));
+    Form->SetSup->SetDriverTimeout(std::chrono::milliseconds(0));
     std::vector<std::string> Reports;
     std::vector<std::string> Captions;
     std::vector<std::string> LinesAtReport;
