@@ -296,6 +296,17 @@ void TScreen::SetCursorPosOverride(const TPoint* Position)
         FCursorOverride = *Position;
 }
 
+bool TScreen::ProgramPlacesWindows() const
+{
+    return !QGuiApplication::platformName().startsWith("wayland");
+}
+
+void TScreen::PointerMoved(const TPointerPlace& Place)
+{
+    FPointerPlace = Place;
+    OnPointerMove(Place);
+}
+
 TCustomForm* TScreen::ActiveForm() const
 {
     for (TCustomForm* Form : FForms)

@@ -1,10 +1,13 @@
 // FocusTracker.cpp: OnEnter and OnExit, and form activation, from the toolkit's focus changes.
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/NativeBridge_p.h"
+#include "platform/widgets/Trace.h"
 #include "platform/widgets/WidgetBinding_p.h"
 
 // Turns the toolkit's focus changes into OnEnter and OnExit for the controls whose subtree the
@@ -24,11 +27,19 @@ public:
         if (Previous != nullptr && GetParentForm(Previous) != Form)
             Previous = nullptr;
         Form->FActiveControl = Focused;
+        if (Tracing("settings.focus"))
+            Trace("settings.focus", Form->Caption() + " " + std::string(Focused ? NameOf(Focused) : "-"));
         if (FFocusForm != Form) {
             TCustomForm* Left = FFocusForm;
             FFocusForm = Form;
             if (Left != nullptr)
                 Left->OnDeactivate(Left);
+            // A form shown inside another has no window of its own to be activated: the focus
+            // entering and leaving it is its activation.
+            if (Left != nullptr && Left->HostForm() != nullptr)
+                Left->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+            if (Form->HostForm() != nullptr)
+                Form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
             Form->OnActivate(Form);
         }
         EnterAndExit(Previous, Focused, Form);
@@ -51,6 +62,11 @@ public:
     }
 
 private:
+    static std::string_view NameOf(const TWinControl* Control)
+    {
+        return Control->Name().empty() ? Control->ClassName() : std::string_view(Control->Name());
+    }
+
     // OnExit for the controls the focus leaves, innermost first, then OnEnter for those it
     // enters, outermost first.
     static void EnterAndExit(TWinControl* Previous, TWinControl* Focused, TCustomForm* Form)

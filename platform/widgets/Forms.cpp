@@ -8,13 +8,16 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Activation_p.h"
 #include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/FocusTracker_p.h"
+#include "platform/widgets/HostedFrame_p.h"
 #include "platform/widgets/MenuBar_p.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/NativeBridge_p.h"
@@ -53,16 +56,59 @@ public:
 
     void LayoutChildren()
     {
+        const QRect Inner = Hosted() ? HostedClientArea(this) : rect();
         int MenuHeight = MenuBar->isVisibleTo(this) ? MenuBar->sizeHint().height() : 0;
-        MenuBar->setGeometry(0, 0, width(), MenuHeight);
-        Client->setGeometry(0, MenuHeight, width(), std::max(0, height() - MenuHeight));
+        MenuBar->setGeometry(Inner.left(), Inner.top(), Inner.width(), MenuHeight);
+        Client->setGeometry(Inner.left(), Inner.top() + MenuHeight, Inner.width(),
+                            std::max(0, Inner.height() - MenuHeight));
     }
+
+    bool Hosted() const { return FForm->HostForm() != nullptr; }
 
     QMenuBar* MenuBar;
     QWidget* Client;
 
 protected:
-    void paintEvent(QPaintEvent*) override {}
+    void paintEvent(QPaintEvent*) override
+    {
+        if (Hosted())
+            PaintHostedFrame(this, FForm->Active());
+    }
+    void mousePressEvent(QMouseEvent* Event) override
+    {
+        if (!Hosted() || Event->button() != Qt::LeftButton) {
+            TBridged<QWidget>::mousePressEvent(Event);
+            return;
+        }
+        const QPoint At = Event->position().toPoint();
+        if (HostedCloseBox(this).contains(At)) {
+            Guarded([this] { FForm->Close(); });
+        } else if (HostedTitleStrip(this).contains(At)) {
+            FDragFrom = At;
+            FDragging = true;
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* Event) override
+    {
+        if (!FDragging) {
+            TBridged<QWidget>::mouseMoveEvent(Event);
+            return;
+        }
+        // Dragged by its title strip, and kept inside the window that shows it.
+        const QPoint To = mapToParent(Event->position().toPoint()) - FDragFrom;
+        const QWidget* Host = parentWidget();
+        const int Left = std::clamp(To.x(), 0, std::max(0, Host->width() - width()));
+        const int Top = std::clamp(To.y(), 0, std::max(0, Host->height() - height()));
+        Guarded([this, Left, Top] { FForm->SetBounds(Left, Top, FForm->Width(), FForm->Height()); });
+    }
+    void mouseReleaseEvent(QMouseEvent* Event) override
+    {
+        if (!FDragging) {
+            TBridged<QWidget>::mouseReleaseEvent(Event);
+            return;
+        }
+        FDragging = false;
+    }
     void resizeEvent(QResizeEvent* Event) override
     {
         LayoutChildren();
@@ -84,6 +130,12 @@ protected:
         QWidget::changeEvent(Event);
         if (Event->type() != QEvent::ActivationChange)
             return;
+        // A form shown inside another is active while its window is and the focus is in it.
+        if (Hosted()) {
+            if (isAncestorOf(window()->focusWidget()))
+                Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
+            return;
+        }
         // Putting the focus back on reactivation is the form's own activation processing
         // (WM_ACTIVATE), not the toolkit's: a form that keeps the message to itself gets the
         // focus on its client area only.
@@ -123,6 +175,8 @@ protected:
 
 private:
     TCustomForm* FForm;
+    QPoint FDragFrom;
+    bool FDragging{false};
 };
 
 namespace {
@@ -151,6 +205,10 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
 TCustomForm::~TCustomForm()
 {
     MarkDestroying();
+    // The forms shown inside this one have their windows in its window, which goes now.
+    for (TCustomForm* Form : Screen->FForms)
+        if (Form->FHostForm == this)
+            Form->SetHostForm(nullptr);
     OnDestroy(this);
     if (FMenu != nullptr)
         FMenu->SetChangeHandler({});
@@ -210,6 +268,14 @@ void TCustomForm::InitNative()
 void TCustomForm::ApplyWindowFlags()
 {
     QWidget* Window = Native()->Window.get();
+    if (FHostForm != nullptr) {
+        // A sub-window keeps Tab and Shift+Tab among its own controls, as a window does.
+        const bool WasVisible = Window->isVisible();
+        Window->setParent(FHostForm->Native()->Client, Qt::SubWindow);
+        if (WasVisible)
+            Window->show();
+        return;
+    }
     Qt::WindowFlags Flags = Qt::Window;
     switch (FBorderStyle) {
     case bsNone: Flags |= Qt::FramelessWindowHint; break;
@@ -233,6 +299,28 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
         return;
     FBorderStyle = Value;
     ApplyWindowFlags();
+}
+
+void TCustomForm::SetHostForm(TCustomForm* Host)
+{
+    if (Host == FHostForm || Host == this)
+        return;
+    const bool WasVisible = Visible();
+    if (WasVisible)
+        Hide();
+    FHostForm = Host;
+    if (Host == nullptr)
+        Native()->Window->setParent(nullptr);
+    ApplyWindowFlags();
+    BoundsChanged();
+    if (WasVisible)
+        Show();
+}
+
+TPoint TCustomForm::ClientOrigin() const
+{
+    const QPoint Origin = Native()->Client->mapTo(Native()->Window.get(), QPoint(0, 0));
+    return {Origin.x(), Origin.y()};
 }
 
 void TCustomForm::SetFormStyle(TFormStyle Value)
@@ -260,7 +348,7 @@ void TCustomForm::SetVisible(bool Value)
     if (!Value) {
         // The window manager may have framed the window since it was placed; the frame counts
         // from now on, so that the window comes back with the same client area.
-        if (Window->isVisible()) {
+        if (Window->isVisible() && FHostForm == nullptr) {
             const QRect Frame = OuterGeometry(Window);
             FLeft = Frame.left();
             FTop = Frame.top();
@@ -281,13 +369,18 @@ void TCustomForm::SetVisible(bool Value)
         // While hidden, the window may have taken back the size it was made with.
         BoundsChanged();
     }
-    switch (FWindowState) {
-    case wsMaximized: Window->showMaximized(); break;
-    case wsMinimized: Window->showMinimized(); break;
-    case wsNormal: Window->showNormal(); break;
+    if (FHostForm != nullptr) {
+        Window->show();
+        Window->raise();
+    } else {
+        switch (FWindowState) {
+        case wsMaximized: Window->showMaximized(); break;
+        case wsMinimized: Window->showMinimized(); break;
+        case wsNormal: Window->showNormal(); break;
+        }
+        MarkOwnedWindow(Window);
+        RaiseWindow(Window);
     }
-    MarkOwnedWindow(Window);
-    RaiseWindow(Window);
     static int Shows = 0;
     FStackingRank = ++Shows;
     if (Changed)
@@ -297,7 +390,7 @@ void TCustomForm::SetVisible(bool Value)
 void TCustomForm::KeepAboveMainForm()
 {
     TCustomForm* MainForm = Application->MainForm();
-    if (FFormStyle != fsStayOnTop || MainForm == nullptr || MainForm == this)
+    if (FFormStyle != fsStayOnTop || MainForm == nullptr || MainForm == this || FHostForm != nullptr)
         return;
     // Transient for the main window: the window manager stacks it above that window only, and
     // minimises and restores it with it. The toolkit's parent chain is not used, so the native
@@ -358,7 +451,8 @@ void TCustomForm::BoundsChanged()
     // The client area is placed inside the frame the window has or will get, so that a window
     // sized before its first showing keeps its size and place once it is framed.
     QWidget* Window = Native()->Window.get();
-    const QMargins Frame = FrameOf(Window);
+    // A form inside another draws its frame itself, inside its own widget.
+    const QMargins Frame = FHostForm != nullptr ? QMargins() : FrameOf(Window);
     FAppliedFrame = {Frame.left(), Frame.top(), Frame.right(), Frame.bottom()};
     Window->setGeometry(FLeft + Frame.left(), FTop + Frame.top(),
                         std::max(1, FWidth - Frame.left() - Frame.right()),
@@ -371,7 +465,7 @@ void TCustomForm::ApplyConstraints()
 {
     TWinControl::ApplyConstraints();
     QWidget* Window = Native()->Window.get();
-    const QMargins Margins = FrameOf(Window);
+    const QMargins Margins = FHostForm != nullptr ? QMargins() : FrameOf(Window);
     const QSize Frame(Margins.left() + Margins.right(), Margins.top() + Margins.bottom());
     const TSizeConstraints* Limits = Constraints();
     Window->setMinimumSize(std::max(0, Limits->MinWidth() - Frame.width()),
@@ -386,7 +480,7 @@ void TCustomForm::FrameMayHaveChanged()
     // showing; from then on the frame counts, and the window goes back to its size and place.
     QWidget* Window = Native()->Window.get();
     const QMargins Frame = FrameOf(Window);
-    if (FWindowState != wsNormal ||
+    if (FWindowState != wsNormal || FHostForm != nullptr ||
         Frame == QMargins(FAppliedFrame.Left, FAppliedFrame.Top, FAppliedFrame.Right, FAppliedFrame.Bottom))
         return;
     BoundsChanged();
@@ -396,6 +490,8 @@ void TCustomForm::FrameMayHaveChanged()
 void TCustomForm::TextChanged()
 {
     Native()->Window->setWindowTitle(ToQString(Caption()));
+    if (FHostForm != nullptr)
+        Native()->Window->update();
 }
 
 void TCustomForm::SetMenu(TMainMenu* Value)
@@ -463,6 +559,8 @@ void TCustomForm::WndProc(TMessage& Message)
         return;
     }
     FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
+    if (FHostForm != nullptr)
+        Native()->Window->update();
     if (FActive && FActiveControl != nullptr && FActiveControl->CanFocus() && !FActiveControl->Focused())
         FActiveControl->SetFocus();
 }
@@ -471,7 +569,7 @@ void TCustomForm::FocusControl(TWinControl* Control)
 {
     if (!Visible())
         throw Exception("Cannot focus a disabled or invisible window");
-    Native()->Window->activateWindow();
+    ActivateWindowOf(Native()->Window.get());
     if (Control != nullptr)
         Control->SetFocus();
 }

@@ -77,6 +77,16 @@ public:
     // Raises OnEnter along the control's parents as the focus moving there would, and makes it
     // the form's active control, without activating the window or moving the focus.
     void EnterControl(TWinControl* Control);
+    // Shows the form inside Host's client area, above Host's controls, with a title strip of its
+    // own, instead of as a window of its own: for a window system that places top-level windows
+    // by its own rules, where only a place inside a window is the program's to choose. Left and
+    // Top are then in Host's client coordinates, Width and Height still include the frame. The
+    // form is active while the focus is in one of its controls. Set before the first showing;
+    // nullptr makes it a window of its own again.
+    void SetHostForm(TCustomForm* Host);
+    TCustomForm* HostForm() const { return FHostForm; }
+    // Where the client area starts inside the window's own surface, below its menu bar.
+    TPoint ClientOrigin() const;
 
     // Runs OnCreate: the layout reader calls it once every component is loaded.
     void LayoutFinished() override;
@@ -131,6 +141,7 @@ private:
     bool FPreparedForShowing{false};
     // The frame's widths on each side that the native window was last placed inside.
     TRect FAppliedFrame;
+    TCustomForm* FHostForm{nullptr};
 };
 
 class TForm : public TCustomForm {
@@ -239,6 +250,16 @@ private:
     TMessageBoxResponder FResponder;
 };
 
+// Where the pointer is, as the window it is over says.
+struct TPointerPlace {
+    // The form the pointer is over, its frame included (a form shown inside another counts as
+    // itself); nullptr over no window of the program, or where the window system does not say
+    // where a pointer that left a window went.
+    TCustomForm* Form{nullptr};
+    // In Form's client coordinates; on its frame, outside the client area.
+    TPoint Position{};
+};
+
 class TScreen : public TObject {
 public:
     std::string_view ClassName() const override { return "TScreen"; }
@@ -255,15 +276,26 @@ public:
     TCustomForm* Forms(int Index) const { return FForms.at(std::size_t(Index)); }
     TCustomForm* ActiveForm() const;
 
-    // Raised with the pointer's screen position at each move over a window of the program, and
-    // when it leaves one, perhaps for the desktop. One watcher at a time: assigning replaces.
-    TEvent<void(TPoint Position)> OnPointerMove;
+    // Whether the window system lets the program place its top-level windows and move the
+    // keyboard between them. A compositor that keeps both to itself (Wayland) reports no window
+    // positions, and treats a program's activation as a request for the user's attention.
+    bool ProgramPlacesWindows() const;
+
+    // Raised at each move of the pointer over a window of the program, and when it leaves one,
+    // with where the pointer is now as that window reports it. One watcher at a time: assigning
+    // replaces.
+    TEvent<void(const TPointerPlace& Place)> OnPointerMove;
+    // Where the pointer was at the last move or leave seen.
+    const TPointerPlace& PointerPlace() const { return FPointerPlace; }
+    // Reports a move or leave to the watcher; the pointer watch calls it.
+    void PointerMoved(const TPointerPlace& Place);
 
 private:
     friend class TCustomForm;
     std::vector<TCustomForm*> FForms;
     bool FHasCursorOverride{false};
     TPoint FCursorOverride;
+    TPointerPlace FPointerPlace;
 };
 
 extern TApplication* const Application;

@@ -16,6 +16,7 @@
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Accessible_p.h"
 #include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/Activation_p.h"
 #include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
@@ -370,7 +371,7 @@ void TWinControl::SetFocus()
     QWidget* Client = FNative->Client;
     if (Client->focusPolicy() == Qt::NoFocus)
         Client->setFocusPolicy(Qt::ClickFocus);
-    Client->activateWindow();
+    ActivateWindowOf(Client);
     Client->setFocus(Qt::OtherFocusReason);
     // A window system activates windows when it gets round to it, and the toolkit moves the
     // focus only then; OnEnter and OnActivate are raised now, as the focus is given.
