@@ -177,6 +177,7 @@ void TBoardHighlight::RenderLooks()
 void TBoardHighlight::Prepare()
 {
     RenderLooks();
+    TraceCircle();
     if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
         FBoardMenu = Board->Menu();
         BuildMenuEntries();
@@ -219,7 +220,6 @@ void TBoardHighlight::PointerEntered(std::uintptr_t Relayed)
     if (FLit)
         return;
     FLit = true;
-    FLastOnCircle = Screen->CursorPos();
     Invalidate();
     if (FCreatePopup)
         ShowPopup();
@@ -233,9 +233,8 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
 {
     if (!FLit)
         return;
-    if (FPopup != nullptr && !FPinned) {
-        FollowPointer(Screen->CursorPos());
-    } else if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
+    // The pointer watch has told the popup's controller where the pointer went.
+    if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
         // No popup of its own or of its group would ever unlight this circle when closed, so it
         // unlights as the pointer goes.
         Unlight();
@@ -262,33 +261,13 @@ void TBoardHighlight::Click()
 
 void TBoardHighlight::Pin()
 {
-    if (FPopup != nullptr) {
-        FPinned = true;
-        SetMenuChecked(true);
-    }
     for (TBoardHighlight* Linked : LinkedCircles())
         Linked->PinOwnPopup();
 }
 
 void TBoardHighlight::PinOwnPopup()
 {
-    if (FPopup == nullptr)
-        return;
-    // Built ahead and never shown, it shows for the first time, in its place.
-    if (!FPopupShownBefore)
-        ShowPopupFirstTime();
-    FPinned = true;
-    SetMenuChecked(true);
-    // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the
-    // click that pins it means the user wants it back, with its group lit as for any pinned popup.
-    if (!FPopup->Visible()) {
-        FPopup->Show();
-        for (TBoardHighlight* Linked : LinkedCircles()) {
-            Linked->FLit = true;
-            Linked->Invalidate();
-        }
-    }
-    FPopup->FocusControl(FirstPopupControl());
+    Feed({TPopupEvent::Pin});
 }
 
 void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
@@ -296,7 +275,7 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     FPopupActive = Active;
     // A popup walked from closes once the focus has left it.
     if (!Active)
-        EndWalk();
+        Feed({TPopupEvent::FocusLost});
     BringToFront();
     Invalidate();
     if (!Relay || !OnBoardPicture())

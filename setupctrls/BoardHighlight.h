@@ -6,14 +6,13 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Forms.h"
-#include "setupctrls/PopupTravel.h"
+#include "setupctrls/PopupController.h"
 
 class TButton;
 class TRadioPanel;
@@ -53,7 +52,12 @@ public:
     const TBitmap& ActiveLook() const { return FActiveLook; }
     bool Lit() const { return FLit; }
     bool PopupActive() const { return FPopupActive; }
-    bool Pinned() const { return FPinned; }
+    // The state of the popup this circle built; Closed for a circle whose group's popup another
+    // circle built.
+    TPopupState PopupState() const { return FController.State(); }
+    // Whether the popup stays whatever the pointer does, its menu entry checked: held, pinned,
+    // or walked from.
+    bool Pinned() const;
     bool Prepared() const { return FPrepared; }
     TPopupForm* Popup() const { return FPopup; }
     TMainMenu* BoardMenu() const { return FBoardMenu; }
@@ -78,7 +82,7 @@ public:
     // Pins, checks and focuses this circle's own popup, if it has one.
     void PinOwnPopup();
     // Whether the pointer is travelling from the circle toward its open popup, which stays.
-    bool Travelling() const { return FTravel.has_value(); }
+    bool Travelling() const { return PopupState() == TPopupState::Travelling; }
     void SetPopupActive(bool Active, bool Relay);
     void Unlight();
 
@@ -111,25 +115,33 @@ private:
     void AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
     bool GroupHasPopup() const;
     void BuildPopup();
-    // Places the popup beside the picture, shows it and enters its panel.
-    void ShowPopupFirstTime();
+    // Places the popup beside the picture and shows it without taking the focus; at its first
+    // showing, enters its panel.
+    void ShowPlaced();
+    // Where the popup goes: the panel's place on the main window, kept beside the picture
+    // wherever the picture now lies, on the usable area; in the client coordinates of the
+    // picture's parent, or of the screen for a popup that is a window of its own.
+    TRect PopupPlace() const;
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
-    // The popup follows the pointer while it was opened by hover and not pinned: it holds once
-    // the pointer is in its frame, stays while the pointer is on a circle of the group or on its
-    // way to the popup, and closes anywhere else.
-    void FollowPointer(TPoint Position);
+    // Gives the popup's controller one event and carries out the state it moves to.
+    void Feed(const TPopupInput& Input);
+    void EnterState(TPopupState From, TPopupState To);
+    void RunTimers(const TPopupStep& Step);
+    // The pointer's place as the controller sees it: on the popup, on a circle of the group or
+    // elsewhere on the picture, in the picture's coordinates, or gone from the window.
+    TPopupInput PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const;
+    void FollowPointer(const TPointerPlace& Place);
     void StopFollowing();
-    void EndTravel();
     void StartTimer(std::uintptr_t Id, unsigned Milliseconds);
     void TimerTick(TMessage& Message);
-    void TravelTimerTick();
-    // Closes the popup walked from by Previous or Next once the focus has left it, or at once
-    // when it does not hold the focus.
+    // Previous or Next went on: the controller closes this popup once the focus has left it.
     void CloseAfterWalk();
-    void EndWalk();
-    // Open to Held: the popup stays until the pointer leaves it, and takes no focus.
-    void Hold();
+    // Shows the popups pinned elsewhere above this one, which a hover opened.
+    void KeepPinnedPopupsAbove();
+    void TracePlace() const;
+    // Writes the circle's place in its window's surface to the trace, for a desktop test.
+    void TraceCircle() const;
     bool OverGroupCircle(TPoint Position) const;
     // Where the keyboard starts in the popup: its first control in tab order, the panel's first
     // when it has one; Done in a popup without a panel.
@@ -154,19 +166,15 @@ private:
     TBitmap FActiveLook;
     bool FLit{false};
     bool FPopupActive{false};
-    bool FPinned{false};
     bool FPrepared{false};
     TPopupForm* FPopup{nullptr};
     bool FPopupShownBefore{false};
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
-    // The last point where the pointer was seen on the group's circles, where a travel starts.
-    TPoint FLastOnCircle;
-    std::optional<TPopupTravel> FTravel;
+    TPopupController FController;
     // Carries the timers that end a travel making no progress and a walk whose next popup never
     // took the focus; made when first needed.
     TUtilityWindow* FTimerWindow{nullptr};
-    bool FClosingAfterWalk{false};
     std::string FTitle;
     std::string FPlainTitle;
     std::string FIdentTitle;

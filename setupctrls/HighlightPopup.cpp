@@ -1,50 +1,30 @@
 // HighlightPopup.cpp: the circle's popup operations: building, placing and showing the
-// group's popup, following the pointer while it is open, and closing it.
+// group's popup, feeding its controller what the pointer, the keyboard and the timers do, and
+// carrying out each state the controller moves to (PopupController.cpp holds the table).
 //
-// States of a linked group and its popup (the contract these operations keep):
-//
-//   state    popup                pinned  close-on-leave  circles  menu entry
-//   Closed   not built, or hidden any     false           unlit    unchecked
-//   Open     visible              false   false           lit      unchecked
-//   Held     visible              true    true            lit      checked
-//   Pinned   visible              true    false           lit      checked
+//   state entered   what the circle does
+//   Open            places the popup beside the picture and shows it without activation; at
+//                   its first showing, enters its panel without moving the focus; follows the
+//                   pointer; popups pinned elsewhere stay above it
+//   Held            checks the menu entry
+//   Pinned          shows the popup if hidden (placed, its group lit), checks the menu entry,
+//                   activates it with the focus on its panel's first control; stops following
+//   Walking         waits for the focus to leave, or for the walk timer
+//   Closed          closes the popup: the menu entry unchecked, the group unlit, the panel told
 //
 // A picture that prepares its circles' popups has each group's popup built, hidden, once its
 // first frame is out (TBoardImage's WM_PREPAREPOPUPS, PreparePopup); otherwise the first entry
-// builds it (ShowPopup). Either way the first showing places it and enters its panel
-// (ShowPopupFirstTime).
+// builds it (ShowPopup).
 //
-// An Open popup may be travelled to: the pointer has left the circle and moves inside the
-// triangle from where it left to the popup's nearer corners (TPopupTravel).
-//
-//   event                              transition                         made by
-//   pointer enters a circle            Closed -> Open: shown without      PointerEntered, ShowPopup,
-//                                      activation; at the first showing   ShowPopupFirstTime
-//                                      the panel is entered, unfocused
-//   pointer moves into the popup's     Open -> Held, no focus taken       FollowPointer, Hold
-//   frame (or leaves a circle into it)
-//   pointer leaves a circle toward     Open -> Open, travelling           PointerLeft, FollowPointer
-//   the popup, inside the triangle
-//   pointer back on a circle           travelling Open -> Open            FollowPointer
-//   pointer leaves the triangle, or    Open -> Closed                     FollowPointer,
-//   half a second without getting                                         TravelTimerTick
-//   nearer, or leaves a circle
-//   elsewhere (the desktop included)
-//   pointer leaves the popup's frame   Held -> Closed                     TPopupForm::WndProc,
-//   (the desktop included)                                                FollowPointer
-//   click on a circle, its menu        Closed, Open, Held, Pinned ->      Click, MenuClick (HighlightMenu),
-//   entry, Previous or Next, the tour  Pinned; activated, focus on the    BoardImage's WM_STARTTOUR,
-//                                      panel's first control              Pin, PinOwnPopup
-//   Done, Esc, close box, any close    Open, Held, Pinned -> Closed       DoneClick, PopupClose
-//   Previous or Next                   the next group Pinned first; this  WalkMenu (HighlightMenu),
-//                                      one Closed once the focus has left CloseAfterWalk, EndWalk
-//                                      it, or after a moment
-//
-// A checked menu entry closes instead (MenuClick); the tour leaves a Held popup alone.
+// Where the window system places top-level windows by its own rules (Wayland), the popup is
+// shown inside the main window, where its place is the program's to choose, and the pointer's
+// place comes from the window it is over; nothing compares screen positions across windows.
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "platform/core/Placement.h"
+#include "platform/widgets/Trace.h"
 #include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
@@ -116,7 +96,28 @@ TWinControl* FirstTabStop(const TWinControl* Container)
     return First;
 }
 
+// Where the control's client area starts in its form's client area: the places of the control
+// and its parents added up, within the one window that shows them all.
+TPoint OriginInForm(const TControl* Control)
+{
+    TPoint Origin{0, 0};
+    for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
+        Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
+    return Origin;
+}
+
 }  // namespace
+
+void TBoardHighlight::TraceCircle() const
+{
+    const TCustomForm* Form = GetParentForm(this);
+    if (Form == nullptr || !Tracing("settings.popups"))
+        return;
+    const TPoint Surface = Form->ClientOrigin(), Corner = OriginInForm(this);
+    Trace("settings.popups", "circle " + FIdentTitle + " " + std::to_string(Surface.X + Corner.X) + " " +
+                                 std::to_string(Surface.Y + Corner.Y) + " " + std::to_string(Width()) + " " +
+                                 std::to_string(Height()));
+}
 
 TWinControl* TBoardHighlight::FirstPopupControl() const
 {
@@ -125,8 +126,7 @@ TWinControl* TBoardHighlight::FirstPopupControl() const
     return First != nullptr ? First : dynamic_cast<TWinControl*>(FPopup->FindComponent("DoneButton"));
 }
 
-// A popup that shows on a hover follows the pointer from now on, and never takes the keyboard
-// from the window where the user is typing.
+// Builds the group's popup on first need; the circle that built it opens it.
 void TBoardHighlight::ShowPopup()
 {
     if (FPopup == nullptr) {
@@ -137,15 +137,9 @@ void TBoardHighlight::ShowPopup()
             return;
         BuildPopup();
     }
-    if (!FPopupShownBefore) {
-        ShowPopupFirstTime();
-        return;
-    }
-    if (!FPopup->Visible())
-        FPinned = false;
-    FPopup->ShowInactive();
-    EndTravel();
-    Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
+    TPopupInput Entered = PointerInput(TPopupEvent::CircleEntered, Screen->PointerPlace());
+    Entered.Event = TPopupEvent::CircleEntered;
+    Feed(Entered);
 }
 
 bool TBoardHighlight::GroupHasPopup() const
@@ -175,7 +169,10 @@ void TBoardHighlight::BuildPopup()
     Popup->SetAutoScroll(false);
     Popup->SetBorderStyle(bsSizeToolWin);
     Popup->SetFormStyle(fsStayOnTop);
-    FPinned = false;
+    // A compositor that places windows by its own rules would put the popup anywhere, over the
+    // very circle it explains; inside the main window its place is ours.
+    if (!Screen->ProgramPlacesWindows())
+        Popup->SetHostForm(GetParentForm(this));
 
     TRadioPanel* Panel = FRadioPanel;
     int MemoHeight = DefaultMemoHeight;
@@ -210,39 +207,56 @@ void TBoardHighlight::BuildPopup()
     AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
 }
 
-void TBoardHighlight::ShowPopupFirstTime()
+TRect TBoardHighlight::PopupPlace() const
 {
-    TPopupForm* Popup = FPopup;
-    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == Popup;
+    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup;
     // Where the panel is stored on the main window, shifted by as much as the picture has moved
     // since its first paint; without a panel, just below the picture.
     TWinControl* Board = Parent();
-    const int BoardLeft = Board ? Board->Left() : 0, BoardTop = Board ? Board->Top() : 0;
-    int Left = BoardLeft, Top = BoardTop;
+    TPoint Corner{Board != nullptr ? Board->Left() : 0, Board != nullptr ? Board->Top() : 0};
     auto* Picture = ExactlyAs<TBoardImage>(Board);
     if (HasPanel && Picture != nullptr) {
-        Left = BoardLeft - (Picture->DesignLeft() - FPanelHome.X);
-        Top = BoardTop - (Picture->DesignTop() - FPanelHome.Y);
+        Corner.X -= Picture->DesignLeft() - FPanelHome.X;
+        Corner.Y -= Picture->DesignTop() - FPanelHome.Y;
     } else if (!HasPanel) {
-        Top = BoardTop + (Board ? Board->Height() : 0) + PictureGap;
+        Corner.Y += (Board != nullptr ? Board->Height() : 0) + PictureGap;
     }
-    // The places above are in the client coordinates of the picture's window, which need not
-    // sit at the screen's origin; the popup is a window of its own.
-    const TPoint Origin = Board != nullptr && Board->Parent() != nullptr ? Board->Parent()->ClientToScreen({0, 0})
-                                                                         : TPoint{0, 0};
-    // On the usable area of the screen that holds the circle, wherever that screen lies.
-    const TRect Area = Screen->WorkAreaAt(ClientToScreen({Width() / 2, Height() / 2}));
-    const TPoint Place = ClampToArea(Bounds(Origin.X + Left, Origin.Y + Top, Popup->Width(), Popup->Height()), Area);
-    Popup->SetBounds(Place.X, Place.Y, Popup->Width(), Popup->Height());
+    const int Width = FPopup->Width(), Height = FPopup->Height();
+    TWinControl* Holder = Board != nullptr ? Board->Parent() : nullptr;
+    if (TCustomForm* Host = FPopup->HostForm()) {
+        // Inside the main window: in its client coordinates, kept within its client area.
+        const TPoint Origin = Holder != nullptr ? OriginInForm(Holder) : TPoint{0, 0};
+        const TRect Area{0, 0, Host->ClientWidth(), Host->ClientHeight()};
+        const TPoint Place = ClampToArea(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Width, Height), Area);
+        return Bounds(Place.X, Place.Y, Width, Height);
+    }
+    // A window of its own: on the usable area of the screen that holds the circle, wherever
+    // that screen lies.
+    const TPoint Origin = Holder != nullptr ? Holder->ClientToScreen({0, 0}) : TPoint{0, 0};
+    const TRect Area = Screen->WorkAreaAt(ClientToScreen({this->Width() / 2, this->Height() / 2}));
+    const TPoint Place = ClampToArea(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Width, Height), Area);
+    return Bounds(Place.X, Place.Y, Width, Height);
+}
 
-    FPinned = false;
-    FPopupShownBefore = true;
+void TBoardHighlight::ShowPlaced()
+{
+    TPopupForm* Popup = FPopup;
+    const TRect Place = PopupPlace();
+    Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
+    // The controller sees the place in the picture's coordinates, where the pointer's moves on
+    // the picture arrive: for a popup inside the main window, from the window's own layout.
+    const TPoint Picture = Popup->HostForm() != nullptr ? OriginInForm(Parent()) : Parent()->ClientToScreen({0, 0});
+    FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
     Popup->ShowInactive();
+    TracePlace();
+    if (FPopupShownBefore)
+        return;
+    FPopupShownBefore = true;
     // The panel's OnEnter runs now, before anything in the panel can be reached; entering it
     // moves no focus, so a popup shown on a hover takes the keyboard from no one.
+    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == Popup;
     auto* Done = dynamic_cast<TWinControl*>(Popup->FindComponent("DoneButton"));
     Popup->EnterControl(HasPanel ? static_cast<TWinControl*>(FRadioPanel) : Done);
-    Screen->OnPointerMove = TEvent<void(TPoint)>(this, &TBoardHighlight::FollowPointer);
 }
 
 // The status bar, the three buttons and the text box, laid out from the popup's client size
@@ -283,11 +297,14 @@ void TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const 
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
 {
-    EndTravel();
+    // However the popup closes, its controller learns it here; a close the controller asked
+    // for finds it closed already.
+    const TPopupStep Step = FController.Feed({TPopupEvent::Close});
+    RunTimers(Step);
+    if (Step.Changed())
+        Trace("settings.popups", FIdentTitle + " closed");
     StopFollowing();
     SetMenuChecked(false);
-    if (FPopup != nullptr)
-        FPopup->SetCloseOnLeave(false);
     Unlight();
     for (TBoardHighlight* Linked : LinkedCircles())
         Linked->Unlight();
@@ -301,40 +318,85 @@ void TBoardHighlight::DoneClick(TObject*)
         FPopup->Close();
 }
 
-void TBoardHighlight::FollowPointer(TPoint Position)
+bool TBoardHighlight::Pinned() const
 {
-    if (FPopup == nullptr || !FPopup->Visible() || (FPinned && !FPopup->CloseOnLeave())) {
-        EndTravel();
+    const TPopupState State = PopupState();
+    return State == TPopupState::Held || State == TPopupState::Pinned || State == TPopupState::Walking;
+}
+
+void TBoardHighlight::Feed(const TPopupInput& Input)
+{
+    if (FPopup == nullptr)
+        return;
+    const TPopupStep Step = FController.Feed(Input);
+    RunTimers(Step);
+    if (Step.Changed() && Tracing("settings.popups"))
+        Trace("settings.popups", FIdentTitle + " " + std::string(PopupStateName(Step.To)));
+    // A pin of a pinned popup gives it the focus again.
+    if (Step.Changed() || Input.Event == TPopupEvent::Pin)
+        EnterState(Step.From, Step.To);
+}
+
+void TBoardHighlight::EnterState(TPopupState From, TPopupState To)
+{
+    switch (To) {
+    case TPopupState::Open:
+        if (From == TPopupState::Closed) {
+            ShowPlaced();
+            KeepPinnedPopupsAbove();
+        }
+        Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>(this, &TBoardHighlight::FollowPointer);
+        return;
+    case TPopupState::Held: SetMenuChecked(true); return;
+    case TPopupState::Pinned:
         StopFollowing();
+        // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the
+        // pin means the user wants it back, with its group lit as for any pinned popup.
+        if (!FPopup->Visible()) {
+            ShowPlaced();
+            for (TBoardHighlight* Linked : LinkedCircles()) {
+                Linked->FLit = true;
+                Linked->Invalidate();
+            }
+        }
+        SetMenuChecked(true);
+        FPopup->FocusControl(FirstPopupControl());
         return;
-    }
-    // The frame counts as the popup's, its left and top edges inside and its right and bottom
-    // edges outside; where the popup covers a circle, the pointer is on the popup.
-    if (FPopup->BoundsRect().Contains(Position)) {
-        EndTravel();
-        if (!FPinned)
-            Hold();
+    case TPopupState::Closed:
+        StopFollowing();
+        if (FPopup->Visible())
+            FPopup->Close();
         return;
+    case TPopupState::Travelling:
+    case TPopupState::Walking: return;
     }
-    if (OverGroupCircle(Position)) {
-        EndTravel();
-        FLastOnCircle = Position;
-        return;
-    }
-    if (FPopup->CloseOnLeave()) {
-        FPopup->Close();
-        return;
-    }
-    if (!FTravel) {
-        FTravel.emplace(FLastOnCircle, FPopup->BoundsRect());
-        StartTimer(TravelTimerId, TravelPatience);
-    }
-    if (!FTravel->Contains(Position)) {
-        FPopup->Close();
-        return;
-    }
-    if (FTravel->Progresses(Position))
-        StartTimer(TravelTimerId, TravelPatience);
+}
+
+void TBoardHighlight::RunTimers(const TPopupStep& Step)
+{
+    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Travel)
+        KillTimer(FTimerWindow, TravelTimerId);
+    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Walk)
+        KillTimer(FTimerWindow, WalkTimerId);
+    if (Step.Restart)
+        StartTimer(Step.Timer == TPopupTimer::Travel ? TravelTimerId : WalkTimerId,
+                   Step.Timer == TPopupTimer::Travel ? TravelPatience : WalkPatience);
+}
+
+TPopupInput TBoardHighlight::PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const
+{
+    if (Place.Form != nullptr && Place.Form == FPopup)
+        return {TPopupEvent::PointerOnPopup};
+    if (Place.Form == nullptr || Place.Form != GetParentForm(this) || Parent() == nullptr)
+        return {TPopupEvent::PointerGone};
+    const TPoint Picture = OriginInForm(Parent());
+    const TPoint Position{Place.Position.X - Picture.X, Place.Position.Y - Picture.Y};
+    return {OverGroupCircle(Position) ? OnCircle : TPopupEvent::PointerElsewhere, Position};
+}
+
+void TBoardHighlight::FollowPointer(const TPointerPlace& Place)
+{
+    Feed(PointerInput(TPopupEvent::PointerOnCircle, Place));
 }
 
 // Starts, or starts again, one of the circle's timers, on a timer window made when first needed.
@@ -345,57 +407,17 @@ void TBoardHighlight::StartTimer(std::uintptr_t Id, unsigned Milliseconds)
     SetTimer(FTimerWindow, Id, Milliseconds);
 }
 
-void TBoardHighlight::CloseAfterWalk()
-{
-    if (FPopup == nullptr || !FPopup->Visible())
-        return;
-    if (!FPopupActive) {
-        FPopup->Close();
-        return;
-    }
-    FClosingAfterWalk = true;
-    StartTimer(WalkTimerId, WalkPatience);
-}
-
-void TBoardHighlight::EndWalk()
-{
-    if (!FClosingAfterWalk)
-        return;
-    FClosingAfterWalk = false;
-    KillTimer(FTimerWindow, WalkTimerId);
-    if (FPopup != nullptr && FPopup->Visible())
-        FPopup->Close();
-}
-
 void TBoardHighlight::TimerTick(TMessage& Message)
 {
     if (Message.Msg != WM_TIMER)
         return;
-    if (Message.WParam == WalkTimerId)
-        EndWalk();
-    else
-        TravelTimerTick();
+    KillTimer(FTimerWindow, Message.WParam);
+    Feed({Message.WParam == WalkTimerId ? TPopupEvent::WalkTimeout : TPopupEvent::TravelTimeout});
 }
 
-// The pointer has stopped on its way: the popup closes unless the pointer has reached it or
-// gone back to a circle, where following goes on as usual.
-void TBoardHighlight::TravelTimerTick()
+void TBoardHighlight::CloseAfterWalk()
 {
-    const bool WasTravelling = Travelling();
-    EndTravel();
-    const TPoint Position = Screen->CursorPos();
-    if (WasTravelling && FPopup != nullptr && FPopup->Visible() && !FPinned &&
-        !FPopup->BoundsRect().Contains(Position) && !OverGroupCircle(Position))
-        FPopup->Close();
-    else
-        FollowPointer(Position);
-}
-
-void TBoardHighlight::EndTravel()
-{
-    FTravel.reset();
-    if (FTimerWindow != nullptr)
-        KillTimer(FTimerWindow, TravelTimerId);
+    Feed({TPopupEvent::WalkedFrom, {}, FPopupActive});
 }
 
 void TBoardHighlight::StopFollowing()
@@ -404,19 +426,34 @@ void TBoardHighlight::StopFollowing()
         Screen->OnPointerMove.Clear();
 }
 
-void TBoardHighlight::Hold()
+void TBoardHighlight::KeepPinnedPopupsAbove()
 {
-    FPopup->SetCloseOnLeave(true);
-    FPinned = true;
-    SetMenuChecked(true);
+    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
+        auto* Other = dynamic_cast<TPopupForm*>(Screen->Forms(Index));
+        if (Other != nullptr && Other != FPopup && Other->Visible() && Other->Highlight() != nullptr &&
+            Other->Highlight()->PopupState() != TPopupState::Open && Other->Highlight()->Pinned())
+            Other->ShowInactive();
+    }
+}
+
+void TBoardHighlight::TracePlace() const
+{
+    if (!Tracing("settings.popups"))
+        return;
+    // Inside the main window, in its surface's coordinates; a window of its own, on the screen.
+    TPoint Corner{FPopup->Left(), FPopup->Top()};
+    if (TCustomForm* Host = FPopup->HostForm()) {
+        const TPoint Origin = Host->ClientOrigin();
+        Corner = {Corner.X + Origin.X, Corner.Y + Origin.Y};
+    }
+    Trace("settings.popups", FIdentTitle + " at " + std::to_string(Corner.X) + " " + std::to_string(Corner.Y) + " " +
+                                 std::to_string(FPopup->Width()) + " " + std::to_string(FPopup->Height()));
 }
 
 bool TBoardHighlight::OverGroupCircle(TPoint Position) const
 {
-    for (const TBoardHighlight* Linked : LinkedCircles()) {
-        const TPoint Corner = Linked->ClientToScreen({0, 0});
-        if (Bounds(Corner.X, Corner.Y, Linked->Width(), Linked->Height()).Contains(Position))
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->BoundsRect().Contains(Position))
             return true;
-    }
     return false;
 }

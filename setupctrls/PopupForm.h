@@ -17,17 +17,12 @@ public:
 
     TBoardHighlight* Highlight() const { return FHighlight; }
     void SetHighlight(TBoardHighlight* Value) { FHighlight = Value; }
-    // Transient hold: the popup closes when the pointer leaves it.
-    bool CloseOnLeave() const { return FCloseOnLeave; }
-    void SetCloseOnLeave(bool Value) { FCloseOnLeave = Value; }
-
     // WM_ACTIVATE updates the circles' look and stops there, so the popup never counts itself
-    // as the active form. CM_MOUSELEAVE closes a held popup once the pointer is outside it.
+    // as the active form.
     void WndProc(TMessage& Message) override;
 
     TStatusBar* PopupStatus{nullptr};
 
 private:
     TBoardHighlight* FHighlight{nullptr};
-    bool FCloseOnLeave{false};
 };

@@ -80,11 +80,11 @@ TEST_F(MenuTest, EntryClosesAHeldPopup)
     TPopupForm* Popup = Circle->Popup();
     ASSERT_NE(Popup, nullptr);
     Driver.MovePointerTo(Popup, {Popup->ClientWidth() / 2, 10});
-    ASSERT_TRUE(Popup->CloseOnLeave()) << "Held";
+    ASSERT_EQ(Circle->PopupState(), TPopupState::Held);
     EXPECT_TRUE(Entry("BaseAddress1")->Checked());
     Entry("BaseAddress1")->Click();
     EXPECT_FALSE(Popup->Visible());
-    EXPECT_FALSE(Popup->CloseOnLeave());
+    EXPECT_EQ(Circle->PopupState(), TPopupState::Closed);
     EXPECT_FALSE(Entry("BaseAddress1")->Checked());
 }
 

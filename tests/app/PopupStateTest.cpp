@@ -25,14 +25,20 @@ protected:
             AllLit = AllLit && Linked->Lit();
             NoneLit = NoneLit && !Linked->Lit();
         }
+        const TPopupState Controlled = Popup != nullptr ? Popup->Highlight()->PopupState() : TPopupState::Closed;
         if (Popup == nullptr || !Popup->Visible())
-            return NoneLit && (Popup == nullptr || !Popup->CloseOnLeave()) ? "Closed" : "Closed but lit";
+            return NoneLit && Controlled == TPopupState::Closed ? "Closed" : "Closed but lit";
         if (!AllLit)
             return "Showing but unlit";
-        const bool Pinned = Popup->Highlight()->Pinned();
-        if (!Pinned)
-            return Popup->CloseOnLeave() ? "Open with hold" : "Open";
-        return Popup->CloseOnLeave() ? "Held" : "Pinned";
+        switch (Controlled) {
+        case TPopupState::Open:
+        case TPopupState::Travelling: return "Open";
+        case TPopupState::Held: return "Held";
+        case TPopupState::Pinned:
+        case TPopupState::Walking: return "Pinned";
+        case TPopupState::Closed: break;
+        }
+        return "Showing but closed";
     }
 
     TWinControl* Button(TBoardHighlight* Circle, const char* Name) const

@@ -216,7 +216,7 @@ TEST_F(PopupTest, LeavingTheCircleHoldsThePopupOnlyWithThePointerInsideItsFrame)
         Driver.MovePointer({Along(Case.X, Frame.Left, Frame.Right), Along(Case.Y, Frame.Top, Frame.Bottom)});
         Circle->Perform(CM_MOUSELEAVE, 0, 0);
         EXPECT_EQ(Popup->Visible(), Case.Held);
-        EXPECT_EQ(Popup->CloseOnLeave(), Case.Held);
+        EXPECT_EQ(Circle->PopupState() == TPopupState::Held, Case.Held);
         Popup->Close();
         Driver.MovePointer({0, 0});
     }
