@@ -9,6 +9,13 @@ CMAKE_ARGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 FUZZ_SECONDS ?= 600
 # Cycles of every user action under `make soak` and `make soak-asan`.
 SOAK_CYCLES ?= 10000
+# The sanitizers' settings for `make asan` and `make soak-asan`. The runtime's own record of
+# dynamic TLS is off: on current glibc a library's thread-local block is a plain heap block, and the
+# runtime's guess at its size reads the heap's chunk header instead whenever the block happens to
+# start 16 bytes into a page, which depends only on how many allocations came before (one more Qt
+# plugin on the disk is enough). The leak check's tracer then scans the bogus range and crashes at
+# exit. The loader's tables still reach those blocks, so the leak check loses nothing.
+ASAN_RUN_OPTIONS = detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 
 .PHONY: all deps configure build run run-solan test asan fuzz fuzz-replay soak soak-asan screenshots bench photo package clean
 
@@ -38,7 +45,7 @@ asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
-		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		ASAN_OPTIONS=$(ASAN_RUN_OPTIONS) \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		ctest --output-on-failure -j $(JOBS)
@@ -56,7 +63,7 @@ soak-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target soak
 	QT_QPA_PLATFORM=offscreen \
-		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		ASAN_OPTIONS=$(ASAN_RUN_OPTIONS) \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 		$(ASAN_BUILD)/soak/soak $(SOAK_CYCLES)
