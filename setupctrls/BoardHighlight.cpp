@@ -177,7 +177,6 @@ void TBoardHighlight::RenderLooks()
 void TBoardHighlight::Prepare()
 {
     RenderLooks();
-    TraceCircle();
     if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
         FBoardMenu = Board->Menu();
         BuildMenuEntries();
@@ -200,6 +199,7 @@ void TBoardHighlight::Paint()
         // land at the wrong size, so they are shaded again, once, for the new one.
         RenderLooks();
     }
+    TraceCircle();
     const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
     Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});
 }

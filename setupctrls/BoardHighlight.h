@@ -140,8 +140,9 @@ private:
     // Shows the popups pinned elsewhere above this one, which a hover opened.
     void KeepPinnedPopupsAbove();
     void TracePlace() const;
-    // Writes the circle's place in its window's surface to the trace, for a desktop test.
-    void TraceCircle() const;
+    // Writes the circle's place in its window's surface to the trace, for a desktop test, each
+    // time it has moved there.
+    void TraceCircle();
     bool OverGroupCircle(TPoint Position) const;
     // Where the keyboard starts in the popup: its first control in tab order, the panel's first
     // when it has one; Done in a popup without a panel.
@@ -172,6 +173,8 @@ private:
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
     TPopupController FController;
+    // Where the trace last saw the circle in its window's surface.
+    TPoint FTracedPlace{-1, -1};
     // Carries the timers that end a travel making no progress and a walk whose next popup never
     // took the focus; made when first needed.
     TUtilityWindow* FTimerWindow{nullptr};

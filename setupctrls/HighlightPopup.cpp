@@ -108,14 +108,18 @@ TPoint OriginInForm(const TControl* Control)
 
 }  // namespace
 
-void TBoardHighlight::TraceCircle() const
+void TBoardHighlight::TraceCircle()
 {
     const TCustomForm* Form = GetParentForm(this);
     if (Form == nullptr || !Tracing("settings.popups"))
         return;
     const TPoint Surface = Form->ClientOrigin(), Corner = OriginInForm(this);
-    Trace("settings.popups", "circle " + FIdentTitle + " " + std::to_string(Surface.X + Corner.X) + " " +
-                                 std::to_string(Surface.Y + Corner.Y) + " " + std::to_string(Width()) + " " +
+    const TPoint Place{Surface.X + Corner.X, Surface.Y + Corner.Y};
+    if (Place == FTracedPlace)
+        return;
+    FTracedPlace = Place;
+    Trace("settings.popups", "circle " + FIdentTitle + " " + std::to_string(Place.X) + " " +
+                                 std::to_string(Place.Y) + " " + std::to_string(Width()) + " " +
                                  std::to_string(Height()));
 }
 

@@ -7,6 +7,7 @@
 #include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/NativeBridge_p.h"
+#include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/Trace.h"
 #include "platform/widgets/WidgetBinding_p.h"
 
@@ -36,10 +37,14 @@ public:
                 Left->OnDeactivate(Left);
             // A form shown inside another has no window of its own to be activated: the focus
             // entering and leaving it is its activation.
-            if (Left != nullptr && Left->HostForm() != nullptr)
+            if (Left != nullptr && Left->HostForm() != nullptr) {
+                Left->Native()->Window->update();
                 Left->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
-            if (Form->HostForm() != nullptr)
+            }
+            if (Form->HostForm() != nullptr) {
+                Form->Native()->Window->update();
                 Form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+            }
             Form->OnActivate(Form);
         }
         EnterAndExit(Previous, Focused, Form);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -71,8 +71,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        // Drawn as active while the keyboard is in it, whatever the form makes of activation.
         if (Hosted())
-            PaintHostedFrame(this, FForm->Active());
+            PaintHostedFrame(this, isActiveWindow() && isAncestorOf(QApplication::focusWidget()));
     }
     void mousePressEvent(QMouseEvent* Event) override
     {
@@ -132,6 +133,7 @@ protected:
             return;
         // A form shown inside another is active while its window is and the focus is in it.
         if (Hosted()) {
+            update();
             if (isAncestorOf(window()->focusWidget()))
                 Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
             return;
@@ -270,7 +272,11 @@ void TCustomForm::ApplyWindowFlags()
     QWidget* Window = Native()->Window.get();
     if (FHostForm != nullptr) {
         // A sub-window keeps Tab and Shift+Tab among its own controls, as a window does.
+        // The window made to learn the frame would stay as a native window inside the host,
+        // which takes the pointer and the keys from the widgets around it; the form is drawn
+        // in the host's own window instead.
         const bool WasVisible = Window->isVisible();
+        Window->setAttribute(Qt::WA_NativeWindow, false);
         Window->setParent(FHostForm->Native()->Client, Qt::SubWindow);
         if (WasVisible)
             Window->show();
@@ -559,8 +565,6 @@ void TCustomForm::WndProc(TMessage& Message)
         return;
     }
     FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
-    if (FHostForm != nullptr)
-        Native()->Window->update();
     if (FActive && FActiveControl != nullptr && FActiveControl->CanFocus() && !FActiveControl->Focused())
         FActiveControl->SetFocus();
 }
@@ -576,6 +580,12 @@ void TCustomForm::FocusControl(TWinControl* Control)
 
 void TCustomForm::ShowInactive()
 {
+    // Showing a widget inside a window activates nothing; and a native window of its own would
+    // take the pointer and the keys from the window around it.
+    if (FHostForm != nullptr) {
+        SetVisible(true);
+        return;
+    }
     QWidget* Window = Native()->Window.get();
     // The toolkit hands the attribute to the native window only when it makes that window, and
     // never takes it back; a native window made earlier, to learn its frame, would show active.
