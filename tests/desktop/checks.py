@@ -87,9 +87,8 @@ class Desktop:
             raise CheckFailed('no visible window "%s" of the program within %d s' % (title, timeout))
         return window
 
-    def start(self):
-        """Waits for the main window and the circles the trace names once it is shown."""
-        self.wait_window(MAIN_TITLE, START_PATIENCE)
+    def learn_circles(self):
+        """Waits for the circles the trace names once the main window is shown."""
         if not self.program.wait_for(lambda events: any(e.kind == 'circle' for e in events), REACTION):
             raise CheckFailed('the trace names no circle ("settings.popups: circle IDENT X Y W H") within '
                               '%d s of the main window showing' % REACTION)
@@ -155,7 +154,8 @@ class Desktop:
         while True:
             urgent = tree.urgent_nodes(self.session.tree())
             if urgent:
-                raise CheckFailed('after %s these are urgent: %s' % (after, [n.get('name') for n in urgent]))
+                raise CheckFailed('after %s these are urgent: %s'
+                                  % (after, ', '.join('%s %r' % (n.get('type'), n.get('name')) for n in urgent)))
             if time.monotonic() >= deadline:
                 return
             time.sleep(0.1)
@@ -176,6 +176,7 @@ class Desktop:
 def hover_and_rest(desktop):
     """A pointer resting on a circle, trembling a pixel, opens its popup once and keeps it; the
     popup stands clear of every circle."""
+    desktop.learn_circles()
     ident, circle = desktop.circle(BASE_ADDRESS)
     desktop.close_help()
     desktop.park(far_from=circle.centre)
@@ -200,6 +201,7 @@ def hover_and_rest(desktop):
 
 def travel_to_popup(desktop):
     """The pointer may travel from a circle to its popup and rest there; leaving it closes it."""
+    desktop.learn_circles()
     ident, circle = desktop.circle(BASE_ADDRESS)
     desktop.close_help()
     desktop.park(far_from=circle.centre)
@@ -226,6 +228,7 @@ def travel_to_popup(desktop):
 def pin_and_type(desktop):
     """A click pins the popup and gives its edit the keys; pointing at another circle takes the
     keys from it no more than pointing anywhere does; Esc closes it."""
+    desktop.learn_circles()
     ident, circle = desktop.circle(BASE_ADDRESS)
     other, other_circle = desktop.circle(INTERRUPT)
     desktop.close_help()
@@ -291,6 +294,7 @@ def walk_on(desktop, ident, circle):
 
 def walk(desktop):
     """Next pins the next area and closes the one walked from."""
+    desktop.learn_circles()
     ident, circle = desktop.circle(BASE_ADDRESS)
     desktop.close_help()
     desktop.park(far_from=circle.centre)
@@ -300,7 +304,6 @@ def walk(desktop):
 
 def no_urgent_window(desktop):
     """Neither the tour, a pin nor a walk makes a window ask for attention."""
-    ident, circle = desktop.circle(BASE_ADDRESS)
     desktop.wait_window(HELP_TITLE)
     help_has_keys = poll(lambda: (tree.find(desktop.session.tree(), desktop.program.pid, HELP_TITLE) or {})
                          .get('focused'), REACTION)
@@ -308,17 +311,23 @@ def no_urgent_window(desktop):
         raise CheckFailed('the help window never had the keyboard, so Enter cannot start the tour')
     mark = desktop.program.mark()
     desktop.rfb.key('Return')
-    toured = desktop.program.wait_for(lambda events: last_state(events, ident) == 'pinned', REACTION, mark)
+    def pinned(events):
+        return next((e.ident for e in events if e.kind == 'state' and e.state == 'pinned'), None)
+
+    toured = desktop.program.wait_for(pinned, REACTION, mark)
     desktop.require_no_urgent("the tour's Start")
+    # Learnt only now, so that a program without the trace is still judged on its tour.
+    desktop.learn_circles()
+    ident, circle = desktop.circle(BASE_ADDRESS)
     if toured:
         closing = desktop.program.mark()
         desktop.rfb.key('Escape')
-        desktop.require_state(ident, 'closed', closing, 'pressing Esc in the toured popup')
+        desktop.require_state(toured, 'closed', closing, 'pressing Esc in the toured popup')
     desktop.park(far_from=circle.centre)
     target = walk_on(desktop, ident, circle)
     desktop.require_no_urgent('pinning %s and walking to %s' % (ident, target))
-    return 'no urgent window after the tour%s, pinning %s and walking to %s' % (
-        '' if toured else ' (which pinned nothing)', ident, target)
+    return 'no urgent window after the tour (which pinned %s), pinning %s and walking to %s' % (
+        toured or 'nothing', ident, target)
 
 
 def window_visible(desktop, title):
@@ -356,12 +365,8 @@ def main(arguments):
         with contextlib.ExitStack() as stack:
             desktop = Desktop(stack, program)
             try:
-                if check == 'window_visible':
-                    desktop.wait_window(MAIN_TITLE, START_PATIENCE)
-                    saw = window_visible(desktop, arguments[2])
-                else:
-                    desktop.start()
-                    saw = CHECKS[check](desktop)
+                desktop.wait_window(MAIN_TITLE, START_PATIENCE)
+                saw = CHECKS[check](desktop, *arguments[2:])
             except CheckFailed as failure:
                 print('FAIL: %s' % failure)
                 desktop.report(name)
