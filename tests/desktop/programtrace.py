@@ -18,7 +18,8 @@ from geometry import Rect
 from session import die_with_parent
 
 STATES = ('closed', 'open', 'travelling', 'held', 'pinned', 'walking')
-MISSING_PLUGIN = re.compile(r'Qt platform plugin "wayland"', re.IGNORECASE)
+# Qt's words when the plugin is not installed; a plugin found but failing is a fault, not a skip.
+MISSING_PLUGIN = re.compile(r'Could not find the Qt platform plugin "wayland"')
 
 _NUMBER = r'(-?\d+)'
 _RECT = r' '.join([_NUMBER] * 4)
