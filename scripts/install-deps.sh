@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core fonts-liberation2
     clang libclang-rt-14-dev
     xvfb xauth openbox x11-utils
+    sway wayvnc qt6-wayland grim python3
     unrtf poppler-utils
     desktop-file-utils appstream dpkg-dev file
 )
