@@ -92,8 +92,21 @@ class Desktop:
         if not self.program.wait_for(lambda events: any(e.kind == 'circle' for e in events), REACTION):
             raise CheckFailed('the trace names no circle ("settings.popups: circle IDENT X Y W H") within '
                               '%d s of the main window showing' % REACTION)
-        time.sleep(0.2)  # the circles come together; let the last of them arrive
-        self.circles = [(e.ident, e.rect) for e in self.program.events() if e.kind == 'circle']
+        # A circle is traced again each time its window moves it (the main window is maximised
+        # after its first paint); the circles move together, so once the trace has been quiet
+        # for a moment the last batch, as many lines as the first one, is where they are.
+        def traced():
+            return [(e.ident, e.rect) for e in self.program.events() if e.kind == 'circle']
+        seen = traced()
+        while True:
+            time.sleep(0.5)
+            now = traced()
+            if len(now) == len(seen):
+                break
+            seen = now
+        first = seen[0][0]
+        batch = next((i for i in range(1, len(seen)) if seen[i][0] == first), len(seen))
+        self.circles = seen[-batch:]
         self.origin = tree.surface_origin(tree.find(self.session.tree(), self.program.pid, MAIN_TITLE))
 
     def circle(self, pattern):
