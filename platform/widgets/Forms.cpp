@@ -23,6 +23,7 @@
 #include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
 #include "platform/widgets/StdCtrls.h"
+#include "platform/widgets/Trace.h"
 #include "platform/widgets/WindowFrame_p.h"
 #include "platform/widgets/WindowOwner_p.h"
 
@@ -378,6 +379,7 @@ void TCustomForm::SetVisible(bool Value)
     if (FHostForm != nullptr) {
         Window->show();
         Window->raise();
+        TraceShownInside();
     } else {
         switch (FWindowState) {
         case wsMaximized: Window->showMaximized(); break;
@@ -409,6 +411,10 @@ void TCustomForm::KeepAboveMainForm()
 
 void TCustomForm::PlaceForShowing()
 {
+    if (FHostForm != nullptr) {
+        PlaceInHost();
+        return;
+    }
     TCustomForm* MainForm = Application->MainForm();
     switch (FPosition) {
     case poScreenCenter:
@@ -436,6 +442,34 @@ void TCustomForm::PlaceForShowing()
     default: break;
     }
     FShownBefore = true;
+}
+
+void TCustomForm::PlaceInHost()
+{
+    // The host's client area stands for the screen and the main window alike.
+    const int AreaWidth = FHostForm->ClientWidth(), AreaHeight = FHostForm->ClientHeight();
+    switch (FPosition) {
+    case poScreenCenter:
+    case poMainFormCenter:
+        SetBounds(std::max(0, (AreaWidth - Width()) / 2), std::max(0, (AreaHeight - Height()) / 2), Width(), Height());
+        break;
+    case poDefault:
+    case poDefaultPosOnly:
+        if (!FShownBefore)
+            SetBounds(16, 16, Width(), Height());
+        break;
+    default: break;
+    }
+    FShownBefore = true;
+}
+
+void TCustomForm::TraceShownInside() const
+{
+    if (!Tracing("settings.windows"))
+        return;
+    const TPoint Origin = FHostForm->ClientOrigin();
+    Trace("settings.windows", "inside " + std::to_string(Origin.X + FLeft) + " " + std::to_string(Origin.Y + FTop) +
+                                  " " + std::to_string(FWidth) + " " + std::to_string(FHeight) + " " + Caption());
 }
 
 void TCustomForm::PlaceByDefault()

@@ -124,6 +124,9 @@ private:
     void KeepAboveMainForm();
     void PlaceForShowing();
     void PlaceByDefault();
+    void PlaceInHost();
+    // Writes where a form shown inside another now stands, in the host's surface, to the trace.
+    void TraceShownInside() const;
     void FrameMayHaveChanged();
 
     TFormBorderStyle FBorderStyle{bsSizeable};

@@ -19,7 +19,7 @@ import time
 
 sys.dont_write_bytecode = True  # run by hand too, the checks leave nothing in the source folder
 import tree
-from geometry import bounding, free_place
+from geometry import Rect, bounding, free_place
 from programtrace import Program
 from rfb import Rfb
 from session import Skip, WaylandSession, poll
@@ -343,8 +343,32 @@ def no_urgent_window(desktop):
         toured or 'nothing', ident, target)
 
 
+def shown_inside(desktop, title):
+    """Where the program last said it showed the window inside its main window, on the screen."""
+    places = [e.rect for e in desktop.program.events() if e.kind == 'inside' and e.window == title]
+    if not places:
+        return None
+    main = tree.find(desktop.session.tree(), desktop.program.pid, MAIN_TITLE)
+    x, y = tree.surface_origin(main)
+    return Rect(x + places[-1].x, y + places[-1].y, places[-1].width, places[-1].height)
+
+
 def window_visible(desktop, title):
-    """The window shows, and the floating windows above it leave some of it in sight."""
+    """The window shows, as a window of its own or inside the main window, and the floating
+    windows above it leave some of it in sight."""
+    desktop.wait_window(MAIN_TITLE, START_PATIENCE)
+    if desktop.program.wait_for(lambda events: any(e.kind == 'inside' and e.window == title for e in events),
+                                REACTION):
+        poll(lambda: tree.find(desktop.session.tree(), desktop.program.pid, HELP_TITLE), REACTION)
+        time.sleep(0.5)
+        place = shown_inside(desktop, title)
+        layout = desktop.session.tree()
+        covers = [cover for node in tree.windows(layout) if node.get('type') == 'floating_con'
+                  for cover in tree.covering_parts(node)]
+        if tree.entirely_covered(place, covers):
+            raise CheckFailed('"%s" inside the main window at %s is entirely covered by the windows above it: %s'
+                              % (title, place, [str(c) for c in covers]))
+        return '"%s" visible inside the main window at %s, not entirely covered' % (title, place)
     window = desktop.wait_window(title, START_PATIENCE)
     # The help window opens by itself shortly after start, over whatever is there.
     if title != HELP_TITLE:

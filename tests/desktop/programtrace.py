@@ -28,6 +28,7 @@ _PATTERNS = (
     ('at', re.compile(r'^settings\.popups: (\S+) at ' + _RECT + r'$')),
     ('state', re.compile(r'^settings\.popups: (\S+) (' + '|'.join(STATES) + r')$')),
     ('focus', re.compile(r'^settings\.focus: (.*) (\S+)$')),
+    ('inside', re.compile(r'^settings\.windows: inside ' + _RECT + r' (.*)$')),
 )
 
 
@@ -50,6 +51,8 @@ def parse(line):
             continue
         if kind in ('circle', 'at'):
             return Event(kind, line, ident=match[1], rect=Rect(*map(int, match.groups()[1:])))
+        if kind == 'inside':
+            return Event(kind, line, rect=Rect(*map(int, match.groups()[:4])), window=match[5])
         if kind == 'state':
             return Event(kind, line, ident=match[1], state=match[2])
         return Event(kind, line, window=match[1], control=match[2])

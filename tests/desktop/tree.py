@@ -59,12 +59,12 @@ def covering(tree, window):
     siblings = _floating_siblings(tree, window) or []
     ids = [node['id'] for node in siblings]
     above = siblings[ids.index(window['id']) + 1:] if window['id'] in ids else []
-    rects = []
-    for node in above:
-        for part in (node['rect'], node['deco_rect']):
-            if part['width'] > 0 and part['height'] > 0:
-                rects.append(_rect(part))
-    return rects
+    return [rect for node in above for rect in covering_parts(node)]
+
+
+def covering_parts(node):
+    """What a floating window covers: its container and its title bar."""
+    return [_rect(part) for part in (node['rect'], node['deco_rect']) if part['width'] > 0 and part['height'] > 0]
 
 
 def entirely_covered(rect, covers):
