@@ -298,7 +298,7 @@ void TScreen::SetCursorPosOverride(const TPoint* Position)
 
 bool TScreen::ProgramPlacesWindows() const
 {
-    return !QGuiApplication::platformName().startsWith("wayland");
+    return !FCompositorPlacesWindows && !QGuiApplication::platformName().startsWith("wayland");
 }
 
 void TScreen::PointerMoved(const TPointerPlace& Place)

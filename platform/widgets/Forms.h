@@ -283,6 +283,9 @@ public:
     // keyboard between them. A compositor that keeps both to itself (Wayland) reports no window
     // positions, and treats a program's activation as a request for the user's attention.
     bool ProgramPlacesWindows() const;
+    // Makes ProgramPlacesWindows answer as a compositor that places windows itself would, for a
+    // test on a platform that lets the program place them; false gives the window system's answer.
+    void SetCompositorPlacesWindows(bool Value) { FCompositorPlacesWindows = Value; }
 
     // Raised at each move of the pointer over a window of the program, and when it leaves one,
     // with where the pointer is now as that window reports it. One watcher at a time: assigning
@@ -299,6 +302,7 @@ private:
     bool FHasCursorOverride{false};
     TPoint FCursorOverride;
     TPointerPlace FPointerPlace;
+    bool FCompositorPlacesWindows{false};
 };
 
 extern TApplication* const Application;
