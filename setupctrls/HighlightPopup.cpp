@@ -42,6 +42,8 @@ constexpr int ButtonWidth = 58;
 constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 19;
 constexpr int PictureGap = 38;
+// What a title bar holds beside the title: the window's icon, up to three buttons, their margins.
+constexpr int TitleBarExtras = 96;
 // How long a pointer on its way to the popup may go without getting nearer.
 constexpr unsigned TravelPatience = 500;
 constexpr std::uintptr_t TravelTimerId = 1;
@@ -200,7 +202,10 @@ void TBoardHighlight::BuildPopup()
     }
 
     Popup->SetCaption(FPlainTitle);
-    const int OuterWidth = std::max(MinimumWidth, Popup->Width());
+    // Wide enough that a title bar shows the whole title beside its icon and buttons, in the
+    // bolder type title bars use.
+    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 6 / 5 + TitleBarExtras;
+    const int OuterWidth = std::max({MinimumWidth, Popup->Width(), TitleWidth});
     const int OuterHeight = std::max(MinimumHeight, Popup->Height());
     Popup->SetBounds(Popup->Left(), Popup->Top(), OuterWidth, OuterHeight);
     Popup->Constraints()->SetMinWidth(OuterWidth);

@@ -120,6 +120,10 @@ protected:
     {
         QWidget::moveEvent(Event);
         TNativeBridge::Moved(FForm);
+        if (FForm == Application->MainForm() && isWindow() && Event->oldPos() != Event->pos()) {
+            const QPoint Step = Event->pos() - Event->oldPos();
+            Guarded([Step] { TCustomForm::FollowMainForm({Step.x(), Step.y()}); });
+        }
     }
     void closeEvent(QCloseEvent* Event) override
     {
@@ -470,6 +474,16 @@ void TCustomForm::TraceShownInside() const
     const TPoint Origin = FHostForm->ClientOrigin();
     Trace("settings.windows", "inside " + std::to_string(Origin.X + FLeft) + " " + std::to_string(Origin.Y + FTop) +
                                   " " + std::to_string(FWidth) + " " + std::to_string(FHeight) + " " + Caption());
+}
+
+void TCustomForm::FollowMainForm(TPoint Step)
+{
+    if (!Screen->ProgramPlacesWindows())
+        return;
+    for (TCustomForm* Form : Screen->FForms)
+        if (Form != Application->MainForm() && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr &&
+            Form->Visible())
+            Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
 }
 
 void TCustomForm::PlaceByDefault()

@@ -14,7 +14,8 @@ class TMainMenu;
 class TApplication;
 
 // fsStayOnTop keeps a window above the program's main window (it is transient for it), not
-// above other applications, and it is minimised and restored with the main window.
+// above other applications; it is minimised and restored with the main window, and where the
+// program places its windows it moves as far as the main window moves, keeping its place beside it.
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 // Where a form goes each time it is shown; the default positions leave it to the window manager.
@@ -125,6 +126,8 @@ private:
     void PlaceForShowing();
     void PlaceByDefault();
     void PlaceInHost();
+    // Moves the visible stay-on-top windows by as much as the main window has moved.
+    static void FollowMainForm(TPoint Step);
     // Writes where a form shown inside another now stands, in the host's surface, to the trace.
     void TraceShownInside() const;
     void FrameMayHaveChanged();
