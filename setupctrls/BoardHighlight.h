@@ -122,6 +122,12 @@ private:
     // wherever the picture now lies, on the usable area; in the client coordinates of the
     // picture's parent, or of the screen for a popup that is a window of its own.
     TRect PopupPlace() const;
+    // What a popup opening should not cover, in the coordinates it is placed in: the popups
+    // pinned elsewhere, and the picture's circles.
+    std::vector<TRect> PinnedPlaces() const;
+    std::vector<TRect> CirclePlaces() const;
+    // What the popup's place is kept relative to: the main window, or nothing inside it.
+    TPoint PlaceAnchor() const;
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     // Gives the popup's controller one event and carries out the state it moves to.
@@ -173,6 +179,9 @@ private:
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
     TPopupController FController;
+    // Where the popup was last placed, from PlaceAnchor; a popup found elsewhere was moved by
+    // the user.
+    TPoint FPlacedOffset;
     // Where the trace last saw the circle in its window's surface.
     TPoint FTracedPlace{-1, -1};
     // Carries the timers that end a travel making no progress and a walk whose next popup never

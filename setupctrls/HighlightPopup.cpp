@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/Placement.h"
 #include "platform/widgets/Trace.h"
@@ -42,6 +43,8 @@ constexpr int ButtonWidth = 58;
 constexpr int ButtonHeight = 25;
 constexpr int StatusHeight = 19;
 constexpr int PictureGap = 38;
+// Between a popup and the pinned one it is placed beside.
+constexpr int PopupGap = 8;
 // What a title bar holds beside the title: the window's icon, up to three buttons, their margins.
 constexpr int TitleBarExtras = 96;
 // How long a pointer on its way to the popup may go without getting nearer.
@@ -106,6 +109,41 @@ TPoint OriginInForm(const TControl* Control)
     for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
         Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
     return Origin;
+}
+
+bool Overlaps(const TRect& A, const TRect& B)
+{
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+// The designed place; where it overlaps a pinned popup, the first place beside one, right, left,
+// below or above it, that overlaps neither a pinned popup nor a circle; the designed place when
+// none is clear. Every place is kept within the area.
+TRect ClearPlace(const TRect& Designed, const TRect& Area, const std::vector<TRect>& Pinned,
+                 const std::vector<TRect>& Circles)
+{
+    const int Width = Designed.Width(), Height = Designed.Height();
+    auto Within = [&](int Left, int Top) {
+        const TPoint Place = ClampToArea(Bounds(Left, Top, Width, Height), Area);
+        return Bounds(Place.X, Place.Y, Width, Height);
+    };
+    auto Misses = [](const TRect& Place, const std::vector<TRect>& Rects) {
+        return std::none_of(Rects.begin(), Rects.end(), [&](const TRect& Rect) { return Overlaps(Place, Rect); });
+    };
+    const TRect First = Within(Designed.Left, Designed.Top);
+    if (Misses(First, Pinned))
+        return First;
+    std::vector<TRect> Candidates;
+    for (const TRect& Obstacle : Pinned) {
+        Candidates.push_back(Within(Obstacle.Right + PopupGap, Designed.Top));
+        Candidates.push_back(Within(Obstacle.Left - PopupGap - Width, Designed.Top));
+        Candidates.push_back(Within(Designed.Left, Obstacle.Bottom + PopupGap));
+        Candidates.push_back(Within(Designed.Left, Obstacle.Top - PopupGap - Height));
+    }
+    const auto Found = std::find_if(Candidates.begin(), Candidates.end(), [&](const TRect& Place) {
+        return Misses(Place, Pinned) && Misses(Place, Circles);
+    });
+    return Found != Candidates.end() ? *Found : First;
 }
 
 }  // namespace
@@ -230,28 +268,65 @@ TRect TBoardHighlight::PopupPlace() const
     } else if (!HasPanel) {
         Corner.Y += (Board != nullptr ? Board->Height() : 0) + PictureGap;
     }
-    const int Width = FPopup->Width(), Height = FPopup->Height();
+    // Inside the main window, in its client coordinates and within its client area; a window of
+    // its own, on the usable area of the screen that holds the circle, wherever that screen lies.
     TWinControl* Holder = Board != nullptr ? Board->Parent() : nullptr;
-    if (TCustomForm* Host = FPopup->HostForm()) {
-        // Inside the main window: in its client coordinates, kept within its client area.
-        const TPoint Origin = Holder != nullptr ? OriginInForm(Holder) : TPoint{0, 0};
-        const TRect Area{0, 0, Host->ClientWidth(), Host->ClientHeight()};
-        const TPoint Place = ClampToArea(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Width, Height), Area);
-        return Bounds(Place.X, Place.Y, Width, Height);
+    const TCustomForm* Host = FPopup->HostForm();
+    const TPoint Origin = Holder == nullptr ? TPoint{0, 0}
+                          : Host != nullptr ? OriginInForm(Holder)
+                                            : Holder->ClientToScreen({0, 0});
+    const TRect Area = Host != nullptr ? TRect{0, 0, Host->ClientWidth(), Host->ClientHeight()}
+                                       : Screen->WorkAreaAt(ClientToScreen({Width() / 2, Height() / 2}));
+    return ClearPlace(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, FPopup->Width(), FPopup->Height()), Area,
+                      PinnedPlaces(), CirclePlaces());
+}
+
+std::vector<TRect> TBoardHighlight::PinnedPlaces() const
+{
+    std::vector<TRect> Found;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
+        auto* Other = dynamic_cast<TPopupForm*>(Screen->Forms(Index));
+        if (Other != nullptr && Other != FPopup && Other->Visible() && Other->Highlight() != nullptr &&
+            Other->Highlight()->Pinned())
+            Found.push_back(Other->BoundsRect());
     }
-    // A window of its own: on the usable area of the screen that holds the circle, wherever
-    // that screen lies.
-    const TPoint Origin = Holder != nullptr ? Holder->ClientToScreen({0, 0}) : TPoint{0, 0};
-    const TRect Area = Screen->WorkAreaAt(ClientToScreen({this->Width() / 2, this->Height() / 2}));
-    const TPoint Place = ClampToArea(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Width, Height), Area);
-    return Bounds(Place.X, Place.Y, Width, Height);
+    return Found;
+}
+
+std::vector<TRect> TBoardHighlight::CirclePlaces() const
+{
+    std::vector<TRect> Found;
+    const bool Hosted = FPopup->HostForm() != nullptr;
+    for (int Index = 0; Parent() != nullptr && Index < Parent()->ControlCount(); ++Index) {
+        const TControl* Circle = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
+        if (Circle == nullptr)
+            continue;
+        const TPoint Corner = Hosted ? OriginInForm(Circle) : Circle->ClientToScreen({0, 0});
+        Found.push_back(Bounds(Corner.X, Corner.Y, Circle->Width(), Circle->Height()));
+    }
+    return Found;
+}
+
+TPoint TBoardHighlight::PlaceAnchor() const
+{
+    if (FPopup->HostForm() != nullptr)
+        return {0, 0};
+    const TCustomForm* Form = GetParentForm(this);
+    return Form != nullptr ? TPoint{Form->Left(), Form->Top()} : TPoint{0, 0};
 }
 
 void TBoardHighlight::ShowPlaced()
 {
     TPopupForm* Popup = FPopup;
-    const TRect Place = PopupPlace();
+    // A popup the user has moved stays where it was put; any other opens beside the picture as
+    // the picture stands now.
+    const TPoint Anchor = PlaceAnchor();
+    const TPoint Offset{Popup->Left() - Anchor.X, Popup->Top() - Anchor.Y};
+    const bool MovedByUser = FPopupShownBefore && Offset != FPlacedOffset;
+    const TRect Place = MovedByUser ? Popup->BoundsRect() : PopupPlace();
     Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
+    if (!MovedByUser)
+        FPlacedOffset = {Place.Left - Anchor.X, Place.Top - Anchor.Y};
     // The controller sees the place in the picture's coordinates, where the pointer's moves on
     // the picture arrive: for a popup inside the main window, from the window's own layout.
     const TPoint Picture = Popup->HostForm() != nullptr ? OriginInForm(Parent()) : Parent()->ClientToScreen({0, 0});
