@@ -70,6 +70,28 @@ private:
     Qt::WindowFlags FFlags;
 };
 
+namespace {
+// A dialog takes the keyboard from the program's window while it is open, and as it closes a
+// desktop's window manager gives the focus to a window of its own choosing, often another
+// program's. The driver answers each dialog while a stand-in window holds the activation, and
+// leaves none of the program's windows active when it goes; what the program does afterwards
+// to have its own window back is then what a person sees.
+template <class Answering>
+auto AnswerAsDialog(TTestDriver& Driver, Answering Answer)
+{
+    QWidget StandIn(nullptr, Qt::Dialog);
+    StandIn.setWindowTitle(QStringLiteral("Dialog"));
+    StandIn.resize(200, 100);
+    StandIn.show();
+    StandIn.activateWindow();
+    Driver.Pump();
+    auto Result = Answer();
+    StandIn.hide();
+    Driver.Pump();
+    return Result;
+}
+}  // namespace
+
 void InitializeTestApplication(int&, char**)
 {
     // Test discovery runs the program without the test environment; choose headless here.
@@ -87,15 +109,15 @@ TTestDriver::TTestDriver() : FDesktopActivation(std::make_unique<TDesktopActivat
     Application->SetMessageBoxResponder([this](const TMessageBoxRequest& Request) {
         FBoxes.push_back(Request);
         unsigned Buttons = Request.Flags & 0xF;
-        return Buttons == MB_OK ? IDOK : FAnswer;
+        return AnswerAsDialog(*this, [&] { return Buttons == MB_OK ? IDOK : FAnswer; });
     });
     SetSaveDialogResponder([this](const TSaveDialogRequest& Request) {
         FSaveDialogs.push_back(Request);
-        return FSaveAnswer;
+        return AnswerAsDialog(*this, [this] { return FSaveAnswer; });
     });
     SetPrintDialogResponder([this](const TPrintRequest&) {
         ++FPrintDialogs;
-        return FPrintAnswer;
+        return AnswerAsDialog(*this, [this] { return FPrintAnswer; });
     });
     // Test programs lie apart from the printing module that the programs find beside them.
     SetPrintModuleFolder(PRINT_MODULE_DIR);

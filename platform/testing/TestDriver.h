@@ -1,6 +1,6 @@
 // TestDriver.h: drives the program the way a person would, through the toolkit's own event
 // delivery: pointer moves, presses and releases, typed characters; pumps pending events, runs
-// idle handling, answers message boxes, and grabs windows into bitmaps.
+// idle handling, answers message boxes and dialogs, and grabs windows into bitmaps.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,8 @@ enum TKeyModifier : unsigned { kmNone = 0, kmShift = 1, kmControl = 2, kmAlt = 4
 
 class TTestDriver {
 public:
-    // Starts the application headless if needed and answers every message box itself.
+    // Starts the application headless if needed and answers every message box and dialog itself,
+    // each while a stand-in dialog window holds the activation, as a modal dialog does.
     TTestDriver();
     ~TTestDriver();
     TTestDriver(const TTestDriver&) = delete;

@@ -18,6 +18,7 @@
 #include "platform/core/Resources.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Accessible_p.h"
+#include "platform/widgets/DialogOwner_p.h"
 #include "platform/widgets/ExceptionGuard_p.h"
 #include "platform/widgets/FocusTracker_p.h"
 #include "platform/widgets/Forms.h"
@@ -204,9 +205,11 @@ void TApplication::SetIcon(const std::string& ResourceName)
 int TApplication::MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags)
 {
     TMessageBoxRequest Request{Text, Caption, Flags};
+    const TDialogOwner Owner;
     if (FResponder)
         return FResponder(Request);
     QMessageBox Box;
+    Owner.MarkOwned(&Box);
     Box.setWindowTitle(ToQString(Caption));
     Box.setText(ToQString(Text));
     switch (Flags & 0xF0) {

@@ -2,7 +2,6 @@
 // documents folder and the computer's name.
 #include "platform/widgets/FileDialogs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -10,6 +9,7 @@
 #include <QSysInfo>
 
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/DialogOwner_p.h"
 
 namespace {
 
@@ -33,13 +33,14 @@ void SetSaveDialogResponder(TSaveDialogResponder Value)
 
 TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request)
 {
+    const TDialogOwner Owner;
     if (Responder())
         return Responder()(Request);
     QStringList Filters;
     for (const TFileFilter& Filter : Request.Filters)
         Filters << FilterText(Filter);
     QString Selected = Filters.value(0);
-    const QString Chosen = QFileDialog::getSaveFileName(QApplication::activeWindow(), ToQString(Request.Caption),
+    const QString Chosen = QFileDialog::getSaveFileName(Owner.Window(), ToQString(Request.Caption),
                                                         FromFileName(Request.FileName), Filters.join(";;"), &Selected);
     return {ToFileName(Chosen), int(std::max<qsizetype>(0, Filters.indexOf(Selected)))};
 }

@@ -27,7 +27,8 @@ using TSaveDialogResponder = std::function<TSaveDialogAnswer(const TSaveDialogRe
 // Answers every save dialog with Responder; an empty one shows the real dialog again.
 void SetSaveDialogResponder(TSaveDialogResponder Responder);
 
-// Asks where to save, with the active window as the dialog's parent.
+// Asks where to save, with the active window as the dialog's parent; that window has the
+// keyboard focus again once the dialog has closed.
 TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request);
 
 // The user's documents folder, or their home folder where it does not exist.

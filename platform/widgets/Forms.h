@@ -231,6 +231,8 @@ public:
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
 
+    // A modal box over the window that has the keyboard focus (or the main window), which has
+    // the focus again once the box has closed; the button chosen.
     int MessageBox(const std::string& Text, const std::string& Caption, unsigned Flags);
     void SetMessageBoxResponder(TMessageBoxResponder Responder) { FResponder = std::move(Responder); }
     // The standard error box for an exception nobody handled, under the program's title unless

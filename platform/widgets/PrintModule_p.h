@@ -11,12 +11,15 @@
 #include "platform/widgets/PageOutput.h"
 
 class QPainter;
+class QWidget;
 
 struct TPrintJob {
     QString DocumentName;
     // Where the page goes: empty asks for a printer with the standard print dialog; a file name
     // (bytes as the system takes them) prints into that PDF file without asking.
     std::string PdfFile;
+    // The window the print dialog belongs to, or nullptr.
+    QWidget* DialogOwner{nullptr};
     // Draws the page on a painter whose unit is a 96th of an inch, over the whole paper.
     std::function<void(QPainter& Painter, TPageSize Page)> Draw;
     // Set with poToFile: the PDF file chosen instead of a printer, and the paper's size in page

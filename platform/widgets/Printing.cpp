@@ -11,6 +11,7 @@
 
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/graphics/VectorCanvas_p.h"
+#include "platform/widgets/DialogOwner_p.h"
 #include "platform/widgets/PrintModule_p.h"
 
 namespace {
@@ -79,6 +80,8 @@ bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
         TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
         Draw(Canvas, Page);
     };
+    const TDialogOwner Owner;
+    Job.DialogOwner = Owner.Window();
     if (Responder()) {
         const TPrintAnswer Answer = Responder()(TPrintRequest{DocumentName});
         if (!Answer.Accepted)

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -77,6 +78,40 @@ TEST_F(SetupSheetTest, ShortCutsOpenTheDialogsFromTheMainWindow)
     EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
     Driver.PressShortCut(DesktopKey::P, kmControl);
     EXPECT_EQ(Driver.PrintDialogs(), 1);
+}
+
+// However a command's dialog ends (and the box a failure brings), the main window has the
+// keyboard again: the next shortcut reaches it, not whatever window the desktop chose.
+TEST_F(SetupSheetTest, TheMainWindowHasTheKeyboardBackAfterEachCommand)
+{
+    struct TEnding {
+        const char* Name;
+        int Key;
+        std::function<void()> Answer;
+    };
+    const TEnding Endings[] = {
+        {"save cancelled", DesktopKey::S, [this] { Driver.AnswerSaveDialogsWith({}); }},
+        {"save written", DesktopKey::S, [this] { Driver.AnswerSaveDialogsWith({Folder + "/sheet.pdf", 0}); }},
+        {"save replacing that sheet", DesktopKey::S, [] {}},
+        {"save failed", DesktopKey::S,
+         [this] { Driver.AnswerSaveDialogsWith({Folder + "/no-such-folder/sheet.pdf", 0}); }},
+        {"print cancelled", DesktopKey::P, [this] { Driver.AnswerPrintDialogsWith({false, ""}); }},
+        {"print into a file", DesktopKey::P, [this] { Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"}); }},
+    };
+    ASSERT_EQ(Screen->ActiveForm(), Form);
+    const TWinControl* const Focused = Form->ActiveControl();
+    for (const TEnding& Ending : Endings) {
+        SCOPED_TRACE(Ending.Name);
+        Ending.Answer();
+        Driver.PressShortCut(Ending.Key, kmControl);
+        EXPECT_EQ(Screen->ActiveForm(), Form);
+        EXPECT_EQ(Form->ActiveControl(), Focused);
+    }
+    EXPECT_EQ(Driver.SaveDialogs().size(), 4u);
+    EXPECT_EQ(Driver.PrintDialogs(), 2);
+    EXPECT_EQ(FilesInFolder().size(), 2u) << "the sheet and the printed page";
+    EXPECT_EQ(Driver.MessageBoxes().size(), 1u) << "the failed save's box";
+    Driver.ClearMessageBoxes();
 }
 
 TEST_F(SetupSheetTest, SaveProposesBoardAndDateInTheDocumentsFolder)

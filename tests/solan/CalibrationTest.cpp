@@ -116,10 +116,15 @@ TEST_P(CalibrationFailureTest, EveryChannelFailingAsksRetryOrCancel)
     setenv("MVWDM_SIM_FAIL", "1", 1);
     Driver.AnswerMessageBoxesWith(GetParam().Answer);
     Driver.ClickControl(Form->CalStartButton);
+    TWinControl* const Focused = Popup->ActiveControl();
     PassWithEveryReading();
 
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
     EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Total A/D failure");
+    // The box took the keyboard from the pinned popup, which has it back on the same control
+    // (the popup never counts itself the active form, so its control is what tells).
+    ASSERT_NE(Focused, nullptr);
+    EXPECT_TRUE(Focused->Focused());
     EXPECT_EQ(Line(0), "Channel 0\tno usable reading (FFFF hex)");
     EXPECT_EQ(Form->SetSup->Calibrating(), GetParam().StillRunning);
     EXPECT_EQ(Form->CalStartButton->Caption(), GetParam().Caption);

@@ -1,6 +1,5 @@
 // PrintModule.cpp: the printing module: the standard print dialog and the page on the chosen
 // printer, the only code of the program that needs the toolkit's print support.
-#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
@@ -27,7 +26,7 @@ extern "C" TPrintOutcome PrintPageThroughDialog(TPrintJob& Job, QString& Printer
     // The drawing keeps margins of its own, wider than a printer's unprintable edge.
     Printer.setFullPage(true);
     if (Job.PdfFile.empty()) {
-        QPrintDialog Dialog(&Printer, QApplication::activeWindow());
+        QPrintDialog Dialog(&Printer, Job.DialogOwner);
         if (Dialog.exec() != QDialog::Accepted)
             return poCancelled;
         Job.ChosenFile = QFile::encodeName(Printer.outputFileName()).toStdString();

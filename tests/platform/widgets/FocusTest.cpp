@@ -3,12 +3,15 @@
 // window has the focus.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/ExtCtrls.h"
+#include "platform/widgets/FileDialogs.h"
+#include "platform/widgets/Printing.h"
 #include "platform/widgets/StdCtrls.h"
 
 namespace {
@@ -158,6 +161,56 @@ TEST_F(FocusTest, OnlyTheFormsOwnActivationPutsTheFocusBackOnItsControl)
         Driver.Pump();
         EXPECT_EQ(Field->Focused(), Case.FocusedAfter != nullptr);
         EXPECT_EQ(Other->ActiveControl(), Case.FocusedAfter != nullptr ? Field : nullptr);
+    }
+}
+
+// Each dialog takes the activation while it is open (the driver's stand-in does, as a desktop's
+// dialog does), and a window manager then gives the focus where it likes: it passes over a tool
+// window such as a pinned popup, and may choose another program. The window that had the focus
+// has it back, on the same control, also a window that keeps its activation to itself. (A
+// control has the focus only while its window is the active one.)
+TEST_F(FocusTest, DialogsGiveTheFocusBackToTheWindowAndControlThatHadIt)
+{
+    TSilentForm Popup(nullptr);
+    Popup.SetBorderStyle(bsSizeToolWin);
+    Popup.SetFormStyle(fsStayOnTop);
+    Popup.SetBounds(400, 50, 200, 100);
+    auto* Field = new TEdit(&Popup);
+    Field->SetParent(&Popup);
+    Popup.Show();
+    Driver.Pump();
+
+    struct THolder {
+        const char* Name;
+        TForm* Form;
+        TEdit* Control;
+    };
+    const THolder Holders[] = {{"a window", Form, Inner},
+                               {"a stay-on-top tool window silent on its activation", &Popup, Field}};
+    struct TDialogCase {
+        const char* Name;
+        std::function<void()> Open;
+    };
+    const TDialogCase Dialogs[] = {
+        {"message box", [] { Application->MessageBox("Text", "Caption", MB_OK | MB_ICONERROR); }},
+        {"save dialog", [] { ExecuteSaveDialog({"Save", "/tmp/page.pdf", {{"PDF document", "*.pdf"}}}); }},
+        {"print dialog", [] { PrintPage("Page", [](TCanvas&, TPageSize) {}); }},
+        {"save dialog, then a box before the window system answers",
+         [] {
+             ExecuteSaveDialog({"Save", "/tmp/page.pdf", {{"PDF document", "*.pdf"}}});
+             Application->MessageBox("The page was not saved.", "Save", MB_OK | MB_ICONERROR);
+         }},
+    };
+    for (const THolder& Holder : Holders) {
+        for (const TDialogCase& Dialog : Dialogs) {
+            SCOPED_TRACE(std::string(Dialog.Name) + " over " + Holder.Name);
+            Holder.Form->FocusControl(Holder.Control);
+            Driver.Pump();
+            ASSERT_TRUE(Holder.Control->Focused());
+            Dialog.Open();
+            Driver.Pump();
+            EXPECT_TRUE(Holder.Control->Focused());
+        }
     }
 }
 
