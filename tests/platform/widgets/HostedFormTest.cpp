@@ -108,7 +108,10 @@ protected:
     int Border() const { return Hosted->ClientOrigin().X; }
     int StripHeight() const { return Hosted->ClientOrigin().Y - Border(); }
     TPoint OnCaption() const { return OnFrame({40, Border() + StripHeight() / 2}); }
-    TPoint OnCloseBox() const { return OnFrame({Hosted->Width() - Border() - StripHeight() / 2, Border() + StripHeight() / 2}); }
+    TPoint OnCloseBox() const
+    {
+        return OnFrame({Hosted->Width() - Border() - StripHeight() / 2, Border() + StripHeight() / 2});
+    }
 
     TTestDriver Driver;
     std::vector<std::string> Journal;
@@ -224,8 +227,8 @@ TEST_F(HostedFormTest, PointerWatchNamesTheFormUnderThePointerAndItsClientPositi
         {"the host where a hidden hosted form stands", tgHost, {120, 90}, true},
     };
     std::vector<TPointerPlace> Reported;
-    Screen->OnPointerMove =
-        TEvent<void(const TPointerPlace&)>::FromCallable([&](const TPointerPlace& Place) { Reported.push_back(Place); });
+    Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>::FromCallable(
+        [&](const TPointerPlace& Place) { Reported.push_back(Place); });
     for (const TPointerCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         Hosted->SetVisible(!Case.HostedHidden);
@@ -386,7 +389,8 @@ TEST_F(HostedFormTest, DraggingItsTitleStripMovesItWithinTheHost)
     const int Right = Host->ClientWidth(), Bottom = Host->ClientHeight();
     const TDragCase Cases[] = {
         {"a short way", {Start.X + Grip.X + 30, Start.Y + Grip.Y + 20}, {Start.X + 30, Start.Y + 20}},
-        {"past the right and bottom edges", {Right - 5, Bottom - 5}, {Right - Hosted->Width(), Bottom - Hosted->Height()}},
+        {"past the right and bottom edges", {Right - 5, Bottom - 5},
+         {Right - Hosted->Width(), Bottom - Hosted->Height()}},
         {"past the left and top edges", {5, 5}, {0, 0}},
     };
     for (const TDragCase& Case : Cases) {
