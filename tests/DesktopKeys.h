@@ -5,6 +5,7 @@
 namespace DesktopKey {
 constexpr int Escape = 0x01000000;
 constexpr int Tab = 0x01000001;
+constexpr int Backtab = 0x01000002;  // Tab with Shift held, as the desktop sends it
 constexpr int Backspace = 0x01000003;
 constexpr int Return = 0x01000004;
 constexpr int Enter = 0x01000005;  // the keypad's

@@ -160,7 +160,9 @@ QWindow* TopmostFormWindowAt(TPoint Point)
     TCustomForm* Best = nullptr;
     for (int Index = 0; Index < Screen->FormCount(); ++Index) {
         TCustomForm* Form = Screen->Forms(Index);
-        if (!Form->Visible() || !Form->BoundsRect().Contains(Point))
+        // A form inside another stands in its host's client area, not on the screen; the pointer
+        // reaches it through the host's window.
+        if (!Form->Visible() || Form->HostForm() != nullptr || !Form->BoundsRect().Contains(Point))
             continue;
         auto Rank = [](TCustomForm* F) { return std::pair(F->FormStyle() == fsStayOnTop, F->StackingRank()); };
         if (Best == nullptr || Rank(Form) > Rank(Best))
@@ -380,6 +382,11 @@ std::string TTestDriver::TitleBarButtons(const TCustomForm* Form)
         if (!Custom || Flags.testFlag(Flag))
             Buttons += (Buttons.empty() ? "" : " ") + std::string(Name);
     return Buttons;
+}
+
+bool TTestDriver::OnScreen(const TWinControl* Control)
+{
+    return Control->Native() != nullptr && Control->Native()->Window->isVisible();
 }
 
 TCustomForm* TTestDriver::TransientOwner(const TCustomForm* Form)

@@ -83,6 +83,8 @@ public:
     // The buttons the window asks the window manager for in its title bar, in the order
     // "minimise", "maximise", "close", separated by spaces.
     static std::string TitleBarButtons(const TCustomForm* Form);
+    // Whether the control is on the screen now: its window shown, and every window holding it.
+    static bool OnScreen(const TWinControl* Control);
     // The form whose window this form's window is transient for (the window manager keeps it
     // above that one and minimises it with it), or nullptr.
     static TCustomForm* TransientOwner(const TCustomForm* Form);

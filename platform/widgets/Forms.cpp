@@ -25,6 +25,7 @@
 #include "platform/widgets/StdCtrls.h"
 #include "platform/widgets/Trace.h"
 #include "platform/widgets/WindowFrame_p.h"
+#include "platform/widgets/WidgetBinding_p.h"
 #include "platform/widgets/WindowOwner_p.h"
 
 namespace {
@@ -159,6 +160,10 @@ protected:
         const bool Escape = Event->key() == Qt::Key_Escape;
         TButton* Target = Enter || Escape ? FindButton(FForm, Enter) : nullptr;
         if (Target == nullptr) {
+            // A form shown inside another is a window of its own to the keyboard: its Enter and
+            // Esc never reach the buttons of the window around it.
+            if (Hosted() && (Enter || Escape))
+                return;
             QWidget::keyPressEvent(Event);
             return;
         }
@@ -212,10 +217,16 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner)
 TCustomForm::~TCustomForm()
 {
     MarkDestroying();
-    // The forms shown inside this one have their windows in its window, which goes now.
+    // The forms shown inside this one have their windows in its window, which goes now; they
+    // leave the screen with it instead of coming back as windows of their own.
     for (TCustomForm* Form : Screen->FForms)
-        if (Form->FHostForm == this)
+        if (Form->FHostForm == this) {
+            Form->Hide();
             Form->SetHostForm(nullptr);
+        }
+    // No one may take a form that is gone for the one under the pointer.
+    if (Screen->FPointerPlace.Form == this)
+        Screen->FPointerPlace = {};
     OnDestroy(this);
     if (FMenu != nullptr)
         FMenu->SetChangeHandler({});
@@ -613,6 +624,11 @@ void TCustomForm::WndProc(TMessage& Message)
         return;
     }
     FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
+    // The window's focus was last in a form shown inside this one: the toolkit gives it back there.
+    const TWinControl* WindowFocus = ControlOfWidget(Native()->Window->focusWidget());
+    const TCustomForm* FocusForm = WindowFocus != nullptr ? GetParentForm(WindowFocus) : nullptr;
+    if (FocusForm != nullptr && FocusForm->FHostForm == this)
+        return;
     if (FActive && FActiveControl != nullptr && FActiveControl->CanFocus() && !FActiveControl->Focused())
         FActiveControl->SetFocus();
 }

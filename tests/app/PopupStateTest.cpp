@@ -16,31 +16,6 @@ namespace {
 
 class PopupStateTest : public RunningProgram {
 protected:
-    // The state of the circle's group, read from the popup, its owner and the circles.
-    static std::string State(TBoardHighlight* Circle)
-    {
-        TPopupForm* Popup = PopupOf(Circle);
-        bool AllLit = true, NoneLit = true;
-        for (TBoardHighlight* Linked : Circle->LinkedCircles()) {
-            AllLit = AllLit && Linked->Lit();
-            NoneLit = NoneLit && !Linked->Lit();
-        }
-        const TPopupState Controlled = Popup != nullptr ? Popup->Highlight()->PopupState() : TPopupState::Closed;
-        if (Popup == nullptr || !Popup->Visible())
-            return NoneLit && Controlled == TPopupState::Closed ? "Closed" : "Closed but lit";
-        if (!AllLit)
-            return "Showing but unlit";
-        switch (Controlled) {
-        case TPopupState::Open:
-        case TPopupState::Travelling: return "Open";
-        case TPopupState::Held: return "Held";
-        case TPopupState::Pinned:
-        case TPopupState::Walking: return "Pinned";
-        case TPopupState::Closed: break;
-        }
-        return "Showing but closed";
-    }
-
     TWinControl* Button(TBoardHighlight* Circle, const char* Name) const
     {
         return dynamic_cast<TWinControl*>(PopupOf(Circle)->FindComponent(Name));

@@ -1,0 +1,467 @@
+// Forms shown inside another form's window: where they stand and paint, what the pointer watch
+// says of them, the keyboard kept among their own controls, their activation by the focus, the
+// title strip and close box they draw themselves, and either form destroyed first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/testing/TestDriver.h"
+#include "platform/widgets/StdCtrls.h"
+#include "tests/DesktopKeys.h"
+
+namespace {
+
+// A point written "x,y", so that a failure reads as a place.
+std::string Spot(TPoint Point)
+{
+    return std::to_string(Point.X) + "," + std::to_string(Point.Y);
+}
+
+// A form that notes each activation message in a journal, then handles it as any form does.
+class TJournalForm : public TForm {
+public:
+    TJournalForm(TComponent* AOwner, std::vector<std::string>& Journal) : TForm(AOwner), FJournal(Journal) {}
+    void WndProc(TMessage& Message) override
+    {
+        if (Message.Msg == WM_ACTIVATE)
+            FJournal.push_back((Message.WParam & 0xFFFF) == WA_INACTIVE ? "message inactive" : "message active");
+        TForm::WndProc(Message);
+    }
+
+private:
+    std::vector<std::string>& FJournal;
+};
+
+// A white host with an edit and its own default and cancel buttons along the bottom, and inside
+// it a red form with two edits and a default and a cancel button of its own.
+class HostedFormTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Driver.MovePointer({0, 0});
+        Host = std::make_unique<TForm>(nullptr);
+        Host->SetBounds(40, 30, 420, 320);
+        Host->SetColor(clWhite);
+        HostEdit = Add<TEdit>(Host.get(), "HostEdit", Bounds(10, 250, 80, 21));
+        auto* HostOk = Add<TButton>(Host.get(), "HostOk", Bounds(100, 250, 75, 25));
+        HostOk->SetDefault(true);
+        auto* HostCancel = Add<TButton>(Host.get(), "HostCancel", Bounds(190, 250, 75, 25));
+        HostCancel->SetCancel(true);
+
+        Hosted = std::make_unique<TJournalForm>(nullptr, Journal);
+        Hosted->SetHostForm(Host.get());
+        Hosted->SetCaption("Inside");
+        Hosted->SetColor(clRed);
+        Hosted->SetBounds(60, 40, 220, 170);
+        Hosted->OnActivate = TNotifyEvent::FromCallable([this](TObject*) { Journal.push_back("OnActivate"); });
+        Hosted->OnDeactivate = TNotifyEvent::FromCallable([this](TObject*) { Journal.push_back("OnDeactivate"); });
+        First = Add<TEdit>(Hosted.get(), "First", Bounds(10, 10, 80, 21));
+        Second = Add<TEdit>(Hosted.get(), "Second", Bounds(10, 40, 80, 21));
+        Ok = Add<TButton>(Hosted.get(), "Ok", Bounds(10, 100, 60, 25));
+        Ok->SetDefault(true);
+        Cancel = Add<TButton>(Hosted.get(), "Cancel", Bounds(80, 100, 60, 25));
+        Cancel->SetCancel(true);
+
+        Host->Show();
+        Hosted->Show();
+        Driver.Pump();
+    }
+    void TearDown() override
+    {
+        Screen->OnPointerMove.Clear();
+        Hosted.reset();
+        Host.reset();
+    }
+
+    template <class T>
+    T* Add(TForm* Form, const char* Name, TRect Where)
+    {
+        auto* Control = new T(Form);
+        Control->SetName(Name);
+        Control->SetParent(Form);
+        Control->SetBounds(Where.Left, Where.Top, Where.Width(), Where.Height());
+        if constexpr (std::is_same_v<T, TButton>)
+            Control->OnClick = TNotifyEvent::FromCallable([this, Name](TObject*) { Clicked.push_back(Name); });
+        return Control;
+    }
+
+    // The name of the control of either form that has the keyboard focus.
+    std::string FocusedName() const
+    {
+        for (const TForm* Form : {static_cast<TForm*>(Host.get()), static_cast<TForm*>(Hosted.get())})
+            for (int Index = 0; Index < Form->ControlCount(); ++Index)
+                if (auto* Control = dynamic_cast<TWinControl*>(Form->Controls(Index)); Control && Control->Focused())
+                    return Control->Name();
+        return "none";
+    }
+
+    // A point of the hosted form's frame, in its own frame's coordinates, on the screen.
+    TPoint OnFrame(TPoint Point) const
+    {
+        return Host->ClientToScreen({Hosted->Left() + Point.X, Hosted->Top() + Point.Y});
+    }
+    // The width of the border, and the height of the title strip inside it.
+    int Border() const { return Hosted->ClientOrigin().X; }
+    int StripHeight() const { return Hosted->ClientOrigin().Y - Border(); }
+    TPoint OnCaption() const { return OnFrame({40, Border() + StripHeight() / 2}); }
+    TPoint OnCloseBox() const
+    {
+        return OnFrame({Hosted->Width() - Border() - StripHeight() / 2, Border() + StripHeight() / 2});
+    }
+
+    TTestDriver Driver;
+    std::vector<std::string> Journal;
+    std::vector<std::string> Clicked;
+    std::unique_ptr<TForm> Host;
+    std::unique_ptr<TJournalForm> Hosted;
+    TEdit* HostEdit{nullptr};
+    TEdit* First{nullptr};
+    TEdit* Second{nullptr};
+    TButton* Ok{nullptr};
+    TButton* Cancel{nullptr};
+};
+
+}  // namespace
+
+// Left and Top place the frame in the host's client area, and Width and Height are the frame's:
+// the client area is what is left inside the border and below the title strip.
+TEST_F(HostedFormTest, StandsInTheHostsClientAreaWithItsFrameInsideItsSize)
+{
+    const int Edge = Border();
+    ASSERT_GT(Edge, 0);
+    ASSERT_GT(StripHeight(), 10) << "a title strip holds the caption";
+    EXPECT_EQ(Hosted->ClientWidth(), Hosted->Width() - 2 * Edge);
+    EXPECT_EQ(Hosted->ClientHeight(), Hosted->Height() - Hosted->ClientOrigin().Y - Edge);
+    EXPECT_EQ(Spot(Hosted->ClientToScreen({0, 0})),
+              Spot(Host->ClientToScreen({Hosted->Left() + Edge, Hosted->Top() + Hosted->ClientOrigin().Y})));
+
+    enum TShows { shHostedClient, shHost, shFrame };
+    struct TProbe {
+        const char* Name;
+        TPoint At;  // in the host's client area
+        TShows Shows;
+    };
+    const TRect Frame = Hosted->BoundsRect();
+    const int ClientTop = Frame.Top + Hosted->ClientOrigin().Y;
+    const TProbe Probes[] = {
+        {"the client area's first pixel", {Frame.Left + Edge, ClientTop}, shHostedClient},
+        {"the client area's last pixel", {Frame.Right - Edge - 1, Frame.Bottom - Edge - 1}, shHostedClient},
+        {"the left border", {Frame.Left, ClientTop + 5}, shFrame},
+        {"the right border", {Frame.Right - 1, ClientTop + 5}, shFrame},
+        {"the bottom border", {Frame.Left + 150, Frame.Bottom - 1}, shFrame},
+        {"the title strip", {Frame.Left + 150, Frame.Top + Edge + 2}, shFrame},
+        {"left of the frame", {Frame.Left - 1, ClientTop + 5}, shHost},
+        {"right of the frame", {Frame.Right, ClientTop + 5}, shHost},
+        {"above the frame", {Frame.Left + 150, Frame.Top - 1}, shHost},
+        {"below the frame", {Frame.Left + 150, Frame.Bottom}, shHost},
+    };
+    auto Image = Driver.Grab(Host.get());
+    for (const TProbe& Probe : Probes) {
+        SCOPED_TRACE(Probe.Name);
+        const TColor Pixel = Image->Pixel(Probe.At);
+        switch (Probe.Shows) {
+        case shHostedClient: EXPECT_EQ(Pixel, clRed); break;
+        case shHost: EXPECT_EQ(Pixel, clWhite); break;
+        case shFrame:
+            EXPECT_NE(Pixel, clRed);
+            EXPECT_NE(Pixel, clWhite);
+            break;
+        }
+    }
+}
+
+// Steps: H hides the host, S shows it, h hides the hosted form, s shows it.
+TEST_F(HostedFormTest, IsOnTheScreenOnlyWhileItAndItsHostAreShown)
+{
+    struct TVisibilityCase {
+        const char* Name;
+        const char* Steps;
+        bool OnScreen;
+    };
+    const TVisibilityCase Cases[] = {
+        {"shown in a shown host", "", true},
+        {"hidden", "h", false},
+        {"hidden with its host", "H", false},
+        {"back with its host", "HS", true},
+        {"hidden stays hidden when the host comes back", "hHS", false},
+        {"shown while the host is hidden waits for it", "Hhs", false},
+        {"shown while the host was hidden, then the host", "HhsS", true},
+    };
+    for (const TVisibilityCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Host->Show();
+        Hosted->Show();
+        Driver.Pump();
+        for (const char* Step = Case.Steps; *Step != '\0'; ++Step) {
+            TForm* Form = *Step == 'H' || *Step == 'S' ? Host.get() : Hosted.get();
+            Form->SetVisible(*Step == 'S' || *Step == 's');
+            Driver.Pump();
+        }
+        EXPECT_EQ(TTestDriver::OnScreen(Hosted.get()), Case.OnScreen);
+        EXPECT_EQ(TTestDriver::OnScreen(First), Case.OnScreen);
+        EXPECT_EQ(Hosted->HostForm(), Host.get());
+    }
+}
+
+// The pointer watch names the form under the pointer, a form inside another counting as itself,
+// and the position in that form's client area, also on its frame, above the client area.
+TEST_F(HostedFormTest, PointerWatchNamesTheFormUnderThePointerAndItsClientPosition)
+{
+    enum TTarget { tgHost, tgHosted };
+    struct TPointerCase {
+        const char* Name;
+        TTarget Target;
+        TPoint Client;
+        bool HostedHidden;
+    };
+    const TPointerCase Cases[] = {
+        {"the hosted form's client area", tgHosted, {150, 20}, false},
+        {"an edit on the hosted form", tgHosted, {20, 15}, false},
+        {"the hosted form's title strip", tgHosted, {30, -6}, false},
+        {"the host beside the hosted form", tgHost, {5, 5}, false},
+        {"an edit on the host", tgHost, {20, 255}, false},
+        {"the host where a hidden hosted form stands", tgHost, {120, 90}, true},
+    };
+    std::vector<TPointerPlace> Reported;
+    Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>::FromCallable(
+        [&](const TPointerPlace& Place) { Reported.push_back(Place); });
+    for (const TPointerCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->SetVisible(!Case.HostedHidden);
+        Driver.MovePointerTo(Host.get(), {Host->ClientWidth() - 3, 3});
+        Reported.clear();
+        TForm* Target = Case.Target == tgHost ? Host.get() : static_cast<TForm*>(Hosted.get());
+        Driver.MovePointerTo(Target, Case.Client);
+        ASSERT_FALSE(Reported.empty());
+        EXPECT_EQ(Reported.back().Form, Target);
+        EXPECT_EQ(Spot(Reported.back().Position), Spot(Case.Client));
+        EXPECT_EQ(Screen->PointerPlace().Form, Target);
+    }
+}
+
+// Like a window of its own, a form inside another keeps Tab and Shift+Tab among its controls.
+TEST_F(HostedFormTest, TabAndShiftTabCycleAmongItsOwnControls)
+{
+    struct TTabCase {
+        const char* Name;
+        int Key;
+        unsigned Modifiers;
+        std::vector<std::string> Visits;
+    };
+    const TTabCase Cases[] = {
+        {"Tab", DesktopKey::Tab, kmNone, {"Second", "Ok", "Cancel", "First", "Second"}},
+        {"Shift+Tab", DesktopKey::Backtab, kmShift, {"Cancel", "Ok", "Second", "First", "Cancel"}},
+    };
+    for (const TTabCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->FocusControl(First);
+        Driver.Pump();
+        ASSERT_EQ(FocusedName(), "First");
+        std::vector<std::string> Visits;
+        for (std::size_t Press = 0; Press < Case.Visits.size(); ++Press) {
+            Driver.PressKey(Case.Key, "\t", Case.Modifiers);
+            Visits.push_back(FocusedName());
+        }
+        EXPECT_EQ(Visits, Case.Visits);
+    }
+}
+
+// The focus entering a form inside another is its activation: WM_ACTIVATE and OnActivate once
+// as it enters, WM_ACTIVATE and OnDeactivate once as it leaves, for the host or for another
+// window, whose activation the toolkit reports to the host's window as well.
+TEST_F(HostedFormTest, FocusEnteringAndLeavingActivatesAndDeactivatesItOnce)
+{
+    TForm Other(nullptr);
+    Other.SetBounds(480, 30, 200, 100);
+    auto* OtherEdit = new TEdit(&Other);
+    OtherEdit->SetParent(&Other);
+    Other.Show();
+    Driver.Pump();
+    struct TActivationCase {
+        const char* Name;
+        bool ByClick;
+        TWinControl* Away;
+    };
+    const TActivationCase Cases[] = {
+        {"clicked, from the host", true, HostEdit},
+        {"focused from code, from the host", false, HostEdit},
+        {"focused from code, from another window", false, OtherEdit},
+    };
+    const std::vector<std::string> Activated{"OnActivate", "message active"};
+    const std::vector<std::string> Deactivated{"OnDeactivate", "message inactive"};
+    auto Sorted = [](std::vector<std::string> Lines) {
+        std::sort(Lines.begin(), Lines.end());
+        return Lines;
+    };
+    auto FocusAway = [](TWinControl* Away) {
+        GetParentForm(Away)->FocusControl(Away);
+    };
+    for (const TActivationCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Host->FocusControl(HostEdit);
+        FocusAway(Case.Away);
+        Driver.Pump();
+        Journal.clear();
+        if (Case.ByClick)
+            Driver.ClickControl(Second);
+        else
+            Hosted->FocusControl(Second);
+        Driver.Pump();
+        ASSERT_TRUE(Second->Focused());
+        EXPECT_EQ(Sorted(Journal), Activated);
+        EXPECT_TRUE(Hosted->Active());
+        Journal.clear();
+        if (Case.ByClick)
+            Driver.ClickControl(Case.Away);
+        else
+            FocusAway(Case.Away);
+        Driver.Pump();
+        ASSERT_TRUE(Case.Away->Focused());
+        EXPECT_EQ(Sorted(Journal), Deactivated);
+        EXPECT_FALSE(Hosted->Active());
+    }
+}
+
+// Esc and Enter that no control takes go to the cancel and default buttons of the form they
+// were typed in, never on to the host's, as between two windows.
+TEST_F(HostedFormTest, EscAndEnterClickTheButtonsOfTheFormTheyAreTypedIn)
+{
+    struct TKeyCase {
+        const char* Name;
+        bool InHost;
+        bool HostedButtons;
+        int Key;
+        const char* Text;
+        std::vector<std::string> Clicked;
+    };
+    const TKeyCase Cases[] = {
+        {"Esc in the hosted form", false, true, DesktopKey::Escape, "\x1b", {"Cancel"}},
+        {"Enter in the hosted form", false, true, DesktopKey::Return, "\r", {"Ok"}},
+        {"Esc in a hosted form without a cancel button", false, false, DesktopKey::Escape, "\x1b", {}},
+        {"Enter in a hosted form without a default button", false, false, DesktopKey::Return, "\r", {}},
+        {"Esc in the host", true, true, DesktopKey::Escape, "\x1b", {"HostCancel"}},
+        {"Enter in the host", true, true, DesktopKey::Return, "\r", {"HostOk"}},
+    };
+    for (const TKeyCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Ok->SetDefault(Case.HostedButtons);
+        Cancel->SetCancel(Case.HostedButtons);
+        if (Case.InHost)
+            Host->FocusControl(HostEdit);
+        else
+            Hosted->FocusControl(Second);
+        Driver.Pump();
+        Clicked.clear();
+        Driver.PressKey(Case.Key, Case.Text, kmNone);
+        EXPECT_EQ(Clicked, Case.Clicked);
+    }
+}
+
+// The close box closes the form as a window manager's does, through OnClose; the rest of the
+// title strip does not.
+TEST_F(HostedFormTest, ItsCloseBoxClosesItAndItsCaptionDoesNot)
+{
+    int Closes = 0;
+    Hosted->OnClose = TCloseEvent::FromCallable([&](TObject*, TCloseAction&) { ++Closes; });
+    Driver.Click(OnCaption());
+    EXPECT_EQ(Closes, 0);
+    EXPECT_TRUE(Hosted->Visible());
+    Driver.Click(OnCloseBox());
+    EXPECT_EQ(Closes, 1);
+    EXPECT_FALSE(Hosted->Visible());
+    EXPECT_FALSE(TTestDriver::OnScreen(Hosted.get()));
+}
+
+// Dragged by its title strip, the form follows the pointer, and stops at the host's edges.
+TEST_F(HostedFormTest, DraggingItsTitleStripMovesItWithinTheHost)
+{
+    struct TDragCase {
+        const char* Name;
+        TPoint PointerTo;  // in the host's client area
+        TPoint Expected;   // the frame's place there
+    };
+    const TPoint Start{Hosted->Left(), Hosted->Top()};
+    const TPoint Grip{40, Border() + StripHeight() / 2};
+    const int Right = Host->ClientWidth(), Bottom = Host->ClientHeight();
+    const TDragCase Cases[] = {
+        {"a short way", {Start.X + Grip.X + 30, Start.Y + Grip.Y + 20}, {Start.X + 30, Start.Y + 20}},
+        {"past the right and bottom edges", {Right - 5, Bottom - 5},
+         {Right - Hosted->Width(), Bottom - Hosted->Height()}},
+        {"past the left and top edges", {5, 5}, {0, 0}},
+    };
+    for (const TDragCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->SetBounds(Start.X, Start.Y, Hosted->Width(), Hosted->Height());
+        Driver.Pump();
+        const TPoint From = OnFrame(Grip), To = Host->ClientToScreen(Case.PointerTo);
+        Driver.MovePointer(From);
+        Driver.Press(From);
+        Driver.MovePointer(To);
+        Driver.Release(To);
+        EXPECT_EQ(Spot({Hosted->Left(), Hosted->Top()}), Spot(Case.Expected));
+        EXPECT_EQ(Spot(Hosted->ClientToScreen({0, 0})),
+                  Spot(Host->ClientToScreen({Hosted->Left() + Border(), Hosted->Top() + Hosted->ClientOrigin().Y})))
+            << "the window moved where the form says it is";
+    }
+}
+
+// Either form may go first. The host's going leaves the form it showed whole, a form of its own
+// again and off the screen, so that using it or deleting it then touches nothing freed; and no
+// one is left holding a form that is gone as the one under the pointer.
+TEST(HostedForms, EitherFormMayBeDestroyedFirst)
+{
+    struct TTeardownCase {
+        const char* Name;
+        bool HostFirst;
+        bool OwnedByHost;
+    };
+    const TTeardownCase Cases[] = {
+        {"the host first", true, false},
+        {"the hosted form first", false, false},
+        {"the host, which owns the hosted form", true, true},
+    };
+    TTestDriver Driver;
+    const int FormsBefore = Screen->FormCount();
+    for (const TTeardownCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Driver.MovePointer({0, 0});
+        auto* Host = new TForm(nullptr);
+        Host->SetBounds(40, 30, 420, 320);
+        auto* Hosted = new TForm(Case.OwnedByHost ? Host : nullptr);
+        Hosted->SetHostForm(Host);
+        Hosted->SetBounds(60, 40, 220, 170);
+        auto* Edit = new TEdit(Hosted);
+        Edit->SetParent(Hosted);
+        Host->Show();
+        Hosted->Show();
+        Driver.Pump();
+        Hosted->FocusControl(Edit);
+        Driver.MovePointerTo(Hosted, {30, 30});
+        ASSERT_EQ(Screen->PointerPlace().Form, Hosted);
+        if (Case.HostFirst) {
+            delete Host;
+            Driver.Pump();
+            if (!Case.OwnedByHost) {
+                EXPECT_EQ(Hosted->HostForm(), nullptr);
+                EXPECT_FALSE(TTestDriver::OnScreen(Hosted)) << "no window of its own pops up as the host goes";
+                Hosted->Show();
+                Driver.Pump();
+                EXPECT_TRUE(TTestDriver::OnScreen(Edit));
+                delete Hosted;
+            }
+        } else {
+            delete Hosted;
+            Driver.Pump();
+            Driver.MovePointerTo(Host, {35, 35});
+            EXPECT_EQ(Screen->PointerPlace().Form, Host);
+            delete Host;
+        }
+        Driver.Pump();
+        EXPECT_EQ(Screen->FormCount(), FormsBefore);
+        EXPECT_EQ(Screen->PointerPlace().Form, nullptr) << "the form under the pointer is gone";
+    }
+}
