@@ -13,6 +13,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
+# On a Wayland desktop the toolkit's Wayland plugin lets the programs run natively (their popups
+# inside the main window); without it they run through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_KT-VARNE-SETTINGS_PACKAGE_NAME kt-varne-settings)
 set(CPACK_COMPONENT_KT-VARNE-SETTINGS_DESCRIPTION
     "settings program of the KT-VARNE PC/104 board\n Shows the board's photograph with its jumper areas and keeps drawn jumpers in step with the base address, interrupt level and input filters.")

@@ -37,6 +37,8 @@ for name in kt-varne-settings kt-solan-settings; do
     depends=$(dpkg-deb --field "$deb" Depends)
     grep -q 'libqt6widgets6' <<<"$depends" || fail "$name: dependencies lack the toolkit: $depends"
     grep -q 'libturbojpeg0' <<<"$depends" || fail "$name: dependencies lack the JPEG decoder: $depends"
+    recommends=$(dpkg-deb --field "$deb" Recommends)
+    grep -q 'qt6-wayland' <<<"$recommends" || fail "$name: does not recommend the Wayland plugin: $recommends"
 
     root="$scratch/root-$name"
     dpkg -x "$deb" "$root"
