@@ -11,8 +11,13 @@
 
 long DifferingPixels(QWidget* Window)
 {
-    QImage Shown = Window->screen()->grabWindow(Window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    QImage Fresh = Window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return DifferingPixels(Window->screen()->grabWindow(Window->winId()).toImage(), Window);
+}
+
+long DifferingPixels(const QImage& ShownImage, QWidget* Widget)
+{
+    const QImage Shown = ShownImage.convertToFormat(QImage::Format_RGB32);
+    const QImage Fresh = Widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
     if (Shown.size() != Fresh.size())
         return long(Fresh.width()) * Fresh.height();
     long Count = 0;

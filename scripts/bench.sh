@@ -17,6 +17,13 @@ run "$build/bench/startup_bench" "$build/bench/first_paint_settings" "$build/ben
     "$build/bench/first_paint_bare"
 run "$build/bench/paired_decode_bench" "$build/bench/decode_once"
 run "$build/bench/popup_bench" "$build/bench/popup_probe"
+# The popup again on a headless Wayland compositor of its own, where it is shown inside the main
+# window; skipped, with the reason, where no such session can start.
+if command -v python3 >/dev/null; then
+    run python3 -B "$(dirname "$0")/../bench/wayland_popup_bench.py" "$build/bench/popup_probe"
+else
+    echo "wayland popup: skipped: python3 not found"
+fi
 run "$build/bench/decode_bench"
 run "$build/bench/paint_cost_bench"
 run "$build/bench/layout_read_bench"
