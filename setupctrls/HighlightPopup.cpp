@@ -46,7 +46,7 @@ constexpr int PictureGap = 38;
 // Between a popup and the pinned one it is placed beside.
 constexpr int PopupGap = 8;
 // What a title bar holds beside the title: the window's icon, up to three buttons, their margins.
-constexpr int TitleBarExtras = 96;
+constexpr int TitleBarExtras = 112;
 // How long a pointer on its way to the popup may go without getting nearer.
 constexpr unsigned TravelPatience = 500;
 constexpr std::uintptr_t TravelTimerId = 1;
@@ -242,7 +242,7 @@ void TBoardHighlight::BuildPopup()
     Popup->SetCaption(FPlainTitle);
     // Wide enough that a title bar shows the whole title beside its icon and buttons, in the
     // bolder type title bars use.
-    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 6 / 5 + TitleBarExtras;
+    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 3 / 2 + TitleBarExtras;
     const int OuterWidth = std::max({MinimumWidth, Popup->Width(), TitleWidth});
     const int OuterHeight = std::max(MinimumHeight, Popup->Height());
     Popup->SetBounds(Popup->Left(), Popup->Top(), OuterWidth, OuterHeight);
