@@ -126,8 +126,6 @@ private:
     // pinned elsewhere, and the picture's circles.
     std::vector<TRect> PinnedPlaces() const;
     std::vector<TRect> CirclePlaces() const;
-    // What the popup's place is kept relative to: the main window, or nothing inside it.
-    TPoint PlaceAnchor() const;
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     // Gives the popup's controller one event and carries out the state it moves to.
@@ -179,9 +177,6 @@ private:
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
     TPopupController FController;
-    // Where the popup was last placed, from PlaceAnchor; a popup found elsewhere was moved by
-    // the user.
-    TPoint FPlacedOffset;
     // Where the trace last saw the circle in its window's surface.
     TPoint FTracedPlace{-1, -1};
     // Carries the timers that end a travel making no progress and a walk whose next popup never

@@ -46,7 +46,7 @@ constexpr int PictureGap = 38;
 // Between a popup and the pinned one it is placed beside.
 constexpr int PopupGap = 8;
 // What a title bar holds beside the title: the window's icon, up to three buttons, their margins.
-constexpr int TitleBarExtras = 112;
+constexpr int TitleBarExtras = 70;
 // How long a pointer on its way to the popup may go without getting nearer.
 constexpr unsigned TravelPatience = 500;
 constexpr std::uintptr_t TravelTimerId = 1;
@@ -241,8 +241,8 @@ void TBoardHighlight::BuildPopup()
 
     Popup->SetCaption(FPlainTitle);
     // Wide enough that a title bar shows the whole title beside its icon and buttons, in the
-    // bolder type title bars use.
-    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 3 / 2 + TitleBarExtras;
+    // larger, bolder type title bars use (measured against openbox's).
+    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 2 + TitleBarExtras;
     const int OuterWidth = std::max({MinimumWidth, Popup->Width(), TitleWidth});
     const int OuterHeight = std::max(MinimumHeight, Popup->Height());
     Popup->SetBounds(Popup->Left(), Popup->Top(), OuterWidth, OuterHeight);
@@ -307,26 +307,14 @@ std::vector<TRect> TBoardHighlight::CirclePlaces() const
     return Found;
 }
 
-TPoint TBoardHighlight::PlaceAnchor() const
-{
-    if (FPopup->HostForm() != nullptr)
-        return {0, 0};
-    const TCustomForm* Form = GetParentForm(this);
-    return Form != nullptr ? TPoint{Form->Left(), Form->Top()} : TPoint{0, 0};
-}
-
 void TBoardHighlight::ShowPlaced()
 {
     TPopupForm* Popup = FPopup;
     // A popup the user has moved stays where it was put; any other opens beside the picture as
     // the picture stands now.
-    const TPoint Anchor = PlaceAnchor();
-    const TPoint Offset{Popup->Left() - Anchor.X, Popup->Top() - Anchor.Y};
-    const bool MovedByUser = FPopupShownBefore && Offset != FPlacedOffset;
-    const TRect Place = MovedByUser ? Popup->BoundsRect() : PopupPlace();
-    Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
-    if (!MovedByUser)
-        FPlacedOffset = {Place.Left - Anchor.X, Place.Top - Anchor.Y};
+    const TRect Place = FPopupShownBefore && Popup->MovedByUser() ? Popup->BoundsRect() : PopupPlace();
+    if (Place != Popup->BoundsRect())
+        Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
     // The controller sees the place in the picture's coordinates, where the pointer's moves on
     // the picture arrive: for a popup inside the main window, from the window's own layout.
     const TPoint Picture = Popup->HostForm() != nullptr ? OriginInForm(Parent()) : Parent()->ClientToScreen({0, 0});

@@ -15,3 +15,9 @@ void TPopupForm::WndProc(TMessage& Message)
         FHighlight->SetPopupActive((Message.WParam & 0xFFFF) != WA_INACTIVE, true);
     Message.Result = 0;
 }
+
+void TPopupForm::SetBounds(int Left, int Top, int Width, int Height)
+{
+    TForm::SetBounds(Left, Top, Width, Height);
+    FPlaced = {this->Left(), this->Top()};
+}

@@ -20,9 +20,14 @@ public:
     // WM_ACTIVATE updates the circles' look and stops there, so the popup never counts itself
     // as the active form.
     void WndProc(TMessage& Message) override;
+    // Every place the program gives the popup goes through here; any other move is the user's.
+    void SetBounds(int Left, int Top, int Width, int Height) override;
+    // Whether the user has moved the popup since the program last placed it.
+    bool MovedByUser() const { return TPoint{Left(), Top()} != FPlaced; }
 
     TStatusBar* PopupStatus{nullptr};
 
 private:
     TBoardHighlight* FHighlight{nullptr};
+    TPoint FPlaced;
 };

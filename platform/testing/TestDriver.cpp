@@ -453,6 +453,15 @@ void TTestDriver::ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHei
     Pump();
 }
 
+void TTestDriver::DragWindow(TCustomForm* Form, TPoint Step)
+{
+    // The window system moves the native window and the form learns it from the move, as from
+    // a drag of its title bar; nothing of the program places it.
+    QWidget* Window = Form->Native()->Window.get();
+    Window->move(Window->pos() + QPoint(Step.X, Step.Y));
+    Pump();
+}
+
 std::unique_ptr<TBitmap> TTestDriver::Grab(TWinControl* Control)
 {
     Pump();

@@ -69,6 +69,8 @@ public:
     void ClickCloseBox(TCustomForm* Form);
     // Resizes a window's client area as a person dragging its frame would.
     void ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight);
+    // Moves a window by Step as a person dragging its title bar would.
+    void DragWindow(TCustomForm* Form, TPoint Step);
 
     // The window's image as it is on screen now: frame-less, menu bar included for forms.
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);

@@ -97,12 +97,12 @@ protected:
             TBridged<QWidget>::mouseMoveEvent(Event);
             return;
         }
-        // Dragged by its title strip, and kept inside the window that shows it.
+        // Dragged by its title strip, and kept inside the window that shows it: moved as a window
+        // manager moves a window, which the form learns from the move.
         const QPoint To = mapToParent(Event->position().toPoint()) - FDragFrom;
         const QWidget* Host = parentWidget();
-        const int Left = std::clamp(To.x(), 0, std::max(0, Host->width() - width()));
-        const int Top = std::clamp(To.y(), 0, std::max(0, Host->height() - height()));
-        Guarded([this, Left, Top] { FForm->SetBounds(Left, Top, FForm->Width(), FForm->Height()); });
+        move(std::clamp(To.x(), 0, std::max(0, Host->width() - width())),
+             std::clamp(To.y(), 0, std::max(0, Host->height() - height())));
     }
     void mouseReleaseEvent(QMouseEvent* Event) override
     {

@@ -160,6 +160,36 @@ TEST_F(PopupTest, WithoutAPanelDoneHasTheFocusBelowThePicture)
     EXPECT_EQ(Panel->Parent(), Form) << "a panel nobody named stays where it is";
 }
 
+// A popup opens beside the picture as the picture stands at that opening, wherever the picture or
+// its window has gone since; one the user has moved opens where it was put.
+TEST_F(PopupTest, EachOpeningFollowsThePictureUnlessTheUserMovedThePopup)
+{
+    Circle->SetRadioPanel(Panel);
+    TPopupForm* Popup = Open();
+    const TRect First = Popup->BoundsRect();
+    Popup->Close();
+
+    Board->SetBounds(Board->Left() + 50, Board->Top() + 30, Board->Width(), Board->Height());
+    Open();
+    EXPECT_EQ(Popup->Left(), First.Left + 50) << "the picture moved in its window";
+    EXPECT_EQ(Popup->Top(), First.Top + 30);
+    Popup->Close();
+
+    Form->SetBounds(Form->Left() + 12, Form->Top() + 7, Form->Width(), Form->Height());
+    Driver.Pump();
+    Open();
+    EXPECT_EQ(Popup->Left(), First.Left + 62) << "the window moved on the screen";
+    EXPECT_EQ(Popup->Top(), First.Top + 37);
+
+    Driver.DragWindow(Popup, {-90, 40});
+    const TPoint Put{Popup->Left(), Popup->Top()};
+    EXPECT_EQ(Put, (TPoint{First.Left + 62 - 90, First.Top + 37 + 40}));
+    Popup->Close();
+    Board->SetBounds(Board->Left() - 50, Board->Top() - 30, Board->Width(), Board->Height());
+    Open();
+    EXPECT_EQ((TPoint{Popup->Left(), Popup->Top()}), Put) << "moved by the user, it stays where it was put";
+}
+
 TEST_F(PopupTest, ClampedToEachScreenEdge)
 {
     struct TClampCase {
