@@ -161,6 +161,14 @@ class Desktop:
             raise CheckFailed('%s: %s never became %s; its states since: %s'
                               % (doing, ident, state, states(self.program.events(since), ident)))
 
+    def require_place(self, ident, since, state):
+        """The popup's outer rectangle, from the trace's "at" line since the mark."""
+        self.program.wait_for(lambda events: last_place(events, ident), REACTION, since)
+        place = last_place(self.program.events(since), ident)
+        if place is None:
+            raise CheckFailed('%s %s but the trace gives no "at" rectangle for it' % (ident, state))
+        return place
+
     def require_no_urgent(self, after, settle=0.5):
         """No window asks for attention, over a short while (an activation request is answered late)."""
         deadline = time.monotonic() + settle
@@ -221,10 +229,7 @@ def travel_to_popup(desktop):
     mark = desktop.program.mark()
     desktop.move(circle.centre)
     desktop.require_state(ident, 'open', mark, 'pointing at the circle')
-    desktop.program.wait_for(lambda events: last_place(events, ident), REACTION, mark)
-    place = last_place(desktop.program.events(mark), ident)
-    if place is None:
-        raise CheckFailed('%s opened but the trace gives no "at" rectangle for it' % ident)
+    place = desktop.require_place(ident, mark, 'opened')
     desktop.glide(place.centre, 15)
     desktop.wait_state(ident, 'held', mark)
     seen = states(desktop.program.events(mark), ident)
@@ -284,10 +289,7 @@ def walk_on(desktop, ident, circle):
     mark = desktop.program.mark()
     desktop.click(circle.centre)
     desktop.require_state(ident, 'pinned', mark, 'clicking the circle')
-    desktop.program.wait_for(lambda events: last_place(events, ident), REACTION, mark)
-    place = last_place(desktop.program.events(mark), ident)
-    if place is None:
-        raise CheckFailed('%s pinned but the trace gives no "at" rectangle for it' % ident)
+    place = desktop.require_place(ident, mark, 'pinned')
     walked = desktop.program.mark()
     desktop.click(next_button(place))
     others = {name for name, _ in desktop.circles if name != ident}
