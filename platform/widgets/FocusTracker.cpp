@@ -19,6 +19,8 @@ class TFocusTracker {
 public:
     static void FocusMoved(QWidget* Now)
     {
+        if (FQuiet > 0)
+            return;
         TWinControl* Control = Now ? ControlOfWidget(Now) : nullptr;
         TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
         if (Form == nullptr)
@@ -94,7 +96,10 @@ private:
         return Result;
     }
 
+    friend class TQuietFocus;
     static inline TCustomForm* FFocusForm{nullptr};
+    // How many TQuietFocus live now.
+    static inline int FQuiet{0};
 };
 
 void TrackFocus(QWidget* Now)
@@ -110,4 +115,14 @@ void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control)
 void ForgetFocus(TWinControl* Control)
 {
     TFocusTracker::Forget(Control);
+}
+
+TQuietFocus::TQuietFocus()
+{
+    ++TFocusTracker::FQuiet;
+}
+
+TQuietFocus::~TQuietFocus()
+{
+    --TFocusTracker::FQuiet;
 }

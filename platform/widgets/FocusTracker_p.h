@@ -12,3 +12,13 @@ void TrackFocus(QWidget* Now);
 // Raises OnEnter and OnExit as a focus move to Control would, and makes it the form's active
 // control, without moving the toolkit's focus or activating the window.
 void EnterWithoutFocus(TCustomForm* Form, TWinControl* Control);
+
+// While one lives, the toolkit's focus moves raise nothing: a window taking itself apart moves
+// the focus out of the forms it showed, whose handlers may belong to the window going.
+class TQuietFocus {
+public:
+    TQuietFocus();
+    ~TQuietFocus();
+    TQuietFocus(const TQuietFocus&) = delete;
+    TQuietFocus& operator=(const TQuietFocus&) = delete;
+};

@@ -218,12 +218,16 @@ TCustomForm::~TCustomForm()
 {
     MarkDestroying();
     // The forms shown inside this one have their windows in its window, which goes now; they
-    // leave the screen with it instead of coming back as windows of their own.
-    for (TCustomForm* Form : Screen->FForms)
-        if (Form->FHostForm == this) {
-            Form->Hide();
-            Form->SetHostForm(nullptr);
-        }
+    // leave the screen with it instead of coming back as windows of their own, quietly, since
+    // their handlers may be this form's.
+    {
+        const TQuietFocus Quiet;
+        for (TCustomForm* Form : Screen->FForms)
+            if (Form->FHostForm == this) {
+                Form->Hide();
+                Form->SetHostForm(nullptr);
+            }
+    }
     // No one may take a form that is gone for the one under the pointer.
     if (Screen->FPointerPlace.Form == this)
         Screen->FPointerPlace = {};
