@@ -79,26 +79,15 @@ bool AllDigits(std::string_view Word)
     return !Word.empty() && std::all_of(Word.begin(), Word.end(), [](char C) { return C >= '0' && C <= '9'; });
 }
 
-// Which ISA interrupt a line of /proc/interrupts stands for, or -1. Linux keeps numbers 0 to 15
-// for the ISA interrupts. A legacy controller ("XT-PIC") is driven by them directly. An I/O
-// APIC line of a recent kernel names its pin ("IO-APIC 2-edge timer" is ISA interrupt 0 on pin
-// 2): an edge-triggered pin below 16 is that ISA line, and so is a level-triggered one with its
-// own number, the ACPI interrupt "9: IO-APIC 9-fasteoi acpi", which an ISA card cannot share
-// either; the level-triggered pins of a second I/O APIC carry higher numbers and are PCI's.
-// Older kernels print "IO-APIC-edge" without the pin, numbering the ISA interrupts as they are.
-int IsaInterruptOf(int Irq, std::string_view Chip, std::string_view PinWord)
+// Which ISA interrupt a line of /proc/interrupts stands for, or -1. Linux keeps its interrupt
+// numbers 0 to 15 for the ISA interrupts, whichever controller drives them: a legacy one
+// ("XT-PIC") or an I/O APIC, whose pin a recent kernel prints beside it and which need not be
+// the same number ("0: IO-APIC 2-edge timer" is ISA interrupt 0, wired to pin 2). Pins of a
+// second I/O APIC and message-signalled interrupts carry numbers of 16 and above.
+int IsaInterruptOf(int Irq, std::string_view Chip)
 {
-    if (Chip.starts_with("XT-PIC"))
-        return Irq < IsaInterrupts ? Irq : -1;
-    if (Chip.find("IO-APIC") == std::string_view::npos)
-        return -1;
-    if (PinWord.empty())
-        return Irq < IsaInterrupts ? Irq : -1;
-    int Pin = 0;
-    const auto Dash = PinWord.find('-');
-    if (!ParseNumber(PinWord.substr(0, Dash), Pin, 10) || Pin >= IsaInterrupts)
-        return -1;
-    return PinWord.substr(Dash + 1) == "edge" || Pin == Irq ? Pin : -1;
+    const bool IsaController = Chip.starts_with("XT-PIC") || Chip.find("IO-APIC") != std::string_view::npos;
+    return IsaController && Irq < IsaInterrupts ? Irq : -1;
 }
 
 // "5-edge", "9-fasteoi": a pin and its trigger, printed after the controller by recent kernels.
@@ -145,13 +134,10 @@ TInterruptMap ParseInterruptMap(std::string_view Text)
         std::string_view Chip = NextWord(Rest);
         while (AllDigits(Chip))
             Chip = NextWord(Rest);
-        std::string_view PinWord;
         std::string_view AfterPin = Rest;
-        if (IsPinWord(NextWord(AfterPin))) {
-            PinWord = Trim(Rest.substr(0, Rest.size() - AfterPin.size()));
+        if (IsPinWord(NextWord(AfterPin)))
             Rest = AfterPin;
-        }
-        const int Isa = IsaInterruptOf(Irq, Chip, PinWord);
+        const int Isa = IsaInterruptOf(Irq, Chip);
         const std::string_view Owners = Trim(Rest);
         if (Isa >= 0 && !Owners.empty())
             Map.Uses.push_back({Isa, std::string(Owners)});

@@ -90,13 +90,14 @@ struct TInterruptLine {
 const TInterruptLine InterruptLines[] = {
     {"legacy controller", "  5:   12  XT-PIC  sb", "5 sb"},
     {"legacy controller of recent kernels", " 11:  5623  XT-PIC-XT-PIC  eth0", "11 eth0"},
-    {"edge pin names the ISA line", "  0:  36  0  IO-APIC   2-edge  timer", "2 timer"},
+    {"the interrupt's number, not its pin", "  0:  36  0  IO-APIC   2-edge  timer", "0 timer"},
     {"remapped I/O APIC", "  4:  1  2  IR-IO-APIC  4-edge  ttyS0", "4 ttyS0"},
     {"ACPI's level interrupt on its own line", "  9:  0  0  IO-APIC  9-fasteoi  acpi", "9 acpi"},
     {"older kernels print no pin", "  1:  12  IO-APIC-edge  i8042", "1 i8042"},
     {"several owners", " 12:  3  XT-PIC  i8042, psmouse", "12 i8042, psmouse"},
     {"PCI pin above 15", " 16:  1203  0  IO-APIC  16-fasteoi  ehci_hcd:usb1, uhci_hcd:usb2", ""},
     {"second I/O APIC's level pin", " 29:  0  IO-APIC  5-fasteoi  eth1", ""},
+    {"second I/O APIC's edge pin", " 28:  0  IO-APIC  3-edge  gpio", ""},
     {"message-signalled", " 24:  0  0  PCI-MSI 512000-edge  ahci", ""},
     {"no owner", "  7:  0  IO-APIC  7-edge", ""},
     {"no owner on a legacy controller", " 10:  0  XT-PIC  ", ""},
@@ -121,7 +122,7 @@ TEST(ResourceMaps, InterruptMapsOfLegacyAndModernMachines)
                             "12 i8042\n14 ide0\n15 ide1\n");
     const TInterruptMap Modern = ParseInterruptMap(FixtureText("modern-interrupts.txt"));
     EXPECT_EQ(Modern.State, msRead);
-    EXPECT_EQ(Uses(Modern), "2 timer\n1 i8042\n4 ttyS0\n8 rtc0\n9 acpi\n12 i8042\n14 ata_piix\n15 ata_piix\n");
+    EXPECT_EQ(Uses(Modern), "0 timer\n1 i8042\n4 ttyS0\n8 rtc0\n9 acpi\n12 i8042\n14 ata_piix\n15 ata_piix\n");
 }
 
 // Another system has neither file; one without port I/O may show an empty one. Both leave
