@@ -109,6 +109,15 @@ class Desktop:
         self.circles = seen[-batch:]
         self.origin = tree.surface_origin(tree.find(self.session.tree(), self.program.pid, MAIN_TITLE))
 
+    def ready_at(self, pattern):
+        """Learns the circles, closes the help window and parks the pointer away from the circle
+        matching pattern; returns that circle's ident and place."""
+        self.learn_circles()
+        ident, circle = self.circle(pattern)
+        self.close_help()
+        self.park(far_from=circle.centre)
+        return ident, circle
+
     def circle(self, pattern):
         for ident, rect in self.circles:
             if re.search(pattern, ident, re.IGNORECASE):
@@ -197,10 +206,7 @@ class Desktop:
 def hover_and_rest(desktop):
     """A pointer resting on a circle, trembling a pixel, opens its popup once and keeps it; the
     popup stands clear of every circle."""
-    desktop.learn_circles()
-    ident, circle = desktop.circle(BASE_ADDRESS)
-    desktop.close_help()
-    desktop.park(far_from=circle.centre)
+    ident, circle = desktop.ready_at(BASE_ADDRESS)
     mark = desktop.program.mark()
     centre = circle.centre
     desktop.move(centre)
@@ -222,10 +228,7 @@ def hover_and_rest(desktop):
 
 def travel_to_popup(desktop):
     """The pointer may travel from a circle to its popup and rest there; leaving it closes it."""
-    desktop.learn_circles()
-    ident, circle = desktop.circle(BASE_ADDRESS)
-    desktop.close_help()
-    desktop.park(far_from=circle.centre)
+    ident, circle = desktop.ready_at(BASE_ADDRESS)
     mark = desktop.program.mark()
     desktop.move(circle.centre)
     desktop.require_state(ident, 'open', mark, 'pointing at the circle')
@@ -246,11 +249,8 @@ def travel_to_popup(desktop):
 def pin_and_type(desktop):
     """A click pins the popup and gives its edit the keys; pointing at another circle takes the
     keys from it no more than pointing anywhere does; Esc closes it."""
-    desktop.learn_circles()
-    ident, circle = desktop.circle(BASE_ADDRESS)
+    ident, circle = desktop.ready_at(BASE_ADDRESS)
     other, other_circle = desktop.circle(INTERRUPT)
-    desktop.close_help()
-    desktop.park(far_from=circle.centre)
     mark = desktop.program.mark()
     desktop.click(circle.centre)
     desktop.require_state(ident, 'pinned', mark, 'clicking the circle')
@@ -309,10 +309,7 @@ def walk_on(desktop, ident, circle):
 
 def walk(desktop):
     """Next pins the next area and closes the one walked from."""
-    desktop.learn_circles()
-    ident, circle = desktop.circle(BASE_ADDRESS)
-    desktop.close_help()
-    desktop.park(far_from=circle.centre)
+    ident, circle = desktop.ready_at(BASE_ADDRESS)
     target = walk_on(desktop, ident, circle)
     return 'Next walked from %s to %s, pinned, and closed %s' % (ident, target, ident)
 
