@@ -122,14 +122,17 @@ private:
     // wherever the picture now lies, on the usable area; in the client coordinates of the
     // picture's parent, or of the screen for a popup that is a window of its own.
     TRect PopupPlace() const;
-    // What a popup opening should not cover, in the coordinates it is placed in: the popups
-    // pinned elsewhere, and the picture's circles.
-    std::vector<TRect> PinnedPlaces() const;
+    // The popups of other groups that stay whatever the pointer does (held, pinned, walked
+    // from): a popup opening keeps clear of them and below them.
+    std::vector<TPopupForm*> OtherPinnedPopups() const;
+    // The picture's circles, in the coordinates the popup is placed in.
     std::vector<TRect> CirclePlaces() const;
     void PointerEntered(std::uintptr_t Relayed);
     void PointerLeft(std::uintptr_t Relayed);
     // Gives the popup's controller one event and carries out the state it moves to.
     void Feed(const TPopupInput& Input);
+    // Gives the controller one event, runs the timers its step asks for and traces a change.
+    TPopupStep Advance(const TPopupInput& Input);
     void EnterState(TPopupState From, TPopupState To);
     void RunTimers(const TPopupStep& Step);
     // The pointer's place as the controller sees it: on the popup, on a circle of the group or

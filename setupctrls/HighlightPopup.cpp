@@ -206,10 +206,7 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
 {
     // However the popup closes, its controller learns it here; a close the controller asked
     // for finds it closed already.
-    const TPopupStep Step = FController.Feed({TPopupEvent::Close});
-    RunTimers(Step);
-    if (Step.Changed())
-        Trace("settings.popups", FIdentTitle + " closed");
+    Advance({TPopupEvent::Close});
     StopFollowing();
     SetMenuChecked(false);
     Unlight();

@@ -39,14 +39,20 @@ bool TBoardHighlight::Pinned() const
     return State == TPopupState::Held || State == TPopupState::Pinned || State == TPopupState::Walking;
 }
 
-void TBoardHighlight::Feed(const TPopupInput& Input)
+TPopupStep TBoardHighlight::Advance(const TPopupInput& Input)
 {
-    if (FPopup == nullptr)
-        return;
     const TPopupStep Step = FController.Feed(Input);
     RunTimers(Step);
     if (Step.Changed() && Tracing("settings.popups"))
         Trace("settings.popups", FIdentTitle + " " + std::string(PopupStateName(Step.To)));
+    return Step;
+}
+
+void TBoardHighlight::Feed(const TPopupInput& Input)
+{
+    if (FPopup == nullptr)
+        return;
+    const TPopupStep Step = Advance(Input);
     // A pin of a pinned popup gives it the focus again.
     if (Step.Changed() || Input.Event == TPopupEvent::Pin)
         EnterState(Step.From, Step.To);

@@ -86,18 +86,21 @@ TRect TBoardHighlight::PopupPlace() const
                                             : Holder->ClientToScreen({0, 0});
     const TRect Area = Host != nullptr ? TRect{0, 0, Host->ClientWidth(), Host->ClientHeight()}
                                        : Screen->WorkAreaAt(ClientToScreen({Width() / 2, Height() / 2}));
+    std::vector<TRect> Pinned;
+    for (const TPopupForm* Other : OtherPinnedPopups())
+        Pinned.push_back(Other->BoundsRect());
     return ClearPlace(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, FPopup->Width(), FPopup->Height()), Area,
-                      PinnedPlaces(), CirclePlaces());
+                      Pinned, CirclePlaces());
 }
 
-std::vector<TRect> TBoardHighlight::PinnedPlaces() const
+std::vector<TPopupForm*> TBoardHighlight::OtherPinnedPopups() const
 {
-    std::vector<TRect> Found;
+    std::vector<TPopupForm*> Found;
     for (int Index = 0; Index < Screen->FormCount(); ++Index) {
         auto* Other = dynamic_cast<TPopupForm*>(Screen->Forms(Index));
         if (Other != nullptr && Other != FPopup && Other->Visible() && Other->Highlight() != nullptr &&
             Other->Highlight()->Pinned())
-            Found.push_back(Other->BoundsRect());
+            Found.push_back(Other);
     }
     return Found;
 }
@@ -142,12 +145,8 @@ void TBoardHighlight::ShowPlaced()
 
 void TBoardHighlight::KeepPinnedPopupsAbove()
 {
-    for (int Index = 0; Index < Screen->FormCount(); ++Index) {
-        auto* Other = dynamic_cast<TPopupForm*>(Screen->Forms(Index));
-        if (Other != nullptr && Other != FPopup && Other->Visible() && Other->Highlight() != nullptr &&
-            Other->Highlight()->PopupState() != TPopupState::Open && Other->Highlight()->Pinned())
-            Other->ShowInactive();
-    }
+    for (TPopupForm* Other : OtherPinnedPopups())
+        Other->ShowInactive();
 }
 
 bool TBoardHighlight::OverGroupCircle(TPoint Position) const

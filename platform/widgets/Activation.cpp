@@ -5,9 +5,10 @@
 
 #include "platform/widgets/Forms.h"
 
-void ActivateWindowOf(QWidget* Widget)
+bool ActivateWindowOf(QWidget* Widget)
 {
     if (Widget->isActiveWindow() || !Screen->ProgramPlacesWindows())
-        return;
+        return false;
     Widget->activateWindow();
+    return true;
 }

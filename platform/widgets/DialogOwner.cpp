@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "platform/widgets/Activation_p.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/NativeWindow_p.h"
 
@@ -48,10 +49,8 @@ TDialogOwner::~TDialogOwner()
     if (FFocus != nullptr && FFocus->window() == FActive && FFocus->isVisible() && FFocus->isEnabled())
         FFocus->setFocus(Qt::ActiveWindowFocusReason);
     // Where the window system keeps activation to itself, the owner has the focus back from it.
-    if (FActive->isActiveWindow() || !Screen->ProgramPlacesWindows())
-        return;
-    FActive->activateWindow();
-    Returning() = FActive;
+    if (ActivateWindowOf(FActive))
+        Returning() = FActive;
 }
 
 void TDialogOwner::MarkOwned(QWidget* Dialog) const

@@ -374,7 +374,7 @@ void TCustomForm::SetVisible(bool Value)
     if (!Value) {
         // The window manager may have framed the window since it was placed; the frame counts
         // from now on, so that the window comes back with the same client area.
-        if (Window->isVisible() && FHostForm == nullptr) {
+        if (Window->isVisible()) {
             const QRect Frame = OuterGeometry(Window);
             FLeft = Frame.left();
             FTop = Frame.top();
@@ -520,8 +520,7 @@ void TCustomForm::BoundsChanged()
     // The client area is placed inside the frame the window has or will get, so that a window
     // sized before its first showing keeps its size and place once it is framed.
     QWidget* Window = Native()->Window.get();
-    // A form inside another draws its frame itself, inside its own widget.
-    const QMargins Frame = FHostForm != nullptr ? QMargins() : FrameOf(Window);
+    const QMargins Frame = FrameOf(Window);
     FAppliedFrame = {Frame.left(), Frame.top(), Frame.right(), Frame.bottom()};
     Window->setGeometry(FLeft + Frame.left(), FTop + Frame.top(),
                         std::max(1, FWidth - Frame.left() - Frame.right()),
@@ -534,7 +533,7 @@ void TCustomForm::ApplyConstraints()
 {
     TWinControl::ApplyConstraints();
     QWidget* Window = Native()->Window.get();
-    const QMargins Margins = FHostForm != nullptr ? QMargins() : FrameOf(Window);
+    const QMargins Margins = FrameOf(Window);
     const QSize Frame(Margins.left() + Margins.right(), Margins.top() + Margins.bottom());
     const TSizeConstraints* Limits = Constraints();
     Window->setMinimumSize(std::max(0, Limits->MinWidth() - Frame.width()),
@@ -549,7 +548,7 @@ void TCustomForm::FrameMayHaveChanged()
     // showing; from then on the frame counts, and the window goes back to its size and place.
     QWidget* Window = Native()->Window.get();
     const QMargins Frame = FrameOf(Window);
-    if (FWindowState != wsNormal || FHostForm != nullptr ||
+    if (FWindowState != wsNormal ||
         Frame == QMargins(FAppliedFrame.Left, FAppliedFrame.Top, FAppliedFrame.Right, FAppliedFrame.Bottom))
         return;
     BoundsChanged();
