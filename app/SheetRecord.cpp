@@ -54,7 +54,7 @@ TSetupSheet TMainForm::SetupSheet()
         const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
         Area->Values = {"Base address " + AddressText(Address) + ", ports " + AddressText(Address) + " to " +
                         AddressText(Address + BoardPortCount - 1)};
-        Area->Verdicts = {FResources.AddressVerdictOf(Address).Full};
+        Area->Verdicts = {{FResources.AddressVerdictOf(Address).Full}};
     }
     if (TSheetArea* Area = Sheet.AreaOf(IRQPanel)) {
         const int Item = IRQBox->ItemIndex();
@@ -64,7 +64,7 @@ TSetupSheet TMainForm::SetupSheet()
             // The items read "IRQ3" to "IRQ15".
             const int Irq = std::atoi((*IRQBox->Items())[Item].c_str() + 3);
             Area->Values = {"Interrupt " + std::to_string(Irq)};
-            Area->Verdicts = {FResources.InterruptVerdictOf(Irq).Full};
+            Area->Verdicts = {{FResources.InterruptVerdictOf(Irq).Full}};
         }
     }
     if (TSheetArea* Area = Sheet.AreaOf(FilterPanel)) {

@@ -7,11 +7,18 @@
 #include <vector>
 
 #include "platform/widgets/PageOutput.h"
+#include "setupctrls/StackPlan.h"
 
 class TBoardHighlight;
 class TBoardImage;
 class TRadioPanel;
 class TSetupSupporter;
+
+// A verdict as the sheet prints it: a collision stands out from the rest.
+struct TSheetVerdict {
+    std::string Text;
+    bool Collides{false};
+};
 
 // One setup area, a yellow circle's group. Panel's jumpers, with the labels beside them, are
 // drawn as the area's jumper block; an area without jumpers has only words.
@@ -21,8 +28,8 @@ struct TSheetArea {
     std::vector<TBoardHighlight*> Circles;
     // The setting in words, a line each.
     std::vector<std::string> Values;
-    // Whether the resources it takes are free, as full sentences.
-    std::vector<std::string> Verdicts;
+    // Whether the resources it takes are free, as sentences for a record.
+    std::vector<TSheetVerdict> Verdicts;
 };
 
 // A further record below the areas, such as the last calibration's results.
@@ -36,7 +43,15 @@ struct TSetupSheet {
     std::string ProgramName;
     std::string Version;
     std::string ComputerName;
+    std::string UserName;
     std::string DateTime;
+    // Where the verdicts come from: "the kernel's maps of this computer" or "the standard PC
+    // table only (...)"; empty when the sheet has no verdicts.
+    std::string CheckedAgainst;
+    // This board as the stack plan records it; its label heads the sheet.
+    TStackBoard PlanEntry;
+    // The plan's boards, this one among them once recorded.
+    std::vector<TStackBoard> StackBoards;
     TBoardImage* Board{nullptr};
     std::vector<TSheetArea> Areas;
     std::vector<TSheetSection> Sections;

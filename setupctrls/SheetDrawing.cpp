@@ -198,8 +198,8 @@ std::vector<TSheetJumperPlace> DrawSetupSheet(TCanvas& Canvas, TPageSize Page, c
         for (const std::string& Value : Area.Values)
             TextY += WriteWrapped(Canvas, Left, TextY, TextWidth, Value) + 2;
         UseFont(Canvas, 12, 0, VerdictColor);
-        for (const std::string& Verdict : Area.Verdicts)
-            TextY += WriteWrapped(Canvas, Left, TextY, TextWidth, Verdict) + 2;
+        for (const TSheetVerdict& Verdict : Area.Verdicts)
+            TextY += WriteWrapped(Canvas, Left, TextY, TextWidth, Verdict.Text) + 2;
         const TBlock Block = BlockOf(Area.Panel);
         int Bottom = TextY;
         if (!Block.Jumpers.empty()) {

@@ -143,7 +143,7 @@ TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
          {std::string("KT-VARNE setup sheet"), std::string("Base address 300, ports 300 to 303"),
           std::string("Interrupt 5"), std::string("Filters on inputs 0, 3 and 7"), std::string("Upgrade Connector"),
           "Computer: " + ComputerName(), "Program: KT-VARNE Settings " + std::string(PROGRAM_VERSION),
-          Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0), Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0)})
+          Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0).Text, Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Text})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
 }
 
