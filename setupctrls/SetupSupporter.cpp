@@ -100,8 +100,10 @@ void TSetupSupporter::WndProc(TMessage& Message)
 
 void TSetupSupporter::TimerTick()
 {
-    if (CardsPending())
+    if (CardsPending()) {
         PollCardQuery();
+        PollCheckQuery();
+    }
     if (FHelpPending) {
         if (HelpForm != nullptr)
             HelpForm->Show();

@@ -155,6 +155,16 @@ public:
     // it never calls the driver on the window's thread.
     std::optional<std::uint32_t> CardBase(std::int32_t CardIndex) const;
 
+    // The installed cards for the resource check, which runs when a popup is shown. A program
+    // with a cards window gets the answer that window took, so the library is bound once; one
+    // without asks the driver library at the first call (never at start-up), off the window's
+    // thread. Null until an answer is there. OnCardsArrived is raised at the tick that takes an
+    // answer, so that a verdict shown without the cards can be given again.
+    const TInstalledCards* CardsForCheck();
+    // The check's cards are awaited longer than the driver timeout.
+    bool CardsForCheckOverdue() const;
+    TNotifyEvent OnCardsArrived;
+
     // The most cards the provider is asked about, whatever count the driver library claims:
     // more than any machine holds, and few enough that a library answering two billion cannot
     // hang the program.
@@ -187,7 +197,12 @@ private:
     void BuildTechWindow();
     // Builds the cards entry and window, and starts the query that fills them.
     void BuildCardsPart(const std::string& Name);
-    bool CardsPending() const { return FCardQuery != nullptr && !FInstalledCards; }
+    bool CardsPending() const
+    {
+        return (FCardQuery != nullptr && !FInstalledCards) || (FCheckQuery != nullptr && !FCheckCards);
+    }
+    // At a tick while the check's own query is pending: takes its answer when it has come.
+    void PollCheckQuery();
     // At a tick while the cards are pending: takes the query's answer into the cards window and
     // the title, or says that the library has not answered once the driver timeout has passed.
     void PollCardQuery();
@@ -213,6 +228,9 @@ private:
     std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
     std::unique_ptr<TCardQuery> FCardQuery;
     std::optional<TInstalledCards> FInstalledCards;
+    // The resource check's own query, in a program without a cards window, and its answer.
+    std::unique_ptr<TCardQuery> FCheckQuery;
+    std::optional<TInstalledCards> FCheckCards;
     // The cards window says that the library has not answered.
     bool FCardsOverdue{false};
     HWND FWindowHandle{nullptr};

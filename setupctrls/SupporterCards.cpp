@@ -27,6 +27,8 @@ std::string DriverSilence(std::chrono::milliseconds Limit)
 
 void TSetupSupporter::PollCardQuery()
 {
+    if (FCardQuery == nullptr || FInstalledCards)
+        return;
     std::optional<TInstalledCards> Answer = FCardQuery->Answer();
     if (!Answer) {
         if (!FCardsOverdue && FCardQuery->Waited() >= FDriverTimeout) {
@@ -41,6 +43,40 @@ void TSetupSupporter::PollCardQuery()
     FInstalledCards = std::move(Answer);
     UpdateTimer();
     ShowTitle(FillCardsWindow());
+    if (OnCardsArrived)
+        OnCardsArrived(this);
+}
+
+void TSetupSupporter::PollCheckQuery()
+{
+    if (FCheckQuery == nullptr || FCheckCards)
+        return;
+    FCheckCards = FCheckQuery->Answer();
+    if (!FCheckCards)
+        return;
+    UpdateTimer();
+    if (OnCardsArrived)
+        OnCardsArrived(this);
+}
+
+const TInstalledCards* TSetupSupporter::CardsForCheck()
+{
+    if (OnGetCardString.Assigned())
+        return InstalledCards();
+    if (FCheckQuery == nullptr) {
+        FCheckQuery = std::make_unique<TCardQuery>(MaxCards);
+        UpdateTimer();
+    }
+    // Taken here without raising OnCardsArrived: the caller is about to use the answer.
+    if (!FCheckCards && (FCheckCards = FCheckQuery->Answer()))
+        UpdateTimer();
+    return FCheckCards ? &*FCheckCards : nullptr;
+}
+
+bool TSetupSupporter::CardsForCheckOverdue() const
+{
+    const TCardQuery* Query = OnGetCardString.Assigned() ? FCardQuery.get() : FCheckQuery.get();
+    return Query != nullptr && !Query->Answer() && Query->Waited() >= FDriverTimeout;
 }
 
 bool TSetupSupporter::FillCardsWindow()
