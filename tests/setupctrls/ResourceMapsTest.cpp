@@ -136,6 +136,9 @@ TEST(ResourceMaps, EmptyAndMissingFilesAreAbsent)
     EXPECT_EQ(Empty.Ports.State, msAbsent);
     EXPECT_EQ(Empty.Interrupts.State, msAbsent);
     EXPECT_TRUE(Empty.Ports.Ranges.empty());
+    const TResourceMaps Folders = ReadResourceMaps(RESOURCE_FIXTURES, RESOURCE_FIXTURES);
+    EXPECT_EQ(Folders.Ports.State, msAbsent) << "a folder in place of the file";
+    EXPECT_EQ(Folders.Interrupts.State, msAbsent);
 }
 
 TEST(ResourceMaps, ReaderReadsBothFiles)
