@@ -43,6 +43,9 @@ struct TOtherBoard {
 struct TResourceFacts {
     TResourceMaps Maps;
     std::vector<TDevicePresent> Devices;
+    // The firmware's list of devices could be read, so an empty Devices means that no device
+    // uses a resource, not that nothing is known.
+    bool DevicesListed{false};
     std::vector<TOtherBoard> Boards;
 };
 

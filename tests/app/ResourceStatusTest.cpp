@@ -21,7 +21,7 @@ protected:
         const std::string Dir = RESOURCE_FIXTURES;
         SetResourceMapsReader([this, Dir] {
             ++Reads;
-            return ReadResourceMaps(Dir + "/legacy-ioports.txt", Dir + "/legacy-interrupts.txt");
+            return ReadResourceMaps(Dir + "/legacy/proc/ioports", Dir + "/legacy/proc/interrupts");
         });
         RunningProgram::SetUp();
     }

@@ -18,9 +18,9 @@ TResourceMaps Machine(TMachine Which)
 {
     const std::string Dir = RESOURCE_FIXTURES;
     switch (Which) {
-    case mLegacy: return ReadResourceMaps(Dir + "/legacy-ioports.txt", Dir + "/legacy-interrupts.txt");
-    case mModern: return ReadResourceMaps(Dir + "/modern-ioports.txt", Dir + "/modern-interrupts.txt");
-    case mHidden: return ReadResourceMaps(Dir + "/hidden-ioports.txt", Dir + "/modern-interrupts.txt");
+    case mLegacy: return ReadResourceMaps(Dir + "/legacy/proc/ioports", Dir + "/legacy/proc/interrupts");
+    case mModern: return ReadResourceMaps(Dir + "/modern/proc/ioports", Dir + "/modern/proc/interrupts");
+    case mHidden: return ReadResourceMaps(Dir + "/hidden/proc/ioports", Dir + "/hidden/proc/interrupts");
     case mMissing: break;
     }
     return ReadResourceMaps(Dir + "/no-such-file", Dir + "/no-such-file");
