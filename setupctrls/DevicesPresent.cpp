@@ -68,13 +68,14 @@ std::optional<Number> FileNumber(const std::filesystem::path& Path)
 }
 
 // The entries of Folder whose names begin with Prefix, in the order of the number after it
-// where there is one ("ttyS2" before "ttyS10"), else by name; none when it cannot be read.
-std::vector<std::string> FolderEntries(const std::filesystem::path& Folder, std::string_view Prefix, bool& Read)
+// where there is one ("ttyS2" before "ttyS10"), else by name; nothing when it cannot be read.
+std::optional<std::vector<std::string>> FolderEntries(const std::filesystem::path& Folder, std::string_view Prefix)
 {
     std::vector<std::string> Names;
     std::error_code Fault;
     std::filesystem::directory_iterator Entries(Folder, Fault);
-    Read = !Fault;
+    if (Fault)
+        return std::nullopt;
     for (; !Fault && Entries != std::filesystem::directory_iterator(); Entries.increment(Fault)) {
         std::string Name = Entries->path().filename().string();
         if (Name.starts_with(Prefix))
@@ -145,35 +146,6 @@ TDevicePresent PortDevice(std::string_view SystemName, std::vector<TSpan> Ports,
     return Device;
 }
 
-// A serial port the serial driver found. Linux keeps ttyS0 to ttyS3 as places for ports that
-// may be set up later, with the standard addresses but of the type "unknown" (0).
-void ReadSerialPorts(const std::filesystem::path& Root, const TPortMap& Map, TDeviceList& List)
-{
-    const std::filesystem::path Class = Root / "sys/class/tty";
-    bool Read = false;
-    for (const std::string& Name : FolderEntries(Class, "ttyS", Read)) {
-        const std::filesystem::path Folder = Class / Name;
-        const std::optional<std::uint32_t> Port = FileNumber<std::uint32_t>(Folder / "port");
-        if (!Port || *Port == 0 || *Port > 0xFFFFFFFFu - SerialPortCount)
-            continue;
-        const std::optional<unsigned> Type = FileNumber<unsigned>(Folder / "type");
-        const std::optional<std::string> Uart = FileText(Folder / "uart");
-        bool Real = false;
-        if (Type || Uart)
-            Real = (!Type || *Type != 0) && (!Uart || Trim(*Uart) != "unknown");
-        else  // nothing says: the driver claims ports only for a port it found
-            Real = std::any_of(Map.Ranges.begin(), Map.Ranges.end(),
-                               [&](const TPortRange& Range) { return Range.First == *Port && Range.Owner == "serial"; });
-        if (!Real)
-            continue;
-        // A port set up without an interrupt (0) is still wired to its usual one.
-        std::optional<long long> Irq = FileNumber<long long>(Folder / "irq");
-        if (!Irq || *Irq == 0)
-            Irq = UsualIrq(*Port);
-        List.Add(PortDevice(Name, {{*Port, *Port + SerialPortCount - 1}}, Irq));
-    }
-}
-
 // Every range of the port map that Owner claims, nested ones included.
 void RangesOf(const std::vector<TPortRange>& Ranges, std::string_view Owner, std::vector<TSpan>& Spans)
 {
@@ -184,13 +156,42 @@ void RangesOf(const std::vector<TPortRange>& Ranges, std::string_view Owner, std
     }
 }
 
+// A serial port the serial driver found. Linux keeps ttyS0 to ttyS3 as places for ports that
+// may be set up later, with the standard addresses but of the type "unknown" (0).
+void ReadSerialPorts(const std::filesystem::path& Root, const TPortMap& Map, TDeviceList& List)
+{
+    const std::filesystem::path Class = Root / "sys/class/tty";
+    std::vector<TSpan> Claimed;
+    if (Map.State == msRead)
+        RangesOf(Map.Ranges, "serial", Claimed);
+    for (const std::string& Name : FolderEntries(Class, "ttyS").value_or(std::vector<std::string>())) {
+        const std::filesystem::path Folder = Class / Name;
+        const std::optional<std::uint32_t> Port = FileNumber<std::uint32_t>(Folder / "port");
+        if (!Port || *Port == 0 || *Port > 0xFFFFFFFFu - SerialPortCount)
+            continue;
+        const std::optional<unsigned> Type = FileNumber<unsigned>(Folder / "type");
+        const std::optional<std::string> Uart = FileText(Folder / "uart");
+        bool Real = false;
+        if (Type || Uart)
+            Real = (!Type || *Type != 0) && (!Uart || Trim(*Uart) != "unknown");
+        else  // nothing says: the driver claims ports only for a port it found
+            Real = std::any_of(Claimed.begin(), Claimed.end(), [&](const TSpan& Span) { return Span.First == *Port; });
+        if (!Real)
+            continue;
+        // A port set up without an interrupt (0) is still wired to its usual one.
+        std::optional<long long> Irq = FileNumber<long long>(Folder / "irq");
+        if (!Irq || *Irq == 0)
+            Irq = UsualIrq(*Port);
+        List.Add(PortDevice(Name, {{*Port, *Port + SerialPortCount - 1}}, Irq));
+    }
+}
+
 // The parallel ports that the parallel port driver set up. Without a driver line in the
 // interrupt map, the port still drives its usual interrupt once a program enables it.
 void ReadParallelPorts(const std::filesystem::path& Root, const TResourceFacts& Facts, TDeviceList& List)
 {
     const std::filesystem::path Folder = Root / "proc/sys/dev/parport";
-    bool Read = false;
-    for (const std::string& Name : FolderEntries(Folder, "parport", Read)) {
+    for (const std::string& Name : FolderEntries(Folder, "parport").value_or(std::vector<std::string>())) {
         // "888\t1912": the base and the extended control registers, in decimal.
         const std::string Text = FileText(Folder / Name / "base-addr").value_or("");
         const std::string_view Ports = Trim(Text);
@@ -239,7 +240,9 @@ void ReadClaimedPorts(const TPortMap& Map, const std::vector<TPortRange>& Ranges
 void ReadFirmwareDevices(const std::filesystem::path& Root, TResourceFacts& Facts, TDeviceList& List)
 {
     const std::filesystem::path Folder = Root / "sys/bus/pnp/devices";
-    for (const std::string& Name : FolderEntries(Folder, "", Facts.DevicesListed)) {
+    const std::optional<std::vector<std::string>> Names = FolderEntries(Folder, "");
+    Facts.DevicesListed = Names.has_value();
+    for (const std::string& Name : Names.value_or(std::vector<std::string>())) {
         const std::optional<std::string> Resources = FileText(Folder / Name / "resources");
         if (!Resources)
             continue;
@@ -255,7 +258,7 @@ void ReadFirmwareDevices(const std::filesystem::path& Root, TResourceFacts& Fact
                 Id = Line;
             }
         });
-        if (Words.starts_with("PCI"))
+        if (Words == "PCI bus" || Words == "PCI Express bus")
             Parsed.Ports.clear();
         TDevicePresent Device;
         Device.Name = !Words.empty() ? Words : Id.empty() ? "device" : "device " + Id;

@@ -50,6 +50,7 @@ struct TResourceFacts {
 };
 
 // Reads the maps and the devices present under Root ("" for this computer; a test passes a
-// fixture tree holding proc/ioports, proc/interrupts, sys/class/tty and sys/bus/pnp/devices).
+// fixture tree holding proc/ioports, proc/interrupts, proc/sys/dev/parport, sys/class/tty and
+// sys/bus/pnp/devices).
 // A file missing or unreadable gives less, never an error. Boards are left to the caller.
 TResourceFacts ReadResourceFacts(const std::string& Root = "");

@@ -4,16 +4,21 @@
 #include <cstdio>
 
 // Plain C input, because the first use of the C++ streams sets up their locale machinery, which
-// cost milliseconds before a popup's first frame.
+// cost milliseconds before a popup's first frame. Unbuffered and done at the first short read,
+// since a popup reads dozens of these files as it opens and each extra system call counts.
 bool ReadSystemFile(const std::string& Path, std::string& Text)
 {
     std::FILE* File = std::fopen(Path.c_str(), "rb");
     if (File == nullptr)
         return false;
+    std::setvbuf(File, nullptr, _IONBF, 0);
     Text.clear();
     char Block[4096];
-    for (std::size_t Count; (Count = std::fread(Block, 1, sizeof Block, File)) > 0;)
+    std::size_t Count = 0;
+    do {
+        Count = std::fread(Block, 1, sizeof Block, File);
         Text.append(Block, Count);
+    } while (Count == sizeof Block);
     const bool Read = std::ferror(File) == 0;
     std::fclose(File);
     return Read;
