@@ -188,20 +188,20 @@ void ReadSerialPorts(const std::filesystem::path& Root, const TPortMap& Map, TDe
 
 // The parallel ports that the parallel port driver set up. Without a driver line in the
 // interrupt map, the port still drives its usual interrupt once a program enables it.
-void ReadParallelPorts(const std::filesystem::path& Root, const TResourceFacts& Facts, TDeviceList& List)
+void ReadParallelPorts(const std::filesystem::path& Root, const TPortMap& Map, TDeviceList& List)
 {
     const std::filesystem::path Folder = Root / "proc/sys/dev/parport";
     for (const std::string& Name : FolderEntries(Folder, "parport").value_or(std::vector<std::string>())) {
         // "888\t1912": the base and the extended control registers, in decimal.
         const std::string Text = FileText(Folder / Name / "base-addr").value_or("");
-        const std::string_view Ports = Trim(Text);
+        const std::string_view Bases = Trim(Text);
         std::uint32_t Base = 0;
-        if (!ParseSysNumber(Ports.substr(0, Ports.find_first_of(" \t")), Base) || Base == 0 ||
+        if (!ParseSysNumber(Bases.substr(0, Bases.find_first_of(" \t")), Base) || Base == 0 ||
             Base > 0xFFFFFFFFu - ParallelPortCount)
             continue;
         std::vector<TSpan> Spans;
-        if (Facts.Maps.Ports.State == msRead)
-            RangesOf(Facts.Maps.Ports.Ranges, Name, Spans);
+        if (Map.State == msRead)
+            RangesOf(Map.Ranges, Name, Spans);
         if (Spans.empty() || Spans.front().First != Base)
             Spans = {{Base, Base + ParallelPortCount - 1}};
         // -1: the driver uses no interrupt now.
@@ -324,7 +324,7 @@ void ReadDevicesPresent(const std::string& Root, TResourceFacts& Facts)
     Facts.DevicesListed = false;
     TDeviceList List(Facts.Devices);
     ReadSerialPorts(Base, Facts.Maps.Ports, List);
-    ReadParallelPorts(Base, Facts, List);
+    ReadParallelPorts(Base, Facts.Maps.Ports, List);
     ReadFirmwareDevices(Base, Facts, List);
     if (Facts.Maps.Ports.State == msRead)
         ReadClaimedPorts(Facts.Maps.Ports, Facts.Maps.Ports.Ranges, List);
