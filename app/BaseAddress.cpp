@@ -120,7 +120,7 @@ void TMainForm::BaseJumperClick(TObject*)
 
 void TMainForm::BasePopupShow(TObject*)
 {
-    FResources.ReadMaps();
+    FResources.ReadFacts();
     ShowAddressVerdict();
 }
 

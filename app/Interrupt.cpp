@@ -94,7 +94,7 @@ void TMainForm::IRQPanelDeactivate(TObject* Sender)
 
 void TMainForm::IRQPopupShow(TObject*)
 {
-    FResources.ReadMaps();
+    FResources.ReadFacts();
     ShowInterruptVerdict();
 }
 

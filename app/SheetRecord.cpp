@@ -47,14 +47,15 @@ TSetupSheet TMainForm::SetupSheet()
     OpenAllAreas();
     // The edit shows the jumpers' address in its canonical form once it is left.
     BaseEditExit(this);
-    FResources.ReadMaps();
+    FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
         const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
         Area->Values = {"Base address " + AddressText(Address) + ", ports " + AddressText(Address) + " to " +
                         AddressText(Address + BoardPortCount - 1)};
-        Area->Verdicts = {{FResources.AddressVerdictOf(Address).Full}};
+        const TResourceVerdict Verdict = FResources.AddressVerdictOf(Address);
+        Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
     }
     if (TSheetArea* Area = Sheet.AreaOf(IRQPanel)) {
         const int Item = IRQBox->ItemIndex();
@@ -64,7 +65,8 @@ TSetupSheet TMainForm::SetupSheet()
             // The items read "IRQ3" to "IRQ15".
             const int Irq = std::atoi((*IRQBox->Items())[Item].c_str() + 3);
             Area->Values = {"Interrupt " + std::to_string(Irq)};
-            Area->Verdicts = {{FResources.InterruptVerdictOf(Irq).Full}};
+            const TResourceVerdict Verdict = FResources.InterruptVerdictOf(Irq);
+            Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
         }
     }
     if (TSheetArea* Area = Sheet.AreaOf(FilterPanel)) {

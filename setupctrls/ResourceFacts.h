@@ -43,10 +43,14 @@ struct TOtherBoard {
 struct TResourceFacts {
     TResourceMaps Maps;
     std::vector<TDevicePresent> Devices;
+    // The firmware's list of devices could be read, so an empty Devices means that no device
+    // uses a resource, not that nothing is known.
+    bool DevicesListed{false};
     std::vector<TOtherBoard> Boards;
 };
 
 // Reads the maps and the devices present under Root ("" for this computer; a test passes a
-// fixture tree holding proc/ioports, proc/interrupts, sys/class/tty and sys/bus/pnp/devices).
+// fixture tree holding proc/ioports, proc/interrupts, proc/sys/dev/parport, sys/class/tty and
+// sys/bus/pnp/devices).
 // A file missing or unreadable gives less, never an error. Boards are left to the caller.
 TResourceFacts ReadResourceFacts(const std::string& Root = "");

@@ -2,42 +2,12 @@
 #include "setupctrls/ResourceMaps.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
+
+#include "setupctrls/SystemText.h"
 
 namespace {
 
 constexpr int IsaInterrupts = 16;
-
-std::string_view Trim(std::string_view Text)
-{
-    const auto First = Text.find_first_not_of(" \t\r");
-    if (First == std::string_view::npos)
-        return {};
-    const auto Last = Text.find_last_not_of(" \t\r");
-    return Text.substr(First, Last - First + 1);
-}
-
-template <class Number>
-bool ParseNumber(std::string_view Text, Number& Value, int Base)
-{
-    if (Text.empty())
-        return false;
-    const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, Base);
-    return Error == std::errc() && End == Text.data() + Text.size();
-}
-
-template <class Visit>
-void ForEachLine(std::string_view Text, Visit&& Line)
-{
-    while (!Text.empty()) {
-        const auto End = Text.find('\n');
-        Line(Text.substr(0, End));
-        if (End == std::string_view::npos)
-            break;
-        Text.remove_prefix(End + 1);
-    }
-}
 
 // "  0060-0060 : keyboard": the indentation, the range and the owner; false for other lines.
 bool ParseRangeLine(std::string_view Line, std::size_t& Indent, TPortRange& Range)
@@ -145,34 +115,13 @@ TInterruptMap ParseInterruptMap(std::string_view Text)
     return Map;
 }
 
-namespace {
-
-// The whole file, or nothing when it cannot be opened. The files of /proc report no size, so
-// they are read to their end rather than by their length. Plain C input, because the first use
-// of the C++ streams sets up their locale machinery, which cost milliseconds before a popup's
-// first frame.
-bool ReadText(const std::string& Path, std::string& Text)
-{
-    std::FILE* File = std::fopen(Path.c_str(), "rb");
-    if (File == nullptr)
-        return false;
-    Text.clear();
-    char Block[4096];
-    for (std::size_t Count; (Count = std::fread(Block, 1, sizeof Block, File)) > 0;)
-        Text.append(Block, Count);
-    std::fclose(File);
-    return true;
-}
-
-}  // namespace
-
 TResourceMaps ReadResourceMaps(const std::string& PortsPath, const std::string& InterruptsPath)
 {
     TResourceMaps Maps;
     std::string Text;
-    if (ReadText(PortsPath, Text))
+    if (ReadSystemFile(PortsPath, Text))
         Maps.Ports = ParsePortMap(Text);
-    if (ReadText(InterruptsPath, Text))
+    if (ReadSystemFile(InterruptsPath, Text))
         Maps.Interrupts = ParseInterruptMap(Text);
     return Maps;
 }

@@ -1,4 +1,4 @@
-// ResourceStatus.cpp: reading the maps on demand and writing verdicts into a status bar.
+// ResourceStatus.cpp: reading the facts on demand and writing verdicts into a status bar.
 #include "setupctrls/ResourceStatus.h"
 
 #include "platform/widgets/ComCtrls.h"
@@ -6,27 +6,35 @@
 
 namespace {
 
-TResourceMapsReader& Reader()
+TResourceFactsReader& Reader()
 {
-    static TResourceMapsReader Current;
+    static TResourceFactsReader Current;
     return Current;
 }
 
 }  // namespace
 
-void SetResourceMapsReader(TResourceMapsReader Value)
+void SetResourceFactsReader(TResourceFactsReader Value)
 {
     Reader() = std::move(Value);
 }
 
-void TResourceStatus::ReadMaps()
+void TResourceStatus::SetOtherBoards(TOtherBoardsSource Source)
 {
-    FMaps = Reader() ? Reader()() : ReadResourceMaps();
+    FOtherBoards = std::move(Source);
+}
+
+void TResourceStatus::ReadFacts()
+{
+    FFacts = Reader() ? Reader()() : ReadResourceFacts();
+    if (FOtherBoards)
+        for (TOtherBoard& Board : FOtherBoards())
+            FFacts->Boards.push_back(std::move(Board));
 }
 
 void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
 {
-    if (!FMaps)
+    if (!FFacts)
         return;
     const TResourceVerdict Verdict = AddressVerdictOf(Typed);
     Tell(Bar, Verdict.Short, Verdict.Full);
@@ -34,7 +42,7 @@ void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
 
 void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
 {
-    if (!FMaps)
+    if (!FFacts)
         return;
     const TResourceVerdict Verdict = InterruptVerdictOf(Irq);
     Tell(Bar, Verdict.Short, Verdict.Full);
@@ -42,12 +50,12 @@ void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
 
 TResourceVerdict TResourceStatus::AddressVerdictOf(std::uint32_t Typed) const
 {
-    return AddressVerdict(FMaps.value().Ports, Typed);
+    return AddressVerdict(FFacts.value(), Typed);
 }
 
 TResourceVerdict TResourceStatus::InterruptVerdictOf(int Irq) const
 {
-    return InterruptVerdict(FMaps.value().Interrupts, Irq);
+    return InterruptVerdict(FFacts.value(), Irq);
 }
 
 void TResourceStatus::Tell(TStatusBar* Bar, const std::string& Short, const std::string& Full)

@@ -1,7 +1,8 @@
 // The resource check in the running program: the base-address and interrupt popups' status
 // bars show the verdict for what the jumpers give, follow every typed character and every
 // clicked jumper, carry the full sentence as tooltip and accessible name, and announce it.
-// The maps come from the fixtures of a legacy PC/104 machine, read only when a popup shows.
+// The facts come from the fixture of a legacy PC/104 machine, read only when a popup shows, and
+// the sheet records the same verdicts, a collision marked to stand out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,15 +20,15 @@ protected:
     void SetUp() override
     {
         const std::string Dir = RESOURCE_FIXTURES;
-        SetResourceMapsReader([this, Dir] {
+        SetResourceFactsReader([this, Dir] {
             ++Reads;
-            return ReadResourceMaps(Dir + "/legacy-ioports.txt", Dir + "/legacy-interrupts.txt");
+            return ReadResourceFacts(Dir + "/legacy");
         });
         RunningProgram::SetUp();
     }
     void TearDown() override
     {
-        SetResourceMapsReader({});
+        SetResourceFactsReader({});
         RunningProgram::TearDown();
     }
 
@@ -54,7 +55,8 @@ protected:
     int Reads{0};
 };
 
-const char* const NeAt304 = "304 to 307 is in use on this computer by ne (300 to 31F). Choose another address.";
+const char* const NeAt304 =
+    "304 to 307 is in use on this computer by network card (ne) at 300 to 31F. Choose another address.";
 
 struct TAddressStep {
     const char* Name;
@@ -67,19 +69,21 @@ struct TAddressStep {
 // From 304 on the legacy machine: typing 2A0 over the selection, a character at a time, then a
 // jumper clicked each way and one onto a sound card's range.
 const TAddressStep AddressSteps[] = {
-    {"typed 2", "2", 0, "2 gives 0 (bits 2-9)",
-     "The board decodes only address bits 2 to 9, so 2 sets the jumpers to 0. Addresses below 100 are reserved for "
-     "the system board (the first DMA controller on a standard PC). Choose an address from 100 to 3FC."},
-    {"typed 2A", "A", 0, "2A gives 28 (bits 2-9)",
-     "The board decodes only address bits 2 to 9, so 2A sets the jumpers to 28. Addresses below 100 are reserved for "
-     "the system board (the first interrupt controller on a standard PC). Choose an address from 100 to 3FC."},
-    {"typed 2A0", "0", 0, "Free on this computer", "2A0 to 2A3 is free on this computer."},
+    {"typed 2", "2", 0, "0: Reserved for the system board",
+     "The board's jumpers go in steps of 4, so 2 sets them to 0. Addresses below 100 are reserved for the system "
+     "board (the first DMA controller on a standard PC). Choose an address from 100 to 3FC."},
+    {"typed 2A", "A", 0, "28: Reserved for the system board",
+     "The board's jumpers go in steps of 4, so 2A sets them to 28. Addresses below 100 are reserved for the system "
+     "board (the first interrupt controller on a standard PC). Choose an address from 100 to 3FC."},
+    {"typed 2A0", "0", 0, "No driver or device uses it",
+     "No driver on this computer uses 2A0 to 2A3, and no device here normally does."},
     {"jumper 9 closed", "", 9, "Reserved for the system board",
      "Addresses below 100 are reserved for the system board (the second interrupt controller on a standard PC). "
      "Choose an address from 100 to 3FC."},
-    {"jumper 9 opened", "", 9, "Free on this computer", "2A0 to 2A3 is free on this computer."},
-    {"jumper 7 closed", "", 7, "In use: soundblaster (220-22F)",
-     "220 to 223 is in use on this computer by soundblaster (220 to 22F). Choose another address."},
+    {"jumper 9 opened", "", 9, "No driver or device uses it",
+     "No driver on this computer uses 2A0 to 2A3, and no device here normally does."},
+    {"jumper 7 closed", "", 7, "In use: sound card (220-22F)",
+     "220 to 223 is in use on this computer by sound card (soundblaster) at 220 to 22F. Choose another address."},
 };
 
 }  // namespace
@@ -102,7 +106,7 @@ TEST_F(ResourceStatusTest, BaseStatusFollowsTypedAddressesAndClickedJumpers)
     TStatusBar* Status = OpenPinned(Form->BaseHighlight);
     ASSERT_NE(Status, nullptr);
     const TShown First = Shown(Status);
-    EXPECT_EQ(First.Short, "In use: ne (300-31F)");
+    EXPECT_EQ(First.Short, "In use: network card (300-31F)");
     EXPECT_EQ(First.Spoken, NeAt304);
     EXPECT_EQ(First.Role, "status bar");
     EXPECT_EQ(Driver.RestPointerOn(Status), NeAt304) << "the tooltip is the full sentence";
@@ -134,12 +138,11 @@ TEST_F(ResourceStatusTest, AddressBeyondTheBoardShowsWhatTheJumpersGive)
     Driver.PressKey(DesktopKey::Home, "", kmNone);
     Driver.Type("1");
     EXPECT_EQ(Form->BaseEdit->Text(), "1304");
-    EXPECT_EQ(Shown(Status).Short, "1304 gives 304 (bits 2-9)");
-    EXPECT_EQ(Shown(Status).Spoken,
-              std::string("The board decodes only address bits 2 to 9, so 1304 sets the jumpers to 304. ") + NeAt304);
+    EXPECT_EQ(Shown(Status).Short, "304: In use: network card (300-31F)") << "what the jumpers give, and its verdict";
+    EXPECT_EQ(Shown(Status).Spoken, std::string("The board's jumpers go up to 3FC, so 1304 sets them to 304. ") + NeAt304);
     Driver.PressKey(DesktopKey::Return, "\r", kmNone);
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
-    EXPECT_EQ(Shown(Status).Short, "In use: ne (300-31F)");
+    EXPECT_EQ(Shown(Status).Short, "In use: network card (300-31F)");
 }
 
 TEST_F(ResourceStatusTest, InterruptStatusFollowsTheChosenInterrupt)
@@ -156,11 +159,16 @@ TEST_F(ResourceStatusTest, InterruptStatusFollowsTheChosenInterrupt)
         const char* Spoken;
     };
     const TIrqStep Steps[] = {
-        {"IRQ5 taken by the network card", Form->IRQ2, "In use: ne",
-         "Interrupt 5 is in use on this computer by ne. Choose another interrupt."},
-        {"IRQ7 free here", Form->IRQ4, "Free here, usually LPT1",
-         "Interrupt 7 is free on this computer; on a standard PC it usually belongs to parallel port 1 (LPT1)."},
-        {"IRQ10 free", Form->IRQ6, "Free on this computer", "Interrupt 10 is free on this computer."},
+        {"IRQ5 taken by the network card", Form->IRQ2, "In use: network card",
+         "Interrupt 5 is in use on this computer by network card (ne). Choose another interrupt."},
+        {"IRQ3 kept by closed serial ports", Form->IRQ0, "Device here: serial port COM2",
+         "No driver on this computer uses interrupt 3 now, but a device here normally does: serial port COM2 (ttyS1) "
+         "and serial port COM4 (ttyS3). Choose another interrupt."},
+        {"IRQ7 kept by a parallel port without a driver line", Form->IRQ4, "Device here: parallel port LPT1",
+         "No driver on this computer uses interrupt 7 now, but a device here normally does: parallel port LPT1 "
+         "(parport0). Choose another interrupt."},
+        {"IRQ10 unused", Form->IRQ6, "No driver or device uses it",
+         "No driver on this computer uses interrupt 10, and no device here normally does."},
         {"back to None", Form->IRQ6, "", ""},
     };
     for (const TIrqStep& Step : Steps) {
@@ -170,4 +178,27 @@ TEST_F(ResourceStatusTest, InterruptStatusFollowsTheChosenInterrupt)
         EXPECT_EQ(Shown(Status).Spoken, Step.Spoken);
         EXPECT_EQ(Driver.RestPointerOn(Status), Step.Spoken);
     }
+}
+
+// The printed sheet takes the verdicts' record sentences, and marks what something known uses so
+// that it stands out; a free interrupt is recorded plainly.
+TEST_F(ResourceStatusTest, SheetRecordsTheVerdictsAndMarksCollisions)
+{
+    TBoardSettings Settings;
+    Settings.Address = 0x304;
+    Settings.Irq = 10;
+    Form->ApplySettings(Settings);
+    TSetupSheet Sheet = Form->SetupSheet();
+    const std::vector<TSheetVerdict>& Base = Sheet.AreaOf(Form->BasePanel)->Verdicts;
+    ASSERT_EQ(Base.size(), 1u);
+    EXPECT_EQ(Base[0].Text, "304-307 is in use by network card (ne) at 300-31F");
+    EXPECT_TRUE(Base[0].Collides);
+    const std::vector<TSheetVerdict>& Irq = Sheet.AreaOf(Form->IRQPanel)->Verdicts;
+    ASSERT_EQ(Irq.size(), 1u);
+    EXPECT_EQ(Irq[0].Text, "Interrupt 10: no driver on this computer uses it, and no device here normally does");
+    EXPECT_FALSE(Irq[0].Collides);
+    Settings.Irq = 7;
+    Form->ApplySettings(Settings);
+    Sheet = Form->SetupSheet();
+    EXPECT_TRUE(Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Collides) << "a device here normally uses 7";
 }

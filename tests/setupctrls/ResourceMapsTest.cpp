@@ -51,7 +51,7 @@ std::string Uses(const TInterruptMap& Map)
 // kernel wrote it, including the step back out of two levels at once.
 TEST(ResourceMaps, PortMapNestsByIndentation)
 {
-    for (const char* Name : {"legacy-ioports.txt", "modern-ioports.txt"}) {
+    for (const char* Name : {"legacy/proc/ioports", "modern/proc/ioports"}) {
         SCOPED_TRACE(Name);
         const std::string Text = FixtureText(Name);
         const TPortMap Map = ParsePortMap(Text);
@@ -61,7 +61,7 @@ TEST(ResourceMaps, PortMapNestsByIndentation)
             Expected.replace(At, 3, " ");
         EXPECT_EQ(Outline(Map.Ranges), Expected);
     }
-    const TPortMap Modern = ParsePortMap(FixtureText("modern-ioports.txt"));
+    const TPortMap Modern = ParsePortMap(FixtureText("modern/proc/ioports"));
     ASSERT_EQ(Modern.Ranges.size(), 3u);
     EXPECT_EQ(Modern.Ranges[0].Children.size(), 15u);
     EXPECT_EQ(Modern.Ranges[0].Children[13].Children.size(), 3u) << "pnp 00:05 holds the three ACPI blocks";
@@ -69,7 +69,7 @@ TEST(ResourceMaps, PortMapNestsByIndentation)
 
 TEST(ResourceMaps, PortMapOfUnprivilegedUserIsHidden)
 {
-    const TPortMap Map = ParsePortMap(FixtureText("hidden-ioports.txt"));
+    const TPortMap Map = ParsePortMap(FixtureText("hidden/proc/ioports"));
     EXPECT_EQ(Map.State, msHidden);
     EXPECT_EQ(Map.Ranges.size(), 3u) << "the owners are still there";
     EXPECT_EQ(ParsePortMap("0000-0000 : dma1\n0020-0021 : pic1\n").State, msRead) << "one real range is no hidden view";
@@ -116,11 +116,12 @@ TEST(ResourceMaps, InterruptLinesGiveTheirIsaInterrupt)
 
 TEST(ResourceMaps, InterruptMapsOfLegacyAndModernMachines)
 {
-    const TInterruptMap Legacy = ParseInterruptMap(FixtureText("legacy-interrupts.txt"));
+    // COM1 is open, so the serial driver holds its interrupt; COM2 and COM4 are closed.
+    const TInterruptMap Legacy = ParseInterruptMap(FixtureText("legacy/proc/interrupts"));
     EXPECT_EQ(Legacy.State, msRead);
-    EXPECT_EQ(Uses(Legacy), "0 timer\n1 i8042\n2 cascade\n3 serial\n4 serial\n5 ne\n6 floppy\n8 rtc0\n11 eth0\n"
+    EXPECT_EQ(Uses(Legacy), "0 timer\n1 i8042\n2 cascade\n4 serial\n5 ne\n6 floppy\n8 rtc0\n11 eth0\n"
                             "12 i8042\n14 ide0\n15 ide1\n");
-    const TInterruptMap Modern = ParseInterruptMap(FixtureText("modern-interrupts.txt"));
+    const TInterruptMap Modern = ParseInterruptMap(FixtureText("modern/proc/interrupts"));
     EXPECT_EQ(Modern.State, msRead);
     EXPECT_EQ(Uses(Modern), "0 timer\n1 i8042\n4 ttyS0\n8 rtc0\n9 acpi\n12 i8042\n14 ata_piix\n15 ata_piix\n");
 }
@@ -136,11 +137,14 @@ TEST(ResourceMaps, EmptyAndMissingFilesAreAbsent)
     EXPECT_EQ(Empty.Ports.State, msAbsent);
     EXPECT_EQ(Empty.Interrupts.State, msAbsent);
     EXPECT_TRUE(Empty.Ports.Ranges.empty());
+    const TResourceMaps Folders = ReadResourceMaps(RESOURCE_FIXTURES, RESOURCE_FIXTURES);
+    EXPECT_EQ(Folders.Ports.State, msAbsent) << "a folder in place of the file";
+    EXPECT_EQ(Folders.Interrupts.State, msAbsent);
 }
 
 TEST(ResourceMaps, ReaderReadsBothFiles)
 {
-    const TResourceMaps Maps = ReadResourceMaps(Fixture("legacy-ioports.txt"), Fixture("legacy-interrupts.txt"));
-    EXPECT_EQ(Outline(Maps.Ports.Ranges), Outline(ParsePortMap(FixtureText("legacy-ioports.txt")).Ranges));
-    EXPECT_EQ(Uses(Maps.Interrupts), Uses(ParseInterruptMap(FixtureText("legacy-interrupts.txt"))));
+    const TResourceMaps Maps = ReadResourceMaps(Fixture("legacy/proc/ioports"), Fixture("legacy/proc/interrupts"));
+    EXPECT_EQ(Outline(Maps.Ports.Ranges), Outline(ParsePortMap(FixtureText("legacy/proc/ioports")).Ranges));
+    EXPECT_EQ(Uses(Maps.Interrupts), Uses(ParseInterruptMap(FixtureText("legacy/proc/interrupts"))));
 }
