@@ -2,6 +2,7 @@
 // follow each other both ways; the popup's status bar gives the verdict on the address.
 #include "app/template.h"
 
+#include "setupctrls/ResourceSuggest.h"
 #include "setupctrls/ResourceVerdict.h"
 
 namespace {
@@ -135,4 +136,22 @@ void TMainForm::ShowAddressVerdict()
     if (!ParseHex(BaseEdit->Text(), Typed))
         Typed = JumperAddress();
     FResources.ShowAddress(Status, Typed);
+}
+
+// The nearest address from the one shown upward that nothing known uses, set as if typed and
+// confirmed; the status bar then says what was chosen and why, in place of the verdict.
+void TMainForm::BaseSuggestClick(TObject*)
+{
+    // Read afresh: a driver or a board may have come since the popup was shown.
+    FResources.ReadFacts();
+    std::uint32_t From = 0;
+    if (!ParseHex(BaseEdit->Text(), From))
+        From = JumperAddress();
+    const TSuggestion Suggestion = SuggestAddress(*FResources.Facts(), From & BoardAddressMask);
+    if (Suggestion.Value) {
+        BaseEdit->SetText(AddressText(*Suggestion.Value));
+        BaseEditExit(this);
+    }
+    if (TStatusBar* Status = PopupStatusOf(BasePanel))
+        TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
 }

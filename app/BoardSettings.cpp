@@ -104,20 +104,30 @@ std::optional<int> InterruptNamed(std::string_view Text)
 std::vector<TCommandOption> BoardOptions()
 {
     return {
-        {"address", "HEX", "Base address in hexadecimal, a multiple of 4 from 100 to 3FC."},
-        {"irq", "N|none", "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), or none."},
+        {"address", "HEX|auto",
+         "Base address in hexadecimal, a multiple of 4 from 100 to 3FC; auto takes the first one from 304 up that "
+         "nothing known on this computer uses."},
+        {"irq", "N|none|auto",
+         "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), none, or auto for one nothing known on this "
+         "computer uses."},
         {"filters", "LIST", "Inputs with the filter on, as a list such as 0,3,7 (0 to 15), or none."},
     };
 }
 
 std::string ReadBoardSettings(const TCommandLine& Line, TBoardSettings& Settings)
 {
-    if (Line.IsSet("address"))
-        if (std::string Fault = ReadAddress(Line.Value("address"), Settings.Address); !Fault.empty())
-            return Fault;
-    if (Line.IsSet("irq"))
-        if (std::string Fault = ReadIrq(Line.Value("irq"), Settings.Irq); !Fault.empty())
-            return Fault;
+    if (Line.IsSet("address")) {
+        Settings.AddressAuto = SameTextIgnoringCase(Line.Value("address"), "auto");
+        if (!Settings.AddressAuto)
+            if (std::string Fault = ReadAddress(Line.Value("address"), Settings.Address); !Fault.empty())
+                return Fault;
+    }
+    if (Line.IsSet("irq")) {
+        Settings.IrqAuto = SameTextIgnoringCase(Line.Value("irq"), "auto");
+        if (!Settings.IrqAuto)
+            if (std::string Fault = ReadIrq(Line.Value("irq"), Settings.Irq); !Fault.empty())
+                return Fault;
+    }
     if (Line.IsSet("filters"))
         return ReadFilters(Line.Value("filters"), Settings.Filters);
     return {};

@@ -16,6 +16,9 @@ struct TBoardSettings {
     // 0 for none.
     std::optional<int> Irq;
     std::optional<std::vector<int>> Filters;
+    // "auto": the setting the resource check finds free, chosen once the settings are applied.
+    bool AddressAuto{false};
+    bool IrqAuto{false};
 };
 
 // The interrupts the board's jumpers can select.

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "setupctrls/ResourceSuggest.h"
+
 // The list is set to "None" at the first entry only: resetting it at every entry would leave a
 // closed jumper standing beside "None".
 void TMainForm::IRQPanelEnter(TObject*)
@@ -98,17 +100,36 @@ void TMainForm::IRQPopupShow(TObject*)
     ShowInterruptVerdict();
 }
 
+int TMainForm::ChosenInterrupt() const
+{
+    const int Item = IRQBox->ItemIndex();
+    // The items read "IRQ3" to "IRQ15".
+    return Item <= 0 ? 0 : std::atoi((*IRQBox->Items())[Item].c_str() + 3);
+}
+
 // "None", or a text that selects no item, uses no interrupt and needs no check.
 void TMainForm::ShowInterruptVerdict()
 {
     TStatusBar* Status = PopupStatusOf(IRQPanel);
     if (Status == nullptr)
         return;
-    const int Item = IRQBox->ItemIndex();
-    if (Item <= 0) {
+    if (const int Irq = ChosenInterrupt())
+        FResources.ShowInterrupt(Status, Irq);
+    else
         TResourceStatus::Clear(Status);
-        return;
+}
+
+// The nearest interrupt the jumpers can select, from the one chosen upward, that nothing known
+// uses, chosen as a jumper would choose it; the status bar then says what and why.
+void TMainForm::IRQSuggestClick(TObject*)
+{
+    FResources.ReadFacts();
+    const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());
+    if (Suggestion.Value) {
+        FIrqChoice = IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Suggestion.Value));
+        IRQBox->SetItemIndex(FIrqChoice);
+        IRQBoxChange(this);
     }
-    // The items read "IRQ3" to "IRQ15".
-    FResources.ShowInterrupt(Status, std::atoi((*IRQBox->Items())[Item].c_str() + 3));
+    if (TStatusBar* Status = PopupStatusOf(IRQPanel))
+        TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/template.h"
+#include "driver/CardQuery.h"
 #include "setupctrls/SheetCommandLine.h"
 
 int main(int argc, char** argv)
@@ -20,11 +21,13 @@ int main(int argc, char** argv)
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
         const int Written = RunSheetCommand(Line, BoardOptions(), [&Settings](const std::string& FileName) {
             TMainForm Form(nullptr);
+            // No window waits here, so the check may wait for the maker's cards.
+            Form.SetSup->WaitCardsForCheck();
             Form.ApplySettings(Settings);
             WriteSheetFile(FileName, Form.SetupSheet());
         });
         if (Written >= 0)
-            return Written;
+            return TCardQuery::Finish(Written);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(MainForm);
@@ -33,5 +36,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Settings: %s\n", Error.what());
         return 1;
     }
-    return 0;
+    // A driver call of the resource check still hanging must not hold up the end.
+    return TCardQuery::Finish(0);
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/template.h"
+#include "setupctrls/ResourceSuggest.h"
 #include "setupctrls/ResourceVerdict.h"
 
 namespace {
@@ -40,6 +41,31 @@ void TMainForm::ApplySettings(const TBoardSettings& Settings)
     if (Settings.Filters)
         for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)
             FilterChecks[Input]->SetChecked(std::count(Settings.Filters->begin(), Settings.Filters->end(), int(Input)) > 0);
+    if (Settings.AddressAuto || Settings.IrqAuto)
+        ChooseFreeSettings(Settings.AddressAuto, Settings.IrqAuto);
+}
+
+// What the Suggest commands would choose, from the settings as they stand; a setting nothing
+// leaves free stops the sheet, whose reader would otherwise take a taken setting for a free one.
+void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
+{
+    FResources.ReadFacts();
+    if (Address) {
+        const TSuggestion Suggestion =
+            SuggestAddress(*FResources.Facts(), std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
+        if (!Suggestion.Value)
+            throw EPageWriteError("--address auto: " + Suggestion.Full);
+        BaseEdit->SetText(AddressText(*Suggestion.Value));
+        BaseEditExit(this);
+    }
+    if (Irq) {
+        const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());
+        if (!Suggestion.Value)
+            throw EPageWriteError("--irq auto: " + Suggestion.Full);
+        FIrqChoice = IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Suggestion.Value));
+        IRQBox->SetItemIndex(FIrqChoice);
+        IRQBoxChange(this);
+    }
 }
 
 TSetupSheet TMainForm::SetupSheet()
@@ -58,12 +84,9 @@ TSetupSheet TMainForm::SetupSheet()
         Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
     }
     if (TSheetArea* Area = Sheet.AreaOf(IRQPanel)) {
-        const int Item = IRQBox->ItemIndex();
-        if (Item <= 0) {
+        if (const int Irq = ChosenInterrupt(); Irq == 0) {
             Area->Values = {"No interrupt"};
         } else {
-            // The items read "IRQ3" to "IRQ15".
-            const int Irq = std::atoi((*IRQBox->Items())[Item].c_str() + 3);
             Area->Values = {"Interrupt " + std::to_string(Irq)};
             const TResourceVerdict Verdict = FResources.InterruptVerdictOf(Irq);
             Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};

@@ -5,6 +5,7 @@
 
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
+#include "setupctrls/MakerCards.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/SheetCommands.h"
@@ -35,6 +36,13 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     BoardImage1->SetPreparePopups(true);
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
+    // The maker's cards count as users of their ports; the driver library is asked at the first
+    // check, and an answer that comes after a verdict was shown gives it again.
+    FResources.SetOtherBoards([this] {
+        const TInstalledCards* Cards = SetSup->CardsForCheck();
+        return Cards != nullptr ? MakerCardBoards(*Cards) : std::vector<TOtherBoard>{};
+    });
+    SetSup->OnCardsArrived = TNotifyEvent(this, &TMainForm::SetSupCardsArrived);
     // The sheet commands belong to this window, which destroys them with their menu items.
     new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
@@ -61,12 +69,14 @@ std::vector<TMethodEntry> TMainForm::PublishedMethods()
         Method("BaseEditChange", this, &TMainForm::BaseEditChange),
         Method("BaseEditExit", this, &TMainForm::BaseEditExit),
         Method("BasePanelDeactivate", this, &TMainForm::BasePanelDeactivate),
+        Method("BaseSuggestClick", this, &TMainForm::BaseSuggestClick),
         Method("IRQPanelEnter", this, &TMainForm::IRQPanelEnter),
         Method("IRQJumperClick", this, &TMainForm::IRQJumperClick),
         Method("IRQBoxChange", this, &TMainForm::IRQBoxChange),
         Method("IRQBoxKeyPress", this, &TMainForm::IRQBoxKeyPress),
         Method("IRQBoxExit", this, &TMainForm::IRQBoxExit),
         Method("IRQPanelDeactivate", this, &TMainForm::IRQPanelDeactivate),
+        Method("IRQSuggestClick", this, &TMainForm::IRQSuggestClick),
         Method("FilterPanelEnter", this, &TMainForm::FilterPanelEnter),
         Method("FilterCheckClick", this, &TMainForm::FilterCheckClick),
         Method("TwoJumperClick", this, &TMainForm::TwoJumperClick),
@@ -122,6 +132,7 @@ std::vector<TFieldEntry> TMainForm::PublishedFields()
         Field("BasePanel", BasePanel),
         Field("Label10", Label10),
         Field("BaseEdit", BaseEdit),
+        Field("BaseSuggest", BaseSuggest),
         Field("IRQPanel", IRQPanel),
         Field("Label36", Label36),
         Field("Label35", Label35),
@@ -146,6 +157,7 @@ std::vector<TFieldEntry> TMainForm::PublishedFields()
         Field("IRQ9", IRQ9),
         Field("IRQ10", IRQ10),
         Field("IRQBox", IRQBox),
+        Field("IRQSuggest", IRQSuggest),
         Field("UpgradePanel", UpgradePanel),
         Field("Label7", Label7),
         Field("MainMenu1", MainMenu1),
@@ -156,6 +168,13 @@ std::vector<TFieldEntry> TMainForm::PublishedFields()
         Field("TechnicalSupport1", TechnicalSupport1),
         Field("SetSup", SetSup),
     };
+}
+
+void TMainForm::SetSupCardsArrived(TObject*)
+{
+    FResources.ReadFacts();
+    ShowAddressVerdict();
+    ShowInterruptVerdict();
 }
 
 void TMainForm::Exit2Click(TObject*)

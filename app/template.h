@@ -73,6 +73,7 @@ public:
     TRadioPanel* BasePanel{nullptr};
     TLabel* Label10{nullptr};
     TEdit* BaseEdit{nullptr};
+    TButton* BaseSuggest{nullptr};
     TRadioPanel* IRQPanel{nullptr};
     TLabel* Label36{nullptr};
     TLabel* Label35{nullptr};
@@ -97,6 +98,7 @@ public:
     TTwoJumper* IRQ9{nullptr};
     TTwoJumper* IRQ10{nullptr};
     TComboBox* IRQBox{nullptr};
+    TButton* IRQSuggest{nullptr};
     TRadioPanel* UpgradePanel{nullptr};
     TLabel* Label7{nullptr};
     TMainMenu* MainMenu1{nullptr};
@@ -121,6 +123,7 @@ public:
     void BaseEditExit(TObject* Sender);
     void BasePanelDeactivate(TObject* Sender);
     void BaseJumperClick(TObject* Sender);
+    void BaseSuggestClick(TObject* Sender);
 
     // Interrupt panel.
     void IRQPanelEnter(TObject* Sender);
@@ -129,6 +132,7 @@ public:
     void IRQBoxKeyPress(TObject* Sender, char& Key);
     void IRQBoxExit(TObject* Sender);
     void IRQPanelDeactivate(TObject* Sender);
+    void IRQSuggestClick(TObject* Sender);
 
     // Filter panel.
     void FilterPanelEnter(TObject* Sender);
@@ -139,6 +143,8 @@ public:
     // read when such a popup is shown, and the verdict follows every change.
     void BasePopupShow(TObject* Sender);
     void IRQPopupShow(TObject* Sender);
+    // The maker's cards have come from the driver library after a verdict was shown.
+    void SetSupCardsArrived(TObject* Sender);
 
     // The setup sheet of the settings as they stand, every area included, opened or not; and
     // the settings a command line gives, set as a person would set them.
@@ -155,6 +161,11 @@ private:
     void OpenAllAreas();
     void ShowAddressVerdict();
     void ShowInterruptVerdict();
+    // The interrupt the list has chosen; 0 for none or a text that names no item.
+    int ChosenInterrupt() const;
+    // Sets the address, the interrupt or both to what the Suggest commands would choose; throws
+    // EPageWriteError with the reason when nothing is free.
+    void ChooseFreeSettings(bool Address, bool Irq);
 
     TResourceStatus FResources;
     // The interrupt list's item last chosen by a jumper or confirmed in the list, which a typed

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 #include "driver/LLMVWDM.h"
@@ -67,6 +69,15 @@ TCardQuery::TDuration TCardQuery::Waited() const
 bool TCardQuery::CallsLeftBehind()
 {
     return LeftBehind > 0;
+}
+
+int TCardQuery::Finish(int Code)
+{
+    if (CallsLeftBehind()) {
+        std::fflush(nullptr);
+        std::_Exit(Code);
+    }
+    return Code;
 }
 
 bool TCardQuery::WaitAnswered(TDuration Limit) const

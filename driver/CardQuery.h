@@ -49,6 +49,9 @@ public:
     // exit of the process takes to unload the libraries: a program then ends without that
     // teardown.
     static bool CallsLeftBehind();
+    // What a program's main returns with Code: it ends the process at once, with Code and its
+    // output flushed, when a call was left behind, so that the end never waits on that lock.
+    static int Finish(int Code);
 
 private:
     struct TShared;

@@ -108,7 +108,7 @@ TSuggestion SuggestAddress(const TResourceFacts& Facts, std::uint32_t From)
                 Full += " Nothing from " + AddressText(Start) + " to " +
                         AddressText(BoardAddressMask) + " was free, so the search went on from " +
                         AddressText(SystemBoardLimit) + ".";
-            return {Base, "Suggested " + AddressText(Base) + ": nothing uses it", Full + Unchecked(Facts)};
+            return {Base, "Suggested " + AddressText(Base) + ": nothing known uses it", Full + Unchecked(Facts)};
         }
         AddTaken(Runs, Base, Base + BoardPortCount - 1, std::move(Taker), BoardPortCount);
     }
@@ -133,7 +133,7 @@ TSuggestion SuggestInterrupt(const TResourceFacts& Facts, std::span<const int> C
             std::string Full = "Suggested interrupt " + std::to_string(Irq) + ": nothing known uses it";
             if (!Runs.empty())
                 Full += "; " + TakenText(Runs, false);
-            return {std::uint32_t(Irq), "Suggested IRQ" + std::to_string(Irq) + ": nothing uses it", Full + "."};
+            return {std::uint32_t(Irq), "Suggested IRQ" + std::to_string(Irq) + ": nothing known uses it", Full + "."};
         }
         // Interrupts are never run together: each is named with what takes it.
         Runs.push_back({std::uint32_t(Irq), std::uint32_t(Irq), std::move(Taker)});

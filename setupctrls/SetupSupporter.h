@@ -150,8 +150,9 @@ public:
     // is there the query's thread may still write the binding's slots, so the window's thread
     // reads them only afterwards, and reads DriverAvailable here.
     const TInstalledCards* InstalledCards() const { return FInstalledCards ? &*FInstalledCards : nullptr; }
-    // The base address the driver library gave for a card: nothing before the answer, for a
-    // card it did not count, or when it lacks QueryBARBase. For the card-text provider, so that
+    // The base address the driver library gave for a card (to the cards window, or else to the
+    // check): nothing before the answer, for a card it did not count, or when it lacks
+    // QueryBARBase. For the card-text provider, so that
     // it never calls the driver on the window's thread.
     std::optional<std::uint32_t> CardBase(std::int32_t CardIndex) const;
 
@@ -163,6 +164,9 @@ public:
     const TInstalledCards* CardsForCheck();
     // The check's cards are awaited longer than the driver timeout.
     bool CardsForCheckOverdue() const;
+    // The same, waiting up to the driver timeout for the answer, for a sheet written from the
+    // command line, where no window waits and the build never runs.
+    const TInstalledCards* WaitCardsForCheck();
     TNotifyEvent OnCardsArrived;
 
     // The most cards the provider is asked about, whatever count the driver library claims:

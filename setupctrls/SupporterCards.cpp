@@ -61,7 +61,7 @@ void TSetupSupporter::PollCheckQuery()
 
 const TInstalledCards* TSetupSupporter::CardsForCheck()
 {
-    if (OnGetCardString.Assigned())
+    if (OnGetCardString.Assigned() && FCheckQuery == nullptr)
         return InstalledCards();
     if (FCheckQuery == nullptr) {
         FCheckQuery = std::make_unique<TCardQuery>(MaxCards);
@@ -75,8 +75,25 @@ const TInstalledCards* TSetupSupporter::CardsForCheck()
 
 bool TSetupSupporter::CardsForCheckOverdue() const
 {
-    const TCardQuery* Query = OnGetCardString.Assigned() ? FCardQuery.get() : FCheckQuery.get();
+    const TCardQuery* Query = FCheckQuery != nullptr ? FCheckQuery.get() : FCardQuery.get();
     return Query != nullptr && !Query->Answer() && Query->Waited() >= FDriverTimeout;
+}
+
+const TInstalledCards* TSetupSupporter::WaitCardsForCheck()
+{
+    if (FCardQuery != nullptr) {
+        FCardQuery->WaitAnswered(FDriverTimeout);
+        PollCardQuery();
+        return InstalledCards();
+    }
+    // Without the build (a sheet written from the command line) the check asks by itself, even
+    // in a program with a cards window, which then never asks.
+    if (FCheckQuery == nullptr)
+        FCheckQuery = std::make_unique<TCardQuery>(MaxCards);
+    FCheckQuery->WaitAnswered(FDriverTimeout);
+    if (!FCheckCards)
+        FCheckCards = FCheckQuery->Answer();
+    return FCheckCards ? &*FCheckCards : nullptr;
 }
 
 bool TSetupSupporter::FillCardsWindow()
@@ -102,7 +119,8 @@ bool TSetupSupporter::FillCardsWindow()
 
 std::optional<std::uint32_t> TSetupSupporter::CardBase(std::int32_t CardIndex) const
 {
-    if (!FInstalledCards || CardIndex < 0 || std::size_t(CardIndex) >= FInstalledCards->Bases.size())
+    const std::optional<TInstalledCards>& Cards = FInstalledCards ? FInstalledCards : FCheckCards;
+    if (!Cards || CardIndex < 0 || std::size_t(CardIndex) >= Cards->Bases.size())
         return std::nullopt;
-    return FInstalledCards->Bases[std::size_t(CardIndex)];
+    return Cards->Bases[std::size_t(CardIndex)];
 }

@@ -1,6 +1,6 @@
 // SolanSettings.cpp: the program entry of the KT-SOLAN settings program. Read the command line;
-// name the program to the desktop; for a setup sheet, write it without a window; otherwise trust
-// the simulated driver's folder, initialise, give the windows the program's icon, create the
+// name the program to the desktop; trust the simulated driver's folder; for a setup sheet, write
+// it without a window; otherwise initialise, give the windows the program's icon, create the
 // main window from its layout, run; end at once when a driver call is left hanging.
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +22,16 @@ int main(int argc, char** argv)
         return Line.Fail(Fault);
     try {
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
+        TrustSimulatedDriverBesideProgram();
         const int Written = RunSheetCommand(Line, RangeOptions(), [&Settings](const std::string& FileName) {
             TSolanForm Form(nullptr);
+            // No window waits here, so the sheet may wait for the card's address.
+            Form.SetSup->WaitCardsForCheck();
             Form.ApplySettings(Settings);
             WriteSheetFile(FileName, Form.SetupSheet());
         });
         if (Written >= 0)
-            return Written;
-        TrustSimulatedDriverBesideProgram();
+            return TCardQuery::Finish(Written);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(SolanForm);
@@ -39,9 +41,5 @@ int main(int argc, char** argv)
         return 1;
     }
     // The window has closed; a driver call still hanging must not hold up the end.
-    if (TCardQuery::CallsLeftBehind()) {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-    return 0;
+    return TCardQuery::Finish(0);
 }

@@ -70,7 +70,7 @@ TEST_F(SheetCommandLine, HelpAndVersionAsDesktopProgramsGiveThem)
 {
     const TCommandResult Help = Run({"--help"});
     EXPECT_EQ(Help.ExitCode, 0);
-    for (const char* Option : {"kt-varne-settings", "--sheet <FILE>", "--address <HEX>", "--irq <N|none>",
+    for (const char* Option : {"kt-varne-settings", "--sheet <FILE>", "--address <HEX|auto>", "--irq <N|none|auto>",
                                "--filters <LIST>", "--version"})
         EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option << " in\n" << Help.Output;
     const TCommandResult Version = Run({"--version"});

@@ -58,30 +58,30 @@ TEST_P(ResourceSuggestRows, SuggestTheNearestFreeSetting)
 }
 
 const TSuggestCase AddressCases[] = {
-    {{"the address itself is free"}, mModern, false, 0x2A0, 0x2A0, "Suggested 2A0: nothing uses it",
+    {{"the address itself is free"}, mModern, false, 0x2A0, 0x2A0, "Suggested 2A0: nothing known uses it",
      "Suggested 2A0: nothing known uses 2A0 to 2A3."},
-    {{"past a driver's range"}, mLegacy, false, 0x304, 0x320, "Suggested 320: nothing uses it",
+    {{"past a driver's range"}, mLegacy, false, 0x304, 0x320, "Suggested 320: nothing known uses it",
      "Suggested 320: nothing known uses 320 to 323; 304 to 31F was taken by network card (ne)."},
-    {{"a typed address rounded up to a multiple of 4"}, mModern, false, 0x2A1, 0x2A4, "Suggested 2A4: nothing uses it",
+    {{"a typed address rounded up to a multiple of 4"}, mModern, false, 0x2A1, 0x2A4, "Suggested 2A4: nothing known uses it",
      "Suggested 2A4: nothing known uses 2A4 to 2A7."},
-    {{"past aliases, run together"}, mModern, false, 0x3A0, 0x3E0, "Suggested 3E0: nothing uses it",
+    {{"past aliases, run together"}, mModern, false, 0x3A0, 0x3E0, "Suggested 3E0: nothing known uses it",
      "Suggested 3E0: nothing known uses 3E0 to 3E3; 3A0 to 3BF was taken by SMBus controller (i801_smbus) through "
      "the aliases at EFA0 to EFBF and 3C0 to 3DF by VGA video adapter (vga+)."},
-    {{"past a board"}, mStack, false, 0x2A0, 0x2B0, "Suggested 2B0: nothing uses it",
+    {{"past a board"}, mStack, false, 0x2A0, 0x2B0, "Suggested 2B0: nothing known uses it",
      "Suggested 2B0: nothing known uses 2B0 to 2B3; 2A0 to 2AF was taken by board \"KT-SOLAN 1\" of the stack plan."},
-    {{"past a device present without a driver"}, mModern, false, 0x378, 0x380, "Suggested 380: nothing uses it",
+    {{"past a device present without a driver"}, mModern, false, 0x378, 0x380, "Suggested 380: nothing known uses it",
      "Suggested 380: nothing known uses 380 to 383; 378 to 37F was taken by parallel port LPT1 (pnp 00:07)."},
-    {{"wraps past the system's own places"}, mMissing, false, 0x3E8, 0x100, "Suggested 100: nothing uses it",
+    {{"wraps past the system's own places"}, mMissing, false, 0x3E8, 0x100, "Suggested 100: nothing known uses it",
      "Suggested 100: nothing known uses 100 to 103; 3E8 to 3EF was taken by serial port 3 (COM3) on a standard PC, "
      "3F0 to 3F7 by the floppy disk controller on a standard PC and 3F8 to 3FF by serial port 1 (COM1) on a "
      "standard PC. Nothing from 3E8 to 3FC was free, so the search went on from 100. Checked against the standard "
      "PC table only (this system shows no map of its I/O ports)."},
-    {{"a card's usual place is no system's own"}, mMissing, false, 0x220, 0x220, "Suggested 220: nothing uses it",
+    {{"a card's usual place is no system's own"}, mMissing, false, 0x220, 0x220, "Suggested 220: nothing known uses it",
      "Suggested 220: nothing known uses 220 to 223. Checked against the standard PC table only (this system shows "
      "no map of its I/O ports)."},
-    {{"below the system board's addresses"}, mModern, false, 0x10, 0x100, "Suggested 100: nothing uses it",
+    {{"below the system board's addresses"}, mModern, false, 0x10, 0x100, "Suggested 100: nothing known uses it",
      "Suggested 100: nothing known uses 100 to 103."},
-    {{"beyond what the jumpers give"}, mLegacy, false, 0x7FC, 0x100, "Suggested 100: nothing uses it",
+    {{"beyond what the jumpers give"}, mLegacy, false, 0x7FC, 0x100, "Suggested 100: nothing known uses it",
      "Suggested 100: nothing known uses 100 to 103."},
     {{"none free, the first runs named"}, mFull, false, 0x300, -1, "No free address found",
      "No address from 100 to 3FC is free: 300 to 3BF was taken by board \"Wide\" of the stack plan, 3C0 to 3DF by "
@@ -92,19 +92,19 @@ const TSuggestCase AddressCases[] = {
 INSTANTIATE_TEST_SUITE_P(Addresses, ResourceSuggestRows, testing::ValuesIn(AddressCases), RowName);
 
 const TSuggestCase InterruptCases[] = {
-    {{"the interrupt itself is free"}, mModern, true, 10, 10, "Suggested IRQ10: nothing uses it",
+    {{"the interrupt itself is free"}, mModern, true, 10, 10, "Suggested IRQ10: nothing known uses it",
      "Suggested interrupt 10: nothing known uses it."},
-    {{"past drivers and devices"}, mLegacy, true, 5, 9, "Suggested IRQ9: nothing uses it",
+    {{"past drivers and devices"}, mLegacy, true, 5, 9, "Suggested IRQ9: nothing known uses it",
      "Suggested interrupt 9: nothing known uses it; 5 was taken by network card (ne), 6 by floppy disk controller "
      "(floppy) and 7 by parallel port LPT1 (parport0)."},
-    {{"wraps to the lowest"}, mLegacy, true, 12, 9, "Suggested IRQ9: nothing uses it",
+    {{"wraps to the lowest"}, mLegacy, true, 12, 9, "Suggested IRQ9: nothing known uses it",
      "Suggested interrupt 9: nothing known uses it; 12 was taken by keyboard controller (i8042), 14 by disk "
      "controller (ide0), 15 by disk controller (ide1), 3 by serial port COM2 (ttyS1) and serial port COM4 (ttyS3) "
      "and 4 more."},
-    {{"none chosen searches from the lowest"}, mModern, true, 0, 5, "Suggested IRQ5: nothing uses it",
+    {{"none chosen searches from the lowest"}, mModern, true, 0, 5, "Suggested IRQ5: nothing known uses it",
      "Suggested interrupt 5: nothing known uses it; 3 was taken by serial ports 2 and 4 (COM2, COM4) on a standard PC "
      "and 4 by serial port COM1 (ttyS0)."},
-    {{"past boards"}, mStack, true, 10, 5, "Suggested IRQ5: nothing uses it",
+    {{"past boards"}, mStack, true, 10, 5, "Suggested IRQ5: nothing known uses it",
      "Suggested interrupt 5: nothing known uses it; 10 was taken by card 0 of the maker's driver, 11 by board "
      "\"KT-SOLAN 1\" of the stack plan, 12 by keyboard controller (i8042), 14 by disk controller (ata_piix) and 3 "
      "more."},

@@ -1,0 +1,144 @@
+// The Suggest commands of the base-address and interrupt popups and the command line's "auto":
+// the nearest setting nothing known uses, set as a person would set it and told in the status
+// bar; and the maker's cards, asked of the driver library at the first check, counted as users.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "driver/LLMVWDMTesting.h"
+#include "platform/testing/AccessibleProbe.h"
+#include "platform/widgets/ComCtrls.h"
+#include "setupctrls/ResourceStatus.h"
+#include "tests/app/RunningProgram.h"
+#include "tests/driver/FakeDrivers.h"
+
+namespace {
+
+class SuggestTest : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        LLMVWDM::ResetDriverBinding();
+        UseMachine("legacy");
+        RunningProgram::SetUp();
+    }
+    void TearDown() override
+    {
+        SetResourceFactsReader({});
+        RunningProgram::TearDown();
+        LLMVWDM::ResetDriverBinding();
+    }
+    static void UseMachine(const std::string& Name)
+    {
+        const std::string Dir = std::string(RESOURCE_FIXTURES) + "/" + Name;
+        SetResourceFactsReader([Dir] { return ReadResourceFacts(Dir); });
+    }
+
+    TStatusBar* OpenPinned(TBoardHighlight* Circle)
+    {
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        TPopupForm* Popup = PopupOf(Circle);
+        return Popup != nullptr ? Popup->PopupStatus : nullptr;
+    }
+    // The jumpers' address, from the open ones.
+    static std::uint32_t JumperAddress()
+    {
+        std::uint32_t Value = 0;
+        for (TTwoJumper* Jumper : BaseJumpers)
+            if (!Jumper->Closed())
+                Value += 1u << Jumper->Tag();
+        return Value;
+    }
+};
+
+TEST_F(SuggestTest, BaseSuggestSetsTheNearestFreeAddressAndSaysWhy)
+{
+    TStatusBar* Status = OpenPinned(Form->BaseHighlight);
+    ASSERT_NE(Status, nullptr);
+    EXPECT_EQ(AccessibleView(Form->BaseSuggest).Name, "Suggest");
+    TAccessibleStateLog Log;
+    Driver.ClickControl(Form->BaseSuggest);
+    // From 304 up on the legacy machine: the network card holds 300-31F, the card area is free
+    // past it.
+    EXPECT_EQ(Form->BaseEdit->Text(), "320");
+    EXPECT_EQ(JumperAddress(), 0x320u) << "the jumpers follow as after typing";
+    EXPECT_EQ(Status->Panel(0).Text.rfind("Suggested 320: nothing known uses it", 0), 0u) << Status->Panel(0).Text;
+    const std::string Spoken = AccessibleView(Status).Name;
+    EXPECT_NE(Spoken.find("network card"), std::string::npos) << "says what it passed over: " << Spoken;
+    ASSERT_FALSE(Log.NameChanges().empty());
+    EXPECT_EQ(Log.NameChanges().back(), Spoken) << "announced";
+}
+
+TEST_F(SuggestTest, InterruptSuggestPassesOverDriversAndDevicesPresent)
+{
+    TStatusBar* Status = OpenPinned(Form->IRQHighlight);
+    ASSERT_NE(Status, nullptr);
+    Driver.ClickControl(Form->IRQSuggest);
+    // 3: closed serial ports; 4: COM1's driver; 5: the network card; 6: the floppy's fixed
+    // place; 7: a parallel port without a driver line.
+    EXPECT_EQ(Form->IRQBox->Text(), "IRQ9");
+    EXPECT_TRUE(Form->IRQ5->Closed()) << "the jumper of interrupt 9";
+    EXPECT_EQ(Status->Panel(0).Text.rfind("Suggested IRQ9: nothing known uses it", 0), 0u) << Status->Panel(0).Text;
+}
+
+TEST_F(SuggestTest, AutoOnTheCommandLineChoosesAsSuggestDoes)
+{
+    TBoardSettings Settings;
+    Settings.AddressAuto = true;
+    Settings.IrqAuto = true;
+    Form->ApplySettings(Settings);
+    EXPECT_EQ(Form->BaseEdit->Text(), "320");
+    EXPECT_EQ(Form->IRQBox->Text(), "IRQ9");
+    TSetupSheet Sheet = Form->SetupSheet();
+    EXPECT_FALSE(Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0).Collides);
+}
+
+TEST_F(SuggestTest, AutoWithNothingFreeStopsTheSheetWithTheReason)
+{
+    SetResourceFactsReader([] {
+        TResourceFacts Facts;
+        for (const int Irq : BoardInterrupts)
+            Facts.Boards.push_back({"board \"Full\"", 0x100, 0x3FF, Irq});
+        return Facts;
+    });
+    for (const bool Address : {true, false}) {
+        SCOPED_TRACE(Address ? "address" : "interrupt");
+        TBoardSettings Settings;
+        Settings.AddressAuto = Address;
+        Settings.IrqAuto = !Address;
+        try {
+            Form->ApplySettings(Settings);
+            ADD_FAILURE() << "nothing is free, yet a setting was chosen";
+        } catch (const EPageWriteError& Error) {
+            EXPECT_EQ(std::string(Error.what()).rfind(Address ? "--address auto: " : "--irq auto: ", 0), 0u)
+                << Error.what();
+        }
+    }
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "the settings stay as they were";
+}
+
+// No kernel driver knows the maker's cards: the first check asks the driver library off the
+// window's thread, and its answer, when it comes, gives the verdict again.
+TEST_F(SuggestTest, AMakerCardFromTheDriverCollidesOnceItsAnswerComes)
+{
+    UseMachine("modern");
+    TFakeCardCount Count("1");
+    TTrustedDirectory Library(FullDriverDirectory);
+    TStatusBar* Status = OpenPinned(Form->BaseHighlight);
+    ASSERT_NE(Status, nullptr);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (AccessibleView(Status).Name.find("card 0 of the maker's driver") == std::string::npos &&
+           std::chrono::steady_clock::now() < Deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Driver.ElapseTimers();
+    }
+    EXPECT_EQ(AccessibleView(Status).Name.find("304 to 307 collides with card 0 of the maker's driver (300-31F)"), 0u)
+        << AccessibleView(Status).Name;
+    Driver.ClickControl(Form->BaseSuggest);
+    EXPECT_EQ(Form->BaseEdit->Text(), "320") << "past the card's window";
+}
+
+}  // namespace
