@@ -38,6 +38,7 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
     Sheet.ProgramName = ProgramName;
     Sheet.Version = Version;
     Sheet.ComputerName = ComputerName();
+    Sheet.UserName = UserName();
     Sheet.DateTime = TimeText("%Y-%m-%d %H:%M");
     Sheet.Board = Board;
     // In the order the circles were made, which the layout gives: the picture's own order of
@@ -60,13 +61,19 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
 
 void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet)
 {
-    WritePageFile(FileName, SheetTitle(Sheet), LocalePageSize(),
+    WritePageFile(FileName, SheetDocument(Sheet), LocalePageSize(),
                   [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
 }
 
 std::string SheetTitle(const TSetupSheet& Sheet)
 {
-    return Sheet.CardName + " setup sheet";
+    const std::string Title = Sheet.CardName + " setup sheet";
+    return Sheet.PlanEntry.Label.empty() ? Title : Title + ": " + Sheet.PlanEntry.Label;
+}
+
+TPageDocument SheetDocument(const TSetupSheet& Sheet)
+{
+    return {SheetTitle(Sheet), Sheet.ProgramName + " " + Sheet.Version};
 }
 
 std::string DefaultSheetFileName(const std::string& CardName)
