@@ -39,7 +39,7 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
     Sheet.Version = Version;
     Sheet.ComputerName = ComputerName();
     Sheet.UserName = UserName();
-    Sheet.DateTime = TimeText("%Y-%m-%d %H:%M");
+    Sheet.DateTime = SheetTimeNow();
     Sheet.Board = Board;
     // In the order the circles were made, which the layout gives: the picture's own order of
     // its children changes as popups are raised, and the numbers must not.
@@ -74,6 +74,11 @@ std::string SheetTitle(const TSetupSheet& Sheet)
 TPageDocument SheetDocument(const TSetupSheet& Sheet)
 {
     return {SheetTitle(Sheet), Sheet.ProgramName + " " + Sheet.Version};
+}
+
+std::string SheetTimeNow()
+{
+    return TimeText("%Y-%m-%d %H:%M");
 }
 
 std::string DefaultSheetFileName(const std::string& CardName)

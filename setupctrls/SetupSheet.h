@@ -77,5 +77,7 @@ std::string SheetTitle(const TSetupSheet& Sheet);
 TPageDocument SheetDocument(const TSetupSheet& Sheet);
 // The file a save proposes: "<card>-setup-<yyyy-mm-dd>.pdf" in the user's documents folder.
 std::string DefaultSheetFileName(const std::string& CardName);
+// The local time now as the sheet writes it: "yyyy-mm-dd hh:mm".
+std::string SheetTimeNow();
 // A list in words: "0", "0 and 3", "0, 3 and 7".
 std::string WordList(const std::vector<std::string>& Items);
