@@ -92,9 +92,10 @@ int DrawSheetHeading(TSheetPen& Pen, TPoint At, int Width, const TSetupSheet& Sh
         InfoY += Pen.Write(InfoLeft, InfoY, InfoWidth, Fact) + 4;
     InfoY += Style.Space;
     Pen.UseFont(Style.Note, fsItalic, SheetNoteColor);
+    // The resource check's sentences name addresses too, in the same hexadecimal without a suffix.
     InfoY += Pen.Write(InfoLeft, InfoY, InfoWidth,
                        "The numbers on the photograph mark the setup areas below; each area shows its jumpers as "
-                       "they are to be set.") +
+                       "they are to be set. Every address on this sheet is hexadecimal.") +
              Style.Space;
     InfoY += DrawJumperLegend(Pen, {InfoLeft, InfoY}, InfoWidth, FirstSheetJumper(Sheet));
     return std::max(Photo.Bottom, InfoY) - At.Y;

@@ -147,6 +147,7 @@ TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
           std::string("Interrupt 5"), std::string("Filters on inputs 0, 3 and 7"), std::string("Upgrade Connector"),
           "Computer: " + ComputerName(), "User: " + UserName(),
           "Program: KT-VARNE Settings " + std::string(PROGRAM_VERSION), "Checked against: " + Sheet.CheckedAgainst,
+          std::string("Every address on this sheet is hexadecimal."),
           Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0).Text, Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Text})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
 }
