@@ -78,8 +78,8 @@ TSetupSheet TMainForm::SetupSheet()
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
         const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
-        Area->Values = {"Base address " + AddressText(Address) + ", ports " + AddressText(Address) + " to " +
-                        AddressText(Address + BoardPortCount - 1)};
+        Area->Values = {"Base address " + AddressText(Address) + " hex, ports " + AddressText(Address) + " to " +
+                        AddressText(Address + BoardPortCount - 1) + " hex"};
         const TResourceVerdict Verdict = FResources.AddressVerdictOf(Address);
         Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
     }
@@ -92,6 +92,9 @@ TSetupSheet TMainForm::SetupSheet()
             Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
         }
     }
+    // The address always has a verdict, so the sheet always says what the check could see.
+    if (const TResourceFacts* Facts = FResources.Facts())
+        Sheet.CheckedAgainst = CheckedAgainst(*Facts);
     if (TSheetArea* Area = Sheet.AreaOf(FilterPanel)) {
         std::vector<std::string> Inputs;
         for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)

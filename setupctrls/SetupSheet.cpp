@@ -38,7 +38,8 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
     Sheet.ProgramName = ProgramName;
     Sheet.Version = Version;
     Sheet.ComputerName = ComputerName();
-    Sheet.DateTime = TimeText("%Y-%m-%d %H:%M");
+    Sheet.UserName = UserName();
+    Sheet.DateTime = SheetTimeNow();
     Sheet.Board = Board;
     // In the order the circles were made, which the layout gives: the picture's own order of
     // its children changes as popups are raised, and the numbers must not.
@@ -60,13 +61,24 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
 
 void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet)
 {
-    WritePageFile(FileName, SheetTitle(Sheet), LocalePageSize(),
+    WritePageFile(FileName, SheetDocument(Sheet), LocalePageSize(),
                   [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
 }
 
 std::string SheetTitle(const TSetupSheet& Sheet)
 {
-    return Sheet.CardName + " setup sheet";
+    const std::string Title = Sheet.CardName + " setup sheet";
+    return Sheet.PlanEntry.Label.empty() ? Title : Title + ": " + Sheet.PlanEntry.Label;
+}
+
+TPageDocument SheetDocument(const TSetupSheet& Sheet)
+{
+    return {SheetTitle(Sheet), Sheet.ProgramName + " " + Sheet.Version};
+}
+
+std::string SheetTimeNow()
+{
+    return TimeText("%Y-%m-%d %H:%M");
 }
 
 std::string DefaultSheetFileName(const std::string& CardName)

@@ -61,8 +61,8 @@ struct TSetupSheet {
 };
 
 // The sheet of a board picture as far as the module knows it: the supporter's card name, this
-// computer's name, the time now, and an area for each group of settings circles (yellow), in
-// the board's order, numbered from 1. The program adds the values and verdicts.
+// computer's name and the user's, the time now, and an area for each group of settings circles
+// (yellow), in the board's order, numbered from 1. The program adds the values and verdicts.
 TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, const std::string& ProgramName,
                          const std::string& Version);
 
@@ -70,9 +70,14 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
 // partial file. Throws EPageWriteError.
 void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet);
 
-// "Card setup sheet": the page's heading and the printed document's name.
+// "Card setup sheet", and ": " and the board's label when the plan names it: the page's heading
+// and the printed document's name.
 std::string SheetTitle(const TSetupSheet& Sheet);
+// The sheet's file or print job: its title, and the program and version that made it.
+TPageDocument SheetDocument(const TSetupSheet& Sheet);
 // The file a save proposes: "<card>-setup-<yyyy-mm-dd>.pdf" in the user's documents folder.
 std::string DefaultSheetFileName(const std::string& CardName);
+// The local time now as the sheet writes it: "yyyy-mm-dd hh:mm".
+std::string SheetTimeNow();
 // A list in words: "0", "0 and 3", "0, 3 and 7".
 std::string WordList(const std::vector<std::string>& Items);

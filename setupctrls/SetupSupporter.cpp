@@ -56,6 +56,7 @@ const TPropertyTable& TSetupSupporter::PublishedProperties() const
         EventProperty("OnGetCalibString", &TSetupSupporter::OnGetCalibString),
         EventProperty("OnStartButtonClick", &TSetupSupporter::OnStartButtonClick),
         EventProperty("OnStopButtonClick", &TSetupSupporter::OnStopButtonClick),
+        EventProperty("OnEndCalib", &TSetupSupporter::OnEndCalib),
     });
     return Table;
 }

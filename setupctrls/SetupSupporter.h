@@ -178,6 +178,11 @@ public:
     TCalibEvent OnGetCalibString;
     TNotifyEvent OnStartButtonClick;
     TNotifyEvent OnStopButtonClick;
+    // Raised once when a run that StartCalibration began is over, however it ended (Stop, a
+    // closed popup, Cancel in the failure question, a pass that threw), after its last lines were
+    // written and its buttons reset: the moment to keep a record of the run. Not while the
+    // failure question is open, since Retry goes on with the same run.
+    TNotifyEvent OnEndCalib;
 
     // Set by the build; owned by the application's main window.
     TLabel* HeaderLabel{nullptr};
@@ -227,6 +232,8 @@ private:
 
     bool FHelpPending{false};
     bool FCalibrating{false};
+    // A run was started and has not ended yet, though its passes may be paused by a question.
+    bool FRunStarted{false};
     // CardName as the build took it, for the title the cards' answer decides.
     std::string FBuiltName;
     std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};

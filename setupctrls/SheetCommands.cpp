@@ -63,7 +63,7 @@ void TSheetCommands::PrintClick(TObject*)
 {
     const TSetupSheet Sheet = FMakeSheet(this);
     try {
-        PrintPage(SheetTitle(Sheet),
+        PrintPage(SheetDocument(Sheet),
                   [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
     } catch (const EPageWriteError& Error) {
         Application->MessageBox("The setup sheet was not printed.\n\n" + Error.Message(), "Print Setup Sheet",

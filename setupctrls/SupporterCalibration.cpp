@@ -9,7 +9,12 @@
 //             a pass that threw (from before its report)
 //   running   as left above                               the passes that stop it; ResetButtons;
 //                                                         a run button's Stop; destruction
+//
+// A run ends, and OnEndCalib is raised, at the first ResetButtons after StartCalibration: every
+// way into idle but the failure question, whose Retry goes on with the same run, and destruction.
 #include "setupctrls/SetupSupporter.h"
+
+#include <utility>
 
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/StdCtrls.h"
@@ -36,6 +41,7 @@ void TSetupSupporter::StartCalibration()
             Button->OnClick = TNotifyEvent(this, &TSetupSupporter::StopCalibration);
         }
     }
+    FRunStarted = true;
     SetCalibrating(true);
 }
 
@@ -64,6 +70,8 @@ void TSetupSupporter::ResetButtons()
         }
     }
     SetCalibrating(false);
+    if (std::exchange(FRunStarted, false))
+        OnEndCalib(this);
 }
 
 void TSetupSupporter::ShowChannelResult(std::uint8_t Channel, const std::string& Text)

@@ -4,6 +4,7 @@
 // the on-board reference.
 #include "solan/SolanForm.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,6 +49,7 @@ void TSolanForm::CalStartButtonClick(TObject*)
         FReader = std::make_unique<TChannelReader>();
     FReader->Forget();
     FPassReadings.clear();
+    FRunMeasured = false;
     // The cards are offered in the driver's order, so a line's index is its card number.
     FCalibratedCard = CalCardBox->ItemIndex();
     SetSup->StartCalibration();
@@ -95,7 +97,7 @@ std::string TSolanForm::SetSupGetCalibString(TObject*, std::uint8_t Channel, boo
         ItsAllBad = false;
         return "waiting for the driver";
     }
-    FCalibrated = true;
+    FRunMeasured = true;
     const int Deviation = int(*Code) - SolanCard::ReferenceCode;
     if (*Code == SolanCard::FloatingBus || std::abs(Deviation) > SolanCard::UsableDeviation)
         return Formatted("no usable reading (%04X hex)", unsigned(*Code));
@@ -117,6 +119,19 @@ void TSolanForm::EndWaitingLines(const std::string& Why)
 void TSolanForm::CalStopButtonClick(TObject*)
 {
     EndWaitingLines("not measured: the run was stopped");
+}
+
+void TSolanForm::SetSupEndCalib(TObject*)
+{
+    if (!FRunMeasured)
+        return;
+    TCalibrationRecord Record{CardRange(FCalibratedCard), SheetTimeNow(), {}};
+    for (int Line = 0; Line < CalResults->Items()->Count(); ++Line) {
+        std::string Text = (*CalResults->Items())[Line];
+        std::replace(Text.begin(), Text.end(), '\t', ' ');
+        Record.Lines.push_back(Text);
+    }
+    FLastCalibration = std::move(Record);
 }
 
 void TSolanForm::CalPanelPopupClose(TObject*)

@@ -12,6 +12,8 @@ inline constexpr std::uint8_t Channels = 8;
 // Cards are addressed from 300 hex upward, one 32-byte window each.
 inline constexpr std::uint32_t FirstBase = 0x300;
 inline constexpr std::uint32_t BaseStep = 0x20;
+// A card answers every port of its window, from its base address on.
+inline constexpr std::uint32_t WindowSize = 0x20;
 
 // The card converts all channels in turn; channel n's latest 16-bit result is the word at
 // offset 2n from the base address.

@@ -36,6 +36,7 @@ std::vector<TMethodEntry> TSolanForm::PublishedMethods()
         Method("SetSupGetCalibString", this, &TSolanForm::SetSupGetCalibString),
         Method("CalPanelPopupClose", this, &TSolanForm::CalPanelPopupClose),
         Method("CalStopButtonClick", this, &TSolanForm::CalStopButtonClick),
+        Method("SetSupEndCalib", this, &TSolanForm::SetSupEndCalib),
         Method("SetSupGetCardString", this, &TSolanForm::SetSupGetCardString),
     };
 }

@@ -88,6 +88,9 @@ public:
     void CalPanelPopupClose(TObject* Sender);
     // A run stopped, by Stop or by closing the popup, says so on each line still waiting.
     void CalStopButtonClick(TObject* Sender);
+    // However a run ended, one that measured becomes the last calibration: its card, the time
+    // it ended, and its lines as they stood then.
+    void SetSupEndCalib(TObject* Sender);
     // Null until the first run starts.
     const TChannelReader* ChannelReader() const { return FReader.get(); }
 
@@ -95,8 +98,9 @@ public:
     // calibration.
     std::string SetSupGetCardString(TObject* Sender, std::int32_t CardIndex);
 
-    // The setup sheet of the settings as they stand, with the last calibration's results once a
-    // run has measured in this session; and the settings a command line gives.
+    // The setup sheet of the settings as they stand: the range, the address range of the card
+    // chosen in the calibration popup, and the last calibration once a run that measured has
+    // ended in this session; and the settings a command line gives.
     TSetupSheet SetupSheet();
     TSetupSheet MakeSheet(TObject* Sender);
     void ApplySettings(const TRangeSettings& Settings);
@@ -109,15 +113,26 @@ private:
     void EndWaitingLines(const std::string& Why);
     // Why a run cannot start now; empty when it can.
     std::string WhyNoRun() const;
+    // "Card 0 at 300 to 31F hex", or the card's number alone where its base address is not known.
+    std::string CardRange(std::int32_t Card) const;
+    // The range of the card chosen in the calibration popup, or why it is not known.
+    std::string CardAddressWords() const;
 
     std::unique_ptr<TChannelReader> FReader;
     // What had arrived when the pass began: a pass shows that, so what it shows never depends
     // on how far the reader's thread gets while the pass runs.
     std::vector<std::optional<std::uint16_t>> FPassReadings;
     std::int32_t FCalibratedCard{0};
+    // A pass of the run going on, or of the last one, has measured.
+    bool FRunMeasured{false};
 
-    // A calibration pass has measured in this session.
-    bool FCalibrated{false};
+    struct TCalibrationRecord {
+        std::string Card;
+        std::string Ended;
+        std::vector<std::string> Lines;
+    };
+    // The last run that measured, once it has ended.
+    std::optional<TCalibrationRecord> FLastCalibration;
 };
 
 extern TSolanForm* SolanForm;

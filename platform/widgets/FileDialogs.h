@@ -1,5 +1,5 @@
 // FileDialogs.h: the platform's standard dialog for choosing a file to save, and the seam
-// through which tests answer it instead of a person.
+// through which tests answer it instead of a person; the names a saved record is signed with.
 #pragma once
 
 #include <functional>
@@ -35,3 +35,7 @@ TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request);
 std::string DocumentsFolder();
 // The name this computer goes by on its network.
 std::string ComputerName();
+// The login name of the user the program runs as, from the system's account database, never
+// from the environment, which anyone can set to any name; "user <number>" for an account the
+// database does not know.
+std::string UserName();

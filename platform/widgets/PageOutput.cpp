@@ -33,7 +33,8 @@ bool EndsWith(const std::string& FileName, std::string_view Suffix)
     throw EPageWriteError("Cannot write " + FileName + ": the " + What + " could not be drawn");
 }
 
-QByteArray PdfBytes(const std::string& FileName, const std::string& Title, TPageSize Page, const TPageDrawing& Draw)
+QByteArray PdfBytes(const std::string& FileName, const TPageDocument& Document, TPageSize Page,
+                    const TPageDrawing& Draw)
 {
     QByteArray Bytes;
     QBuffer File(&Bytes);
@@ -44,8 +45,8 @@ QByteArray PdfBytes(const std::string& FileName, const std::string& Title, TPage
     const QSizeF Inches(Page.Width / UnitsPerInch, Page.Height / UnitsPerInch);
     Writer.setPageSize(QPageSize(Inches, QPageSize::Inch, QString(), QPageSize::FuzzyMatch));
     Writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    Writer.setTitle(ToQString(Title));
-    Writer.setCreator(ToQString(Title));
+    Writer.setTitle(ToQString(Document.Title));
+    Writer.setCreator(ToQString(Document.Creator));
     QPainter Painter;
     if (!Painter.begin(&Writer))
         Fail(FileName, "PDF document");
@@ -60,12 +61,21 @@ QByteArray PdfBytes(const std::string& FileName, const std::string& Title, TPage
 
 QByteArray PngBytes(const std::string& FileName, TPageSize Page, const TPageDrawing& Draw)
 {
-    TBitmap Picture(Page.Width, Page.Height, clWhite);
+    // The one page-sized picture (about 35 MB for A4 or Letter): the drawing is rasterised
+    // straight into it at the printing resolution, and the encoder reads it where it lies.
+    constexpr double Ratio = PngPixelsPerInch / UnitsPerInch;
+    TBitmap Picture(ToDevice(Page.Width, Ratio), ToDevice(Page.Height, Ratio), clWhite);
+    Picture.SetPixelRatio(Ratio);
     Draw(*Picture.Canvas(), Page);
+    QImage View = ImageView(Picture);
+    // The file's pHYs chunk counts pixels per metre.
+    const int PerMetre = int(std::lround(PngPixelsPerInch / 0.0254));
+    View.setDotsPerMeterX(PerMetre);
+    View.setDotsPerMeterY(PerMetre);
     QByteArray Bytes;
     QBuffer File(&Bytes);
     File.open(QIODevice::WriteOnly);
-    if (!ImageView(Picture).save(&File, "PNG"))
+    if (!View.save(&File, "PNG"))
         Fail(FileName, "PNG picture");
     return Bytes;
 }
@@ -90,19 +100,20 @@ bool PageFileFormat(const std::string& FileName, TPageFileFormat& Format)
     return true;
 }
 
-void WritePageFile(const std::string& FileName, const std::string& Title, TPageSize Page, const TPageDrawing& Draw)
+void WritePageFile(const std::string& FileName, const TPageDocument& Document, TPageSize Page,
+                   const TPageDrawing& Draw)
 {
     TPageFileFormat Format = pfPdf;
     if (!PageFileFormat(FileName, Format))
         throw EPageWriteError("Cannot write " + FileName + ": only .pdf and .png files can be written");
-    WritePageFile(FileName, Format, Title, Page, Draw);
+    WritePageFile(FileName, Format, Document, Page, Draw);
 }
 
-void WritePageFile(const std::string& FileName, TPageFileFormat Format, const std::string& Title, TPageSize Page,
+void WritePageFile(const std::string& FileName, TPageFileFormat Format, const TPageDocument& Document, TPageSize Page,
                    const TPageDrawing& Draw)
 {
     const QByteArray Bytes =
-        Format == pfPdf ? PdfBytes(FileName, Title, Page, Draw) : PngBytes(FileName, Page, Draw);
+        Format == pfPdf ? PdfBytes(FileName, Document, Page, Draw) : PngBytes(FileName, Page, Draw);
     try {
         WriteWholeFile(FileName, std::string_view(Bytes.constData(), std::size_t(Bytes.size())));
     } catch (const EFileWriteError& Error) {

@@ -15,6 +15,7 @@ class QWidget;
 
 struct TPrintJob {
     QString DocumentName;
+    QString Creator;
     // Where the page goes: empty asks for a printer with the standard print dialog; a file name
     // (bytes as the system takes them) prints into that PDF file without asking.
     std::string PdfFile;

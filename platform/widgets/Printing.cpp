@@ -72,10 +72,11 @@ void SetPrintModuleFolder(const std::string& AbsoluteFolder)
     ModuleFolder() = AbsoluteFolder;
 }
 
-bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
+bool PrintPage(const TPageDocument& Document, const TPageDrawing& Draw)
 {
     TPrintJob Job;
-    Job.DocumentName = ToQString(DocumentName);
+    Job.DocumentName = ToQString(Document.Title);
+    Job.Creator = ToQString(Document.Creator);
     Job.Draw = [&Draw](QPainter& Painter, TPageSize Page) {
         TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
         Draw(Canvas, Page);
@@ -83,7 +84,7 @@ bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
     const TDialogOwner Owner;
     Job.DialogOwner = Owner.Window();
     if (Responder()) {
-        const TPrintAnswer Answer = Responder()(TPrintRequest{DocumentName});
+        const TPrintAnswer Answer = Responder()(TPrintRequest{Document.Title});
         if (!Answer.Accepted)
             return false;
         Job.PdfFile = Answer.PdfFile;
@@ -93,7 +94,7 @@ bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw)
     case poCancelled: return false;
     case poPrinted: return true;
     case poToFile:
-        WritePageFile(Job.ChosenFile, pfPdf, DocumentName, Job.ChosenPaper, Draw);
+        WritePageFile(Job.ChosenFile, pfPdf, Document, Job.ChosenPaper, Draw);
         return true;
     case poFailed: break;
     }

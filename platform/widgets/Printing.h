@@ -27,6 +27,7 @@ void SetPrintModuleFolder(const std::string& AbsoluteFolder);
 // Asks for a printer with the standard print dialog, then draws the page on the printer's
 // printable area, scaled to it (the page size comes from the printer, by default the one the
 // locale uses). The window that had the keyboard focus has it again once the dialog has closed.
-// False when the user cancelled. Throws EPageWriteError when printing fails or
-// the printing module is missing.
-bool PrintPage(const std::string& DocumentName, const TPageDrawing& Draw);
+// The printer's job and a PDF file printed into are named by the document's title and carry its
+// creator. False when the user cancelled. Throws EPageWriteError when printing fails or the
+// printing module is missing.
+bool PrintPage(const TPageDocument& Document, const TPageDrawing& Draw);

@@ -46,7 +46,8 @@ TEST_F(SheetCommandLine, WritesTheSheetWithoutADisplay)
     EXPECT_EQ(Result.Errors.find("kt-varne-settings:"), std::string::npos) << Result.Errors;
     const TPdfFacts Pdf = ReadPdf(File);
     EXPECT_EQ(Pdf.Pages, 1);
-    for (const char* Phrase : {"Base address 300, ports 300 to 303", "Interrupt 5", "Filters on inputs 0, 3 and 7"})
+    for (const char* Phrase :
+         {"Base address 300 hex, ports 300 to 303 hex", "Interrupt 5", "Filters on inputs 0, 3 and 7"})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
 }
 
@@ -55,7 +56,7 @@ TEST_F(SheetCommandLine, UnsetOptionsKeepTheSettingsTheProgramStartsWith)
     const std::string File = Folder + "/board.pdf";
     ASSERT_EQ(Run({"--sheet", File, "--irq", "NONE", "--filters", "none"}).ExitCode, 0);
     const TPdfFacts Pdf = ReadPdf(File);
-    for (const char* Phrase : {"Base address 304, ports 304 to 307", "No interrupt", "No filters"})
+    for (const char* Phrase : {"Base address 304 hex, ports 304 to 307 hex", "No interrupt", "No filters"})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
 }
 

@@ -7,15 +7,18 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
+#include "setupctrls/ResourceStatus.h"
 #include "setupctrls/SetupSheet.h"
 #include "setupctrls/SheetCommands.h"
 #include "setupctrls/SheetDrawing.h"
 #include "tests/DesktopKeys.h"
 #include "tests/FillingDisk.h"
 #include "tests/PdfReading.h"
+#include "tests/PngReading.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -140,11 +143,55 @@ TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
     EXPECT_NEAR(Pdf.HeightPoints, Page.Height * 72.0 / 96, 1.0);
     TSetupSheet Sheet = Form->SetupSheet();
     for (const std::string& Phrase :
-         {std::string("KT-VARNE setup sheet"), std::string("Base address 300, ports 300 to 303"),
+         {std::string("KT-VARNE setup sheet"), std::string("Base address 300 hex, ports 300 to 303 hex"),
           std::string("Interrupt 5"), std::string("Filters on inputs 0, 3 and 7"), std::string("Upgrade Connector"),
-          "Computer: " + ComputerName(), "Program: KT-VARNE Settings " + std::string(PROGRAM_VERSION),
+          "Computer: " + ComputerName(), "User: " + UserName(),
+          "Program: KT-VARNE Settings " + std::string(PROGRAM_VERSION), "Checked against: " + Sheet.CheckedAgainst,
+          std::string("Every address on this sheet is hexadecimal."),
           Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0).Text, Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Text})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
+}
+
+// A reader of an old record asks what made it: the program and its version, not the page's
+// title again.
+TEST_F(SetupSheetTest, SavedAndPrintedPdfsNameTheProgramAsTheirCreator)
+{
+    const TPdfFacts Saved = ReadPdf(SaveAs("sheet.pdf"));
+    Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+    FileItem("&Print Setup Sheet...")->Click();
+    const TPdfFacts Printed = ReadPdf(Folder + "/printed.pdf");
+    for (const TPdfFacts* Pdf : {&Saved, &Printed}) {
+        SCOPED_TRACE(Pdf == &Saved ? "saved" : "printed into a file");
+        EXPECT_EQ(Pdf->Creator, "KT-VARNE Settings " PROGRAM_VERSION);
+        EXPECT_EQ(Pdf->Title, "KT-VARNE setup sheet");
+    }
+}
+
+// The sheet says what its verdicts could see: the machine's own maps, or only the standard table.
+TEST_F(SetupSheetTest, TheSheetSaysWhatTheVerdictsWereCheckedAgainst)
+{
+    struct TMapsCase {
+        const char* Name;
+        TMapState State;
+        const char* Said;
+    };
+    const TMapsCase Cases[] = {
+        {"maps read", msRead, "the kernel's maps of this computer"},
+        {"maps hidden", msHidden, "the standard PC table only (the kernel shows its map of I/O ports only to root)"},
+    };
+    for (const TMapsCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        SetResourceFactsReader([&Case] {
+            TResourceFacts Facts;
+            Facts.Maps.Ports.State = Case.State;
+            Facts.Maps.Interrupts.State = Case.State;
+            return Facts;
+        });
+        Form->ApplySettings({0x300, 5, std::nullopt});
+        // The maker's cards, where this machine has a driver for them, may follow.
+        EXPECT_EQ(Form->SetupSheet().CheckedAgainst.rfind(Case.Said, 0), 0u);
+    }
+    SetResourceFactsReader({});
 }
 
 TEST_F(SetupSheetTest, AreasNeverOpenedShowTheSettingsTheyStartWith)
@@ -155,7 +202,7 @@ TEST_F(SetupSheetTest, AreasNeverOpenedShowTheSettingsTheyStartWith)
         Titles.push_back(Area.Title);
     EXPECT_EQ(Titles,
               (std::vector<std::string>{"Base Address", "IRQ Level", "Manual Filter Selection", "Upgrade Connector"}));
-    EXPECT_EQ(Sheet.Areas[0].Values, std::vector<std::string>{"Base address 304, ports 304 to 307"});
+    EXPECT_EQ(Sheet.Areas[0].Values, std::vector<std::string>{"Base address 304 hex, ports 304 to 307 hex"});
     EXPECT_EQ(Sheet.Areas[1].Values, std::vector<std::string>{"No interrupt"});
     EXPECT_TRUE(Sheet.Areas[1].Verdicts.empty()) << "no interrupt needs no check";
     EXPECT_EQ(Sheet.Areas[2].Values, std::vector<std::string>{"No filters"});
@@ -182,39 +229,49 @@ TEST_F(SetupSheetTest, OneFilterReadsInTheSingular)
     EXPECT_EQ(Form->SetupSheet().AreaOf(Form->FilterPanel)->Values, std::vector<std::string>{"Filter on input 12"});
 }
 
-// Every jumper of the PNG sheet shows the very pixels of the same jumper in its pinned popup.
-TEST_F(SetupSheetTest, PngJumpersMatchThePopupsPixelForPixel)
+// The PNG sheet is at 300 pixels to the inch and says so; every jumper on it shows the very pixels
+// of the same jumper in its pinned popup as a screen of that density would show them.
+TEST_F(SetupSheetTest, PngJumpersMatchThePopupsPixelForPixelAtThePrintingDensity)
 {
     Form->ApplySettings({0x2A8, 7, std::vector<int>{1, 14}});
-    std::vector<std::pair<TPopupForm*, std::unique_ptr<TBitmap>>> Popups;
     for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight}) {
         Driver.PointAtCentre(Circle);
         Driver.ClickControl(Circle);
         ASSERT_NE(PopupOf(Circle), nullptr);
-        Popups.emplace_back(PopupOf(Circle), Driver.Grab(PopupOf(Circle)));
     }
     const std::string File = SaveAs("sheet.png", 1);
+    constexpr double Ratio = PngPixelsPerInch / 96.0;
+    const TPageSize Page = LocalePageSize();
+    const TPngFacts Facts = ReadPngFacts(File);
+    EXPECT_EQ(Facts.Width, unsigned(ToDevice(Page.Width, Ratio)));
+    EXPECT_EQ(Facts.Height, unsigned(ToDevice(Page.Height, Ratio)));
+    EXPECT_EQ(Facts.Unit, 1);
+    EXPECT_NEAR(PerInch(Facts.PixelsPerUnitX), 300.0, 0.01);
+    EXPECT_NEAR(PerInch(Facts.PixelsPerUnitY), 300.0, 0.01);
     const std::unique_ptr<TBitmap> Png = LoadPngFile(File);
     ASSERT_NE(Png, nullptr);
-    const TPageSize Page = LocalePageSize();
-    ASSERT_EQ(Png->Width(), Page.Width);
-    ASSERT_EQ(Png->Height(), Page.Height);
 
     TBitmap Scratch(Page.Width, Page.Height);
     const std::vector<TSheetJumperPlace> Places = DrawSetupSheet(*Scratch.Canvas(), Page, Form->SetupSheet());
     ASSERT_EQ(Places.size(), 8u + 11u + 16u);
+    std::map<TWinControl*, std::unique_ptr<TBitmap>> Panels;
     for (const TSheetJumperPlace& Place : Places) {
         SCOPED_TRACE(Place.Jumper->AccessibleName());
-        const auto Shown = std::find_if(Popups.begin(), Popups.end(),
-                                        [&](const auto& Popup) { return Popup.first == GetParentForm(Place.Jumper); });
-        ASSERT_NE(Shown, Popups.end());
-        const TPoint InPopup = Place.Jumper->ClientToScreen({0, 0});
-        const TPoint PopupOrigin = Shown->first->ClientToScreen({0, 0});
+        ASSERT_TRUE(GetParentForm(Place.Jumper)->Visible()) << "its popup is pinned";
+        std::unique_ptr<TBitmap>& Panel = Panels[Place.Jumper->Parent()];
+        if (!Panel)
+            Panel = Driver.Render(Place.Jumper->Parent(), Ratio);
+        const TRect InPanel = ToDevice(Place.Jumper->BoundsRect(), Ratio);
+        const TRect OnPage = ToDevice(Place.Bounds, Ratio);
+        // Each side's edges are scaled apart, so either may hold one column or row more.
+        const int Width = std::min(InPanel.Width(), OnPage.Width());
+        const int Height = std::min(InPanel.Height(), OnPage.Height());
+        ASSERT_GE(Width, ToDevice(Place.Jumper->Width(), Ratio) - 1);
         int Different = 0;
-        for (int Y = 0; Y < Place.Bounds.Height(); ++Y)
-            for (int X = 0; X < Place.Bounds.Width(); ++X)
-                Different += Png->Pixel(Place.Bounds.Left + X, Place.Bounds.Top + Y) !=
-                             Shown->second->Pixel(InPopup.X - PopupOrigin.X + X, InPopup.Y - PopupOrigin.Y + Y);
+        for (int Y = 0; Y < Height; ++Y)
+            for (int X = 0; X < Width; ++X)
+                Different +=
+                    Png->Pixel(OnPage.Left + X, OnPage.Top + Y) != Panel->Pixel(InPanel.Left + X, InPanel.Top + Y);
         EXPECT_EQ(Different, 0);
     }
 }
@@ -245,7 +302,7 @@ TEST_F(SetupSheetTest, PrintDrawsThePageOnTheChosenPrinter)
     EXPECT_EQ(Driver.PrintDialogs(), 1);
     const TPdfFacts Pdf = ReadPdf(Folder + "/printed.pdf");
     EXPECT_EQ(Pdf.Pages, 1);
-    EXPECT_NE(Pdf.Text.find("Base address 304, ports 304 to 307"), std::string::npos) << Pdf.Text;
+    EXPECT_NE(Pdf.Text.find("Base address 304 hex, ports 304 to 307 hex"), std::string::npos) << Pdf.Text;
 }
 
 // The print dialog and the printer come with a module loaded at the first print; where it is

@@ -278,6 +278,72 @@ INSTANTIATE_TEST_SUITE_P(
                                        "Unknown error"}),
     [](const testing::TestParamInfo<TPassExceptionCase>& Info) { return std::string(Info.param.Name); });
 
+// A program keeps its record of a run when the run is over: once, however the run ended, with
+// its buttons reset, and never while Retry may still go on with it.
+TEST_F(CalibrationTest, OnEndCalibComesOnceWhenTheRunIsOverHoweverItEnds)
+{
+    TCalibPanel& Panel = AddPanel();
+    Form->Show();
+    const auto ReadsWell = Reading;
+    const auto AllBad = [](std::uint8_t, bool&) { return std::string("no reading"); };
+    const auto Throws = [](std::uint8_t, bool&) -> std::string { throw std::runtime_error("converter jammed"); };
+    struct TEnding {
+        const char* Name;
+        // Ends the run after its first pass, or only pauses it where Ends is false.
+        std::function<void()> End;
+        bool Ends;
+    };
+    const TEnding Endings[] = {
+        {"its Stop button", [&] { Driver.ClickControl(Panel.Button); }, true},
+        {"a reset from code, as a closed popup does", [&] { Supporter->ResetButtons(); }, true},
+        {"Cancel in the failure question",
+         [&] {
+             Reading = AllBad;
+             Driver.AnswerMessageBoxesWith(IDCANCEL);
+             Driver.ElapseTimers();
+         },
+         true},
+        {"Retry in the failure question",
+         [&] {
+             Reading = AllBad;
+             Driver.AnswerMessageBoxesWith(IDRETRY);
+             Driver.ElapseTimers();
+         },
+         false},
+        {"a pass that throws",
+         [&] {
+             Reading = Throws;
+             Driver.AnswerMessageBoxesWith(IDOK);
+             Driver.ElapseTimers();
+         },
+         true},
+    };
+    int Ends = 0;
+    std::string CaptionAtEnd;
+    Supporter->OnEndCalib = TNotifyEvent::FromCallable([&](TObject*) {
+        ++Ends;
+        CaptionAtEnd = Panel.Button->Caption();
+    });
+    Supporter->ResetButtons();
+    EXPECT_EQ(Ends, 0) << "no run had started";
+    for (const TEnding& Ending : Endings) {
+        SCOPED_TRACE(Ending.Name);
+        Ends = 0;
+        CaptionAtEnd.clear();
+        Reading = ReadsWell;
+        Supporter->StartCalibration();
+        Driver.ElapseTimers();
+        Ending.End();
+        EXPECT_EQ(Ends, Ending.Ends ? 1 : 0);
+        if (Ending.Ends)
+            EXPECT_EQ(CaptionAtEnd, "Start") << "the buttons are reset first";
+        Supporter->ResetButtons();
+        Supporter->ResetButtons();
+        EXPECT_EQ(Ends, 1) << "a run ends once";
+        Driver.ClearMessageBoxes();
+    }
+}
+
 // Any error report, not only a pass's own, holds the passes back while it is open: a pass
 // inside it could open a question inside the report.
 TEST_F(CalibrationTest, NoPassStartsWhileAnyErrorReportIsOpen)

@@ -64,7 +64,7 @@ TEST_P(SheetJumper, PdfShapesAgreeWithTheScreensPixels)
 
     char Name[] = "/tmp/sheet-jumper-XXXXXX";
     const std::string Folder = mkdtemp(Name);
-    WritePageFile(Folder + "/jumper.pdf", "jumper", Page,
+    WritePageFile(Folder + "/jumper.pdf", {"jumper", "Sheet Jumper Test"}, Page,
                   [&DrawOnPage](TCanvas& Canvas, TPageSize) { DrawOnPage(Canvas); });
     const TCommandResult Render = RunCommand(
         {"/usr/bin/pdftoppm", "-r", std::to_string(96 * Fine), "-aa", "no", "-aaVector", "no", "-png", "-singlefile",

@@ -1,11 +1,18 @@
-// SheetTest.cpp: the KT-SOLAN setup sheet: the input range in words, the last calibration's
-// results once a run has measured, and the command line with its own bad values.
+// SheetTest.cpp: the KT-SOLAN setup sheet: the input range in words, the card's address range,
+// the last calibration once a run has ended, the record's parts on one page, and the command
+// line with its own bad values.
 #include <chrono>
 #include <filesystem>
+#include <regex>
 
+#include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
+#include "setupctrls/SheetDrawing.h"
 #include "tests/CommandRun.h"
+#include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
+#include "tests/PngReading.h"
+#include "tests/SheetRecording.h"
 #include "tests/solan/SolanProgram.h"
 
 namespace fs = std::filesystem;
@@ -25,7 +32,7 @@ TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
 {
     Form->ApplySettings({2});
     const TSetupSheet Sheet = Form->SetupSheet();
-    ASSERT_EQ(Sheet.Areas.size(), 1u) << "only the range circle is a yellow one";
+    ASSERT_EQ(Sheet.Areas.size(), 2u) << "the range circle, the one yellow one, and the card's address";
     EXPECT_EQ(Sheet.Areas[0].Title, "Input Range");
     EXPECT_EQ(Sheet.Areas[0].Panel, Form->RangePanel);
     EXPECT_EQ(Sheet.Areas[0].Values, std::vector<std::string>{"Input range ±5 V on all channels"});
@@ -46,8 +53,22 @@ TEST_F(SolanSheetTest, BlockCarriesTheNameOfEveryJumper)
         EXPECT_NE(Pdf.Text.find(Label), std::string::npos) << Label << " in " << Pdf.Text;
 }
 
-TEST_F(SolanSheetTest, LastCalibrationResultsOnceARunHasMeasured)
+namespace {
+
+// "yyyy-mm-dd hh:mm", as the sheet writes a time.
+bool IsSheetTime(const std::string& Text)
 {
+    static const std::regex Pattern("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}");
+    return std::regex_match(Text, Pattern);
+}
+
+}  // namespace
+
+// A run becomes the last calibration when it ends, naming its card, its address range and when it
+// ended; a later run that measured nothing leaves that record as it was.
+TEST_F(SolanSheetTest, LastCalibrationNamesTheCardAndTheTimeOnceARunHasEnded)
+{
+    setenv("MVWDM_SIM_CARDS", "2", 1);
     StartUp();
     OpenAndPin(Form->CalHighlight0);
     Driver.ClickControl(Form->CalStartButton);
@@ -57,13 +78,18 @@ TEST_F(SolanSheetTest, LastCalibrationResultsOnceARunHasMeasured)
     EXPECT_TRUE(Form->SetupSheet().Sections.empty()) << "asked, but no reading shown yet";
     ASSERT_TRUE(Form->ChannelReader()->WaitIdle(std::chrono::seconds(10)));
     Driver.ElapseTimers();
+    EXPECT_TRUE(Form->SetupSheet().Sections.empty()) << "measured, but the run goes on";
     Driver.ClickControl(Form->CalStartButton);
     const TSetupSheet Sheet = Form->SetupSheet();
     ASSERT_EQ(Sheet.Sections.size(), 1u);
     EXPECT_EQ(Sheet.Sections[0].Title, "Last calibration");
-    ASSERT_EQ(Sheet.Sections[0].Lines.size(), 8u);
-    EXPECT_EQ(Sheet.Sections[0].Lines[3].rfind("Channel 3 ", 0), 0u) << Sheet.Sections[0].Lines[3];
-    EXPECT_EQ(Sheet.Sections[0].Lines[3].find("not measured"), std::string::npos);
+    ASSERT_EQ(Sheet.Sections[0].Lines.size(), 1u + 8u);
+    const std::string Opening = "Card 0 at 300 to 31F hex, run ended ";
+    const std::string& First = Sheet.Sections[0].Lines[0];
+    ASSERT_EQ(First.rfind(Opening, 0), 0u) << First;
+    EXPECT_TRUE(IsSheetTime(First.substr(Opening.size()))) << First;
+    EXPECT_EQ(Sheet.Sections[0].Lines[4].rfind("Channel 3 ", 0), 0u) << Sheet.Sections[0].Lines[4];
+    EXPECT_EQ(Sheet.Sections[0].Lines[4].find("not measured"), std::string::npos);
 
     char Name[] = "/tmp/solan-sheet-XXXXXX";
     const std::string Folder = mkdtemp(Name);
@@ -71,8 +97,110 @@ TEST_F(SolanSheetTest, LastCalibrationResultsOnceARunHasMeasured)
     const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
     fs::remove_all(Folder);
     EXPECT_EQ(Pdf.Pages, 1);
-    EXPECT_NE(Pdf.Text.find("Last calibration"), std::string::npos) << Pdf.Text;
-    EXPECT_NE(Pdf.Text.find(Sheet.Sections[0].Lines[7]), std::string::npos) << Pdf.Text;
+    for (const std::string& Phrase : {std::string("Last calibration"), First, Sheet.Sections[0].Lines[8]})
+        EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << Phrase << " in " << Pdf.Text;
+
+    // Another card, stopped before a reading came: the record stays the measured run's.
+    Form->CalCardBox->SetItemIndex(1);
+    Driver.ClickControl(Form->CalStartButton);
+    Driver.ClickControl(Form->CalStartButton);
+    ASSERT_EQ(Form->SetupSheet().Sections.size(), 1u);
+    EXPECT_EQ(Form->SetupSheet().Sections[0].Lines, Sheet.Sections[0].Lines);
+}
+
+// The card's address range comes from the driver library's answer for the card chosen in the
+// calibration popup; where it cannot be known, the sheet says why. Its resources are judged
+// elsewhere, so the area holds no verdict.
+namespace {
+
+enum TDriverState : std::uint8_t { dsNotAsked, dsCards, dsNoCard, dsNoLibrary };
+
+struct TCardCase : TNamedRow {
+    TDriverState State;
+    int Chosen;  // -1 keeps the first
+    const char* Said;
+};
+
+class SolanCardAddressTest : public SolanProgram, public testing::WithParamInterface<TCardCase> {};
+
+}  // namespace
+
+TEST_P(SolanCardAddressTest, TheSheetGivesTheChosenCardsRangeOrWhyItIsNotKnown)
+{
+    const TCardCase& Case = GetParam();
+    setenv("MVWDM_SIM_CARDS", Case.State == dsNoCard ? "0" : "3", 1);
+    if (Case.State == dsNoLibrary)
+        ForgetSimulatedDriver();
+    if (Case.State != dsNotAsked)
+        StartUp();
+    if (Case.Chosen >= 0)
+        Form->CalCardBox->SetItemIndex(Case.Chosen);
+    const TSetupSheet Sheet = Form->SetupSheet();
+    ASSERT_EQ(Sheet.Areas.size(), 2u);
+    const TSheetArea& Card = Sheet.Areas[1];
+    EXPECT_EQ(Card.Title, "Card Address");
+    EXPECT_EQ(Card.Values, std::vector<std::string>{Case.Said});
+    EXPECT_TRUE(Card.Verdicts.empty());
+    EXPECT_TRUE(Card.Circles.empty()) << "not an area of the photograph";
+    EXPECT_EQ(Card.Panel, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Driver, SolanCardAddressTest,
+    testing::Values(
+        TCardCase{{"NotAskedYet"}, dsNotAsked, -1,
+                  "Not known: the driver library has not said which cards are installed"},
+        TCardCase{{"FirstCard"}, dsCards, -1, "Card 0 at 300 to 31F hex"},
+        TCardCase{{"ThirdCardChosen"}, dsCards, 2, "Card 2 at 340 to 35F hex"},
+        TCardCase{{"NoCard"}, dsNoCard, -1, "Not known: no KT-SOLAN card was found"},
+        TCardCase{{"NoLibrary"}, dsNoLibrary, -1, "Not known: the driver library was not found"}),
+    RowName);
+
+// The record's own parts as KT-VARNE's sheet has them, the program named as the PDF's creator,
+// the PNG at 300 pixels to the inch, and with a calibration's results everything still on one
+// page of A4 and of Letter, clear of the lines filled in by hand.
+TEST_F(SolanSheetTest, TheRecordsPartsTheCreatorAndOnePageWithACalibration)
+{
+    StartUp();
+    OpenAndPin(Form->CalHighlight0);
+    Driver.ClickControl(Form->CalStartButton);
+    Driver.ElapseTimers();
+    ASSERT_TRUE(Form->ChannelReader()->WaitIdle(std::chrono::seconds(10)));
+    Driver.ElapseTimers();
+    Driver.ClickControl(Form->CalStartButton);
+    const TSetupSheet Sheet = Form->SetupSheet();
+    ASSERT_EQ(Sheet.Sections.size(), 1u);
+
+    char Name[] = "/tmp/solan-sheet-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    WriteSheetFile(Folder + "/sheet.pdf", Sheet);
+    WriteSheetFile(Folder + "/sheet.png", Sheet);
+    const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
+    const TPngFacts Png = ReadPngFacts(Folder + "/sheet.png");
+    fs::remove_all(Folder);
+    EXPECT_EQ(Pdf.Creator, "KT-SOLAN Settings " PROGRAM_VERSION);
+    EXPECT_EQ(Pdf.Title, "KT-SOLAN setup sheet");
+    for (const std::string& Phrase : {"User: " + UserName(), std::string("Installed (closed)"), std::string("Open"),
+                                      std::string("Card Address"), std::string("Card 0 at 300 to 31F hex"),
+                                      std::string("Serial number"), std::string("Revision"), std::string("Technician"),
+                                      std::string("Signature")})
+        EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << Phrase << " in " << Pdf.Text;
+    EXPECT_NEAR(PerInch(Png.PixelsPerUnitX), 300.0, 0.01);
+    EXPECT_EQ(Png.Width, unsigned(ToDevice(LocalePageSize().Width, PngPixelsPerInch / 96.0)));
+
+    for (const TPageSize Page : {TPageSize{794, 1123}, TPageSize{816, 1056}}) {
+        SCOPED_TRACE(Page.Height == 1123 ? "A4" : "Letter");
+        TBitmap Surface(Page.Width, Page.Height, clWhite);
+        TRecordingCanvas Canvas(&Surface);
+        DrawSetupSheet(Canvas, Page, Sheet);
+        const TWrittenText* Foot = Canvas.Written("Serial number");
+        ASSERT_NE(Foot, nullptr);
+        const TWrittenText* Last = Canvas.Written(Sheet.Sections[0].Lines.back());
+        ASSERT_NE(Last, nullptr) << "the calibration's last line is on the page";
+        EXPECT_LE(Last->Box.Bottom, Foot->Box.Top);
+        for (const TWrittenText& Text : Canvas.Texts)
+            EXPECT_LE(Text.Box.Bottom, Page.Height - 48) << Text.Text;
+    }
 }
 
 namespace {

@@ -23,6 +23,7 @@ extern "C" TPrintOutcome PrintPageThroughDialog(TPrintJob& Job, QString& Printer
 {
     QPrinter Printer(QPrinter::HighResolution);
     Printer.setDocName(Job.DocumentName);
+    Printer.setCreator(Job.Creator);
     // The drawing keeps margins of its own, wider than a printer's unprintable edge.
     Printer.setFullPage(true);
     if (Job.PdfFile.empty()) {

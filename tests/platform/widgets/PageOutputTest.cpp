@@ -10,6 +10,7 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/PageOutput.h"
 #include "tests/PdfReading.h"
+#include "tests/PngReading.h"
 
 namespace fs = std::filesystem;
 
@@ -46,28 +47,53 @@ protected:
 
 }  // namespace
 
-TEST_F(PageOutput, PdfIsOnePageOfTheGivenSizeWithItsText)
+// The creator is the program that made the file, which a reader of an old record looks for; the
+// title is what the page is about.
+TEST_F(PageOutput, PdfIsOnePageOfTheGivenSizeWithItsTextTitleAndCreator)
 {
     const std::string File = Folder + "/page.pdf";
-    WritePageFile(File, "A page", {816, 1056}, DrawWords);
+    WritePageFile(File, {"A page", "Page Maker 2.5.1"}, {816, 1056}, DrawWords);
     const TPdfFacts Pdf = ReadPdf(File);
     EXPECT_EQ(Pdf.Pages, 1);
     EXPECT_NEAR(Pdf.WidthPoints, 612, 0.5);
     EXPECT_NEAR(Pdf.HeightPoints, 792, 0.5);
     EXPECT_NE(Pdf.Text.find("Base address 300, ports 300 to 303"), std::string::npos) << Pdf.Text;
+    EXPECT_EQ(Pdf.Title, "A page");
+    EXPECT_EQ(Pdf.Creator, "Page Maker 2.5.1");
 }
 
-TEST_F(PageOutput, PngIsThePageAtOnePixelPerUnit)
+// 300 pixels to the inch, and the file says so, so that a printing program prints the page at
+// its true size and sharp. The drawing is made anew at that density: a pen's outline stays one
+// fine pixel wide instead of a unit's block of three.
+TEST_F(PageOutput, PngIsThePageAt300PixelsPerInch)
 {
     const std::string File = Folder + "/page.png";
-    WritePageFile(File, "A page", {200, 120}, DrawWords);
+    WritePageFile(File, {"A page", "Page Maker 2.5.1"}, {192, 96}, DrawWords);
+    const TPngFacts Facts = ReadPngFacts(File);
+    EXPECT_EQ(Facts.Width, 600u) << "two inches";
+    EXPECT_EQ(Facts.Height, 300u) << "one inch";
+    EXPECT_EQ(Facts.Unit, 1) << "pixels per metre";
+    EXPECT_NEAR(PerInch(Facts.PixelsPerUnitX), 300.0, 0.01);
+    EXPECT_NEAR(PerInch(Facts.PixelsPerUnitY), 300.0, 0.01);
     const std::unique_ptr<TBitmap> Png = LoadPngFile(File);
     ASSERT_NE(Png, nullptr);
-    EXPECT_EQ(Png->Width(), 200);
-    EXPECT_EQ(Png->Height(), 120);
-    EXPECT_EQ(Png->Pixel(10, 10), clBlack) << "the pen's outline";
-    EXPECT_EQ(Png->Pixel(50, 30), clNavy);
-    EXPECT_EQ(Png->Pixel(5, 5), clWhite);
+    ASSERT_EQ(Png->Width(), 600);
+    struct TProbe {
+        const char* Name;
+        TPoint At;
+        TColor Expected;
+    };
+    const TProbe Probes[] = {
+        {"the outline's pixel", {31, 31}, clBlack},
+        {"inside the outline already", {32, 40}, clNavy},
+        {"the fill", {150, 100}, clNavy},
+        {"the margin", {15, 15}, clWhite},
+        {"below the box", {150, 188}, clWhite},
+    };
+    for (const TProbe& Probe : Probes) {
+        SCOPED_TRACE(Probe.Name);
+        EXPECT_EQ(Png->Pixel(Probe.At), Probe.Expected);
+    }
 }
 
 struct TFailedWrite {
@@ -94,7 +120,7 @@ TEST_P(FailedPageWrite, LeavesNoPartialFileAndTheEarlierOneAsItWas)
         if (Fails)
             throw EPageWriteError("the drawing stopped half way");
     };
-    EXPECT_THROW(WritePageFile(File, "A page", {300, 300}, Draw), EPageWriteError);
+    EXPECT_THROW(WritePageFile(File, {"A page", "Page Maker 2.5.1"}, {300, 300}, Draw), EPageWriteError);
     EXPECT_EQ(Contents(Earlier), "the technician's earlier sheet");
     std::vector<std::string> Names;
     for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
