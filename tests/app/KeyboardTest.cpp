@@ -59,8 +59,8 @@ std::vector<std::string> FilterCycle()
 TEST_F(KeyboardTest, EachPopupTabsFromItsFieldsToItsButtons)
 {
     const TTabCase Cases[] = {
-        {"BaseHighlight", {"BaseEdit", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
-        {"IRQHighlight", {"IRQBox", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
+        {"BaseHighlight", {"BaseEdit", "BaseSuggest", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
+        {"IRQHighlight", {"IRQBox", "IRQSuggest", "PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
         {"FilterHighlight", FilterCycle()},
         {"UpgradeHighlight0", {"PreviousButton", "NextButton", "DoneButton", "StatusMemo"}},
     };
