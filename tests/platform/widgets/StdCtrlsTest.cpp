@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/StdCtrls.h"
 #include "tests/DesktopKeys.h"
@@ -197,6 +198,46 @@ TEST_F(StdCtrlsTest, ReplacingALineKeepsTheChoiceAndShowsItsNewText)
         EXPECT_EQ(Driver.ShownItems(Combo), Combo->Items()->Lines());
     }
     EXPECT_EQ(Changes, 1) << "replacing lines is no choice of the user's";
+}
+
+TEST_F(StdCtrlsTest, ListIndexFromCodeRaisesNothingButTheUsersChoiceDoes)
+{
+    auto* List = Add<TListBox>(Bounds(10, 10, 200, 120));
+    List->SetItems(TStrings{"KT-VARNE 1", "KT-SOLAN 1", "KT-VARNE 2"});
+    std::vector<int> Chosen;
+    List->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Chosen.push_back(List->ItemIndex()); });
+    List->SetItemIndex(1);
+    List->SetItemIndex(1);
+    List->SetItemIndex(7);
+    EXPECT_EQ(List->ItemIndex(), -1) << "an index beyond the lines chooses none";
+    EXPECT_TRUE(Chosen.empty());
+    List->SetItemIndex(1);
+    List->SetFocus();
+    Driver.Pump();
+    Driver.PressKey(DesktopKey::Down);
+    Driver.PressKey(DesktopKey::Down);
+    Driver.PressKey(DesktopKey::Up);
+    Driver.Click(List->ClientToScreen({20, 6}));
+    EXPECT_EQ(Chosen, (std::vector<int>{2, 1, 0})) << "the last line's Down goes nowhere and raises nothing";
+}
+
+// A screen reader reads the lines the list shows, whatever was replaced or taken away.
+TEST_F(StdCtrlsTest, ListShowsItsLinesAndKeepsAChoiceThatIsStillThere)
+{
+    auto* List = Add<TListBox>(Bounds(10, 10, 200, 120));
+    List->SetAccessibleName("Boards");
+    List->SetItems(TStrings{"one", "two", "three"});
+    List->SetItemIndex(1);
+    List->Items()->Put(1, "two, renamed");
+    EXPECT_EQ(List->ItemIndex(), 1);
+    std::vector<std::string> Shown;
+    for (const TAccessibleView& Line : AccessibleChildren(List))
+        if (Line.Role == "list item")
+            Shown.push_back(Line.Name);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"one", "two, renamed", "three"}));
+    EXPECT_EQ(AccessibleView(List).Name, "Boards");
+    List->SetItems(TStrings{"one"});
+    EXPECT_EQ(List->ItemIndex(), -1) << "the chosen line went";
 }
 
 TEST_F(StdCtrlsTest, CheckBoxRaisesOnClickExactlyWhenItsStateChanges)
