@@ -49,9 +49,11 @@ TSetupSheet TMainForm::SetupSheet()
     BaseEditExit(this);
     FResources.ReadMaps();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
+    const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
+    Sheet.PlanEntry.First = Address;
+    Sheet.PlanEntry.Last = Address + BoardPortCount - 1;
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
-        const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
         Area->Values = {"Base address " + AddressText(Address) + ", ports " + AddressText(Address) + " to " +
                         AddressText(Address + BoardPortCount - 1)};
         Area->Verdicts = {{FResources.AddressVerdictOf(Address).Full}};
@@ -63,6 +65,7 @@ TSetupSheet TMainForm::SetupSheet()
         } else {
             // The items read "IRQ3" to "IRQ15".
             const int Irq = std::atoi((*IRQBox->Items())[Item].c_str() + 3);
+            Sheet.PlanEntry.Irq = Irq;
             Area->Values = {"Interrupt " + std::to_string(Irq)};
             Area->Verdicts = {{FResources.InterruptVerdictOf(Irq).Full}};
         }

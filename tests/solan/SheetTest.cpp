@@ -1,9 +1,11 @@
 // SheetTest.cpp: the KT-SOLAN setup sheet: the input range in words, the last calibration's
-// results once a run has measured, and the command line with its own bad values.
+// results once a run has measured, the card's place recorded in the stack plan, and the command
+// line with its own bad values.
 #include <chrono>
 #include <filesystem>
 
 #include "platform/widgets/Menus.h"
+#include "setupctrls/StackPlan.h"
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
 #include "tests/solan/SolanProgram.h"
@@ -77,6 +79,79 @@ TEST_F(SolanSheetTest, LastCalibrationResultsOnceARunHasMeasured)
 
 namespace {
 
+class SolanSheetPlanTest : public SolanProgram {
+protected:
+    void SetUp() override
+    {
+        SolanProgram::SetUp();
+        char Name[] = "/tmp/solan-plan-XXXXXX";
+        Folder = mkdtemp(Name);
+        Plan = Folder + "/plan";
+        SetStackPlanPath(Plan);
+    }
+    void TearDown() override
+    {
+        SetStackPlanPath("");
+        fs::remove_all(Folder);
+        SolanProgram::TearDown();
+    }
+
+    void Save()
+    {
+        Driver.AnswerSaveDialogsWith({Folder + "/sheet.pdf", 0});
+        for (int Index = 0; Index < Form->File1->Count(); ++Index)
+            if (Form->File1->Items(Index)->Caption() == "Save Setup &Sheet...")
+                Form->File1->Items(Index)->Click();
+    }
+
+    std::string Folder;
+    std::string Plan;
+};
+
+}  // namespace
+
+// The card's place is the driver's to tell: the first card's, or the calibrated card's once a
+// run has measured it; 32 ports and no interrupt.
+TEST_F(SolanSheetPlanTest, TheCardsAddressesAreRecorded)
+{
+    StartUp();
+    Save();
+    TStackPlan Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 1u);
+    EXPECT_EQ(Read.Boards[0].Label, "KT-SOLAN 1");
+    EXPECT_EQ(Read.Boards[0].Program, "KT-SOLAN Settings");
+    EXPECT_EQ(PortRangeText(Read.Boards[0]), "300-31F hex");
+    EXPECT_EQ(Read.Boards[0].Irq, 0);
+
+    OpenAndPin(Form->CalHighlight0);
+    Form->CalCardBox->SetItemIndex(1);
+    Driver.ClickControl(Form->CalStartButton);
+    Driver.ElapseTimers();
+    ASSERT_TRUE(Form->ChannelReader()->WaitIdle(std::chrono::seconds(10)));
+    Driver.ElapseTimers();
+    Driver.ClickControl(Form->CalStartButton);
+    Save();
+    Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 1u);
+    EXPECT_EQ(PortRangeText(Read.Boards[0]), "320-33F hex") << "the calibrated card's";
+}
+
+TEST_F(SolanSheetPlanTest, WithoutACardNothingIsRecordedAndTheWindowSaysWhy)
+{
+    setenv("MVWDM_SIM_CARDS", "0", 1);
+    StartUp();
+    Save();
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "The setup sheet was saved, but this board was not recorded in the stack plan.\n\nThe driver library has "
+              "reported no KT-SOLAN card's base address, so where this board sits is not known.");
+    Driver.ClearMessageBoxes();
+    EXPECT_TRUE(fs::exists(Folder + "/sheet.pdf"));
+    EXPECT_FALSE(fs::exists(Plan));
+}
+
+namespace {
+
 const std::vector<std::string> NoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
 
 struct TRangeLine {
@@ -130,4 +205,28 @@ TEST(SolanSheetVersion, VersionAndAnUnknownOption)
     const TCommandResult Unknown = RunCommand({SOLAN_PROGRAM, "--address", "300"}, NoDisplay);
     EXPECT_EQ(Unknown.ExitCode, 2);
     EXPECT_NE(Unknown.Errors.find("Unknown option 'address'"), std::string::npos) << Unknown.Errors;
+}
+
+// Run from a shell, the program never asks the driver, so it knows no card's place: a sheet
+// that asked for the plan fails, saying why, with the sheet written; one that did not stays
+// silent as before.
+TEST(SolanSheetPlan, FromAShellTheBoardIsRecordedNowhere)
+{
+    char Name[] = "/tmp/solan-cli-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/asked.pdf", "--stack", Folder + "/plan"},
+                                       NoDisplay);
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_EQ(Result.Errors, "The setup sheet is written, but the board is not recorded in the stack plan.\nThe "
+                             "driver library has reported no KT-SOLAN card's base address, so where this board sits "
+                             "is not known.\n");
+    EXPECT_TRUE(fs::exists(Folder + "/asked.pdf"));
+    EXPECT_FALSE(fs::exists(Folder + "/plan"));
+
+    Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/plain.pdf"}, NoDisplay,
+                        {"XDG_DATA_HOME=" + Folder + "/data"});
+    EXPECT_EQ(Result.ExitCode, 0);
+    EXPECT_EQ(Result.Errors, "");
+    EXPECT_FALSE(fs::exists(Folder + "/data"));
+    fs::remove_all(Folder);
 }
