@@ -299,6 +299,28 @@ TEST_F(StdCtrlsTest, EnterClicksTheFocusedButtonWhicheverIsTheDefault)
     }
 }
 
+// The underlined letter of a button's caption clicks it from anywhere in its window, once and
+// at once, as a click does.
+TEST_F(StdCtrlsTest, AButtonsUnderlinedLetterClicksItAtOnce)
+{
+    auto* Record = Add<TButton>(Bounds(10, 100, 120, 25));
+    auto* Other = Add<TButton>(Bounds(140, 100, 75, 25));
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    Record->SetCaption("Record &This Board");
+    Other->SetCaption("Other");
+    int Clicks = 0;
+    Record->OnClick = Counter(Clicks);
+    for (TWinControl* Focused : std::vector<TWinControl*>{Other, Edit}) {
+        Form->FocusControl(Focused);
+        Driver.Pump();
+        Driver.PressShortCut(DesktopKey::T, kmAlt);
+    }
+    EXPECT_EQ(Clicks, 2);
+    Record->SetEnabled(false);
+    Driver.PressShortCut(DesktopKey::T, kmAlt);
+    EXPECT_EQ(Clicks, 2) << "a disabled button is not clicked";
+}
+
 TEST_F(StdCtrlsTest, MemoShowsItsLinesAndLabelSizesToItsText)
 {
     auto* Memo = Add<TMemo>(Bounds(10, 10, 150, 58));
