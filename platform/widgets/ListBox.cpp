@@ -1,5 +1,5 @@
 // ListBox.cpp: the list of lines; an index set from code raises nothing, the user's choice
-// raises OnClick.
+// raises OnClick. The chosen line is the selected one, not merely the current one.
 #include "platform/widgets/StdCtrls.h"
 
 #include <QListWidget>
@@ -25,8 +25,23 @@ public:
         // A line is read whole: a long one scrolls sideways rather than being cut short.
         setWordWrap(false);
         setTextElideMode(Qt::ElideNone);
-        connect(this, &QListWidget::currentRowChanged, this,
-                [List](int Row) { Guarded([&] { TListBridge::Chose(List, Row); }); });
+        connect(this, &QListWidget::itemSelectionChanged, this, [this, List] {
+            const QList<QListWidgetItem*> Chosen = selectedItems();
+            const int Row = Chosen.isEmpty() ? -1 : row(Chosen.front());
+            Guarded([&] { TListBridge::Chose(List, Row); });
+        });
+    }
+
+protected:
+    // The toolkit makes the first line current when a list without a chosen line takes the
+    // focus, so that the first Down would pass over it; the desktop's list chooses nothing
+    // until a key or the pointer does, and its first Down chooses the first line.
+    void focusInEvent(QFocusEvent* Event) override
+    {
+        const bool NoneChosen = selectedItems().isEmpty();
+        TBridged<QListWidget>::focusInEvent(Event);
+        if (NoneChosen)
+            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     }
 };
 }  // namespace
@@ -82,6 +97,8 @@ void TListBox::PushToNative()
                 List->item(Index)->setText(Item);
     }
     List->setCurrentRow(FItemIndex);
+    if (FItemIndex < 0)
+        List->clearSelection();
 }
 
 void TListBox::SetItems(const TStrings& Value)

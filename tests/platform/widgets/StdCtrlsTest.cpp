@@ -211,14 +211,17 @@ TEST_F(StdCtrlsTest, ListIndexFromCodeRaisesNothingButTheUsersChoiceDoes)
     List->SetItemIndex(7);
     EXPECT_EQ(List->ItemIndex(), -1) << "an index beyond the lines chooses none";
     EXPECT_TRUE(Chosen.empty());
-    List->SetItemIndex(1);
     List->SetFocus();
     Driver.Pump();
-    Driver.PressKey(DesktopKey::Down);
-    Driver.PressKey(DesktopKey::Down);
-    Driver.PressKey(DesktopKey::Up);
+    EXPECT_EQ(List->ItemIndex(), -1) << "taking the focus chooses nothing";
+    for (int Key : {DesktopKey::Down, DesktopKey::Down, DesktopKey::Down, DesktopKey::Down, DesktopKey::Up})
+        Driver.PressKey(Key);
+    List->SetItemIndex(0);
     Driver.Click(List->ClientToScreen({20, 6}));
-    EXPECT_EQ(Chosen, (std::vector<int>{2, 1, 0})) << "the last line's Down goes nowhere and raises nothing";
+    Driver.PressKey(DesktopKey::End);
+    EXPECT_EQ(Chosen, (std::vector<int>{0, 1, 2, 1, 2}))
+        << "the first Down chooses the first line, the last line's Down goes nowhere, a click on the line chosen "
+           "chooses nothing new";
 }
 
 // A screen reader reads the lines the list shows, whatever was replaced or taken away.
