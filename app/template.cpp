@@ -8,6 +8,7 @@
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/SheetCommands.h"
+#include "setupctrls/StackPlanForm.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};
@@ -35,8 +36,10 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     BoardImage1->SetPreparePopups(true);
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
-    // The sheet commands belong to this window, which destroys them with their menu items.
+    // The sheet and stack plan commands belong to this window, which destroys them with their
+    // menu items.
     new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
+    new TStackPlanCommand(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
 
 TMainForm::~TMainForm()

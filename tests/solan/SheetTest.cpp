@@ -6,6 +6,7 @@
 
 #include "platform/widgets/Menus.h"
 #include "setupctrls/StackPlan.h"
+#include "setupctrls/StackPlanForm.h"
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
 #include "tests/solan/SolanProgram.h"
@@ -20,7 +21,7 @@ TEST_F(SolanSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
     for (int Index = 0; Index < Form->File1->Count(); ++Index)
         Captions.push_back(Form->File1->Items(Index)->Caption());
     // The cards entry comes at the first idle moment, at the top.
-    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "-", "&Exit"}));
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...", "-", "&Exit"}));
 }
 
 TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
@@ -147,6 +148,29 @@ TEST_F(SolanSheetPlanTest, WithoutACardNothingIsRecordedAndTheWindowSaysWhy)
               "reported no KT-SOLAN card's base address, so where this board sits is not known.");
     Driver.ClearMessageBoxes();
     EXPECT_TRUE(fs::exists(Folder + "/sheet.pdf"));
+    EXPECT_FALSE(fs::exists(Plan));
+}
+
+// The stack plan window records the same entry as a sheet, and without a card says why not.
+TEST_F(SolanSheetPlanTest, TheStackPlanWindowRecordsTheCardOrSaysWhyNot)
+{
+    setenv("MVWDM_SIM_CARDS", "0", 1);
+    StartUp();
+    for (int Index = 0; Index < Form->File1->Count(); ++Index)
+        if (Form->File1->Items(Index)->Caption() == "Stac&k Plan...")
+            Form->File1->Items(Index)->Click();
+    TStackPlanForm* Window = nullptr;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index)
+        if (auto* Found = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
+            Window = Found;
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->LabelEdit->Text(), "KT-SOLAN 1");
+    Driver.ClickControl(Window->RecordButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "This board was not recorded in the stack plan.\n\nThe driver library has reported no KT-SOLAN card's "
+              "base address, so where this board sits is not known.");
+    Driver.ClearMessageBoxes();
     EXPECT_FALSE(fs::exists(Plan));
 }
 
