@@ -7,16 +7,15 @@
 
 class TSheetPlanning {
 public:
-    // Reads the plan in use and puts its boards on the sheet as recording this board will leave
-    // them. The sheet must outlive this.
+    // Reads the plan in use, changing nothing on the disk, and puts its boards on the sheet as
+    // recording this board will leave them. The sheet must outlive this.
     explicit TSheetPlanning(TSetupSheet& Sheet);
 
     // Records the sheet's board in the plan in use; call it once the sheet is written, so that a
-    // sheet that failed records nothing. Not done, with the reason, for a board without an
-    // entry. What the reading before found (a damaged plan kept aside) is said with it.
+    // sheet that failed records nothing and moves nothing. Not done, with the reason, for a board
+    // without an entry.
     TPlanChange Record() const;
 
 private:
     const TSetupSheet& FSheet;
-    std::string FFound;
 };

@@ -214,6 +214,11 @@ TStackPlan ReadStackPlan(const std::string& Path)
     return Plan;
 }
 
+TStackPlan PeekStackPlan(const std::string& Path)
+{
+    return PlanOfFile(Path);
+}
+
 TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board)
 {
     if (std::string Fault = PlanTextFault(Board.Label, StackLabelLimit); !Fault.empty())

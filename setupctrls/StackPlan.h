@@ -69,6 +69,10 @@ std::string ReadLabel(const std::string& Typed, std::string& Label);
 // beside it that says so and when ("stack-plan.damaged-2026-12-18-1004"), never replacing
 // another; Problem names it.
 TStackPlan ReadStackPlan(const std::string& Path);
+// Reads the plan as it stands, moving nothing: for a look that must change nothing on the disk
+// (a sheet about to be written, a popup's check); a damaged file is told, and left for the next
+// change or reading to keep aside.
+TStackPlan PeekStackPlan(const std::string& Path);
 // Records Board under its label, replacing an earlier record of that label in its place, keeping
 // every other board: under a lock, reads the plan afresh and replaces the file whole. A damaged
 // plan is moved aside first and the board begins a new one.

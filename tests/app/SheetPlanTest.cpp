@@ -167,9 +167,16 @@ TEST_F(SheetPlanTest, ABoardNotRecordedIsToldAndTheSheetKept)
     Driver.ClearMessageBoxes();
 }
 
+// A damaged plan stays where it is while no sheet comes out; the sheet that does come out tells
+// of it, keeps it aside and begins a new plan.
 TEST_F(SheetPlanTest, ADamagedPlanIsKeptAsideAndToldAndTheBoardBeginsANewOne)
 {
-    std::ofstream(Plan) << "KT settings stack plan, format 1\n[KT-SOLAN 1]\nports = 300\n";
+    const std::string Damaged = "KT settings stack plan, format 1\n[KT-SOLAN 1]\nports = 300\n";
+    std::ofstream(Plan) << Damaged;
+    Save(Folder + "/no-such-folder/sheet.pdf");
+    Driver.ClearMessageBoxes();
+    EXPECT_EQ(Contents(Plan), Damaged) << "no sheet, nothing moved";
+
     Save(Folder + "/sheet.pdf");
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
     const std::string& Text = Driver.MessageBoxes().front().Text;

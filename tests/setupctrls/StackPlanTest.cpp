@@ -223,10 +223,15 @@ TEST_P(BadPlanTest, LeavesThePlanAsItWasAndSaysWhy)
 INSTANTIATE_TEST_SUITE_P(EveryBadPlan, BadPlanTest, testing::ValuesIn(BadPlanCases), RowName);
 
 // A damaged plan found by a reading, not only by a change, is kept aside there and then; the
-// next reading finds no plan, and the kept file is never taken for one.
+// next reading finds no plan, and the kept file is never taken for one. A look that must change
+// nothing only tells.
 TEST_F(StackPlanTest, ReadingKeepsADamagedPlanAsideOnce)
 {
     std::ofstream(Plan) << "KT settings stack plan, format 1\nports = 300-303\n";
+    const TStackPlan Peeked = PeekStackPlan(Plan);
+    EXPECT_EQ(Peeked.State, plDamaged);
+    EXPECT_EQ(Peeked.Problem, "The stack plan " + Plan + " is damaged: line 2: a fact before any board's label.");
+    EXPECT_EQ(Names(), std::vector<std::string>{"stack-plan"});
     const TStackPlan First = ReadStackPlan(Plan);
     EXPECT_EQ(First.State, plDamaged);
     EXPECT_EQ(First.Problem.rfind("The stack plan " + Plan + " is damaged: line 2: a fact before any board's label. "
