@@ -63,6 +63,14 @@ struct TPlanFile {
 TPlanFile ReadPlanFile(const std::string& Path)
 {
     TPlanFile File;
+    // A pipe would hold the program until someone wrote to it, and a device never ends.
+    std::error_code Error;
+    const std::filesystem::file_status Kind = std::filesystem::status(Path, Error);
+    if (std::filesystem::exists(Kind) && !std::filesystem::is_regular_file(Kind) &&
+        !std::filesystem::is_directory(Kind)) {
+        File.Error = "it is not a regular file";
+        return File;
+    }
     std::FILE* Stream = std::fopen(Path.c_str(), "rb");
     if (Stream == nullptr) {
         File.Absent = errno == ENOENT;

@@ -126,7 +126,7 @@ TEST_F(StackPlanTest, NoFileIsAnEmptyPlan)
 
 namespace {
 
-enum TDisk : std::uint8_t { dkAsItIs, dkReadOnlyFolder, dkFull, dkFolderInTheWay };
+enum TDisk : std::uint8_t { dkAsItIs, dkReadOnlyFolder, dkFull, dkFolderInTheWay, dkPipeInTheWay };
 
 struct TBadPlanCase : TNamedRow {
     // The plan's bytes before, or nullptr for no plan.
@@ -157,6 +157,8 @@ const TBadPlanCase BadPlanCases[] = {
     {"full filesystem", GoodPlan, dkFull, "KT-VARNE 1", false,
      "Cannot write /stack-plan: No space left on device.", false},
     {"a folder in the plan's place", nullptr, dkFolderInTheWay, "KT-VARNE 1", false, "Is a directory", false},
+    {"a pipe in the plan's place", nullptr, dkPipeInTheWay, "KT-VARNE 1", false,
+     "The stack plan /stack-plan cannot be read: it is not a regular file.", false},
     {"label with a tab", GoodPlan, dkAsItIs, "KT\tVARNE", false,
      "holds a control character (such as a tab or a line break) as character 3", false},
     {"label with a line break", GoodPlan, dkAsItIs, "KT-VARNE 1\n[KT-SOLAN 1]", false, "control character", false},
@@ -180,6 +182,8 @@ TEST_P(BadPlanTest, LeavesThePlanAsItWasAndSaysWhy)
         std::ofstream(Plan, std::ios::binary) << Case.Earlier;
     if (Case.Disk == dkFolderInTheWay)
         fs::create_directory(Plan);
+    if (Case.Disk == dkPipeInTheWay)
+        ASSERT_EQ(mkfifo(Plan.c_str(), 0600), 0);
     if (Case.Disk == dkReadOnlyFolder)
         chmod(Folder.c_str(), 0555);
     std::optional<TFillingDisk> Disk;
