@@ -68,7 +68,8 @@ int RunSheetCommand(const TCommandLine& Line, const std::vector<TCommandOption>&
             if (Change.Done && !Change.Said.empty())
                 std::fprintf(stderr, "%s\n", Change.Said.c_str());
             if (!Change.Done) {
-                std::fprintf(stderr, "The setup sheet is written, but the board is not recorded in the stack plan.\n%s\n",
+                std::fprintf(stderr, "%s\n%s\n",
+                             "The setup sheet is written, but the board is not recorded in the stack plan.",
                              Change.Said.c_str());
                 ExitCode = ExitNotWritten;
             }

@@ -270,6 +270,7 @@ std::vector<TOtherBoard> OtherBoardsOfPlan(const TStackPlan& Plan, const std::st
     std::vector<TOtherBoard> Others;
     for (const TStackBoard& Board : Plan.Boards)
         if (Board.Label != OwnLabel)
-            Others.push_back({"board " + Quoted(Board.Label) + " of the stack plan", Board.First, Board.Last, Board.Irq});
+            Others.push_back(
+                {"board " + Quoted(Board.Label) + " of the stack plan", Board.First, Board.Last, Board.Irq});
     return Others;
 }

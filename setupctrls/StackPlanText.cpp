@@ -185,7 +185,8 @@ std::string PlanTextFault(std::string_view Text, std::size_t Limit)
         At += Length;
     }
     if (Count > Limit)
-        return "is " + std::to_string(Count) + " characters long, more than the " + std::to_string(Limit) + " it may have";
+        return "is " + std::to_string(Count) + " characters long, more than the " + std::to_string(Limit) +
+               " it may have";
     return {};
 }
 
@@ -272,7 +273,8 @@ TPlanText ReadPlanText(std::string_view Text)
         }
         const std::size_t Equals = Content.find('=');
         if (Equals == std::string_view::npos)
-            return Fail(ptDamaged, Number, "\"" + std::string(Content) + "\" is neither a label in brackets nor a fact");
+            return Fail(ptDamaged, Number,
+                        "\"" + std::string(Content) + "\" is neither a label in brackets nor a fact");
         if (!Block)
             return Fail(ptDamaged, Number, "a fact before any board's label");
         if (std::string Fault = Block->Take(Trimmed(Content.substr(0, Equals)), Trimmed(Content.substr(Equals + 1)));

@@ -125,7 +125,8 @@ TEST_F(SheetCommandLine, TheSheetsBoardIsRecordedInThePlan)
     EXPECT_EQ(Read.Boards[1].Label, "KT-VARNE 1");
     EXPECT_FALSE(fs::exists(UserData)) << "the user's own plan untouched";
 
-    Result = RunCommand({SETTINGS_PROGRAM, "--sheet", Folder + "/board.pdf", "--address", "2A0"}, NoDisplay, UserDataHome);
+    Result =
+        RunCommand({SETTINGS_PROGRAM, "--sheet", Folder + "/board.pdf", "--address", "2A0"}, NoDisplay, UserDataHome);
     EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
     const TStackPlan Own = ReadStackPlan(UserData + "/kt-settings/stack-plan");
     ASSERT_EQ(Own.Boards.size(), 1u);
@@ -139,7 +140,8 @@ TEST_F(SheetCommandLine, ABoardThatCannotBeRecordedFailsTheRunButKeepsTheSheet)
     const TCommandResult Result =
         Run({"--sheet", Folder + "/board.pdf", "--stack", Folder + "/no-such-folder/plan", "--label", "Left relay"});
     EXPECT_EQ(Result.ExitCode, 1);
-    EXPECT_EQ(Result.Errors, "The setup sheet is written, but the board is not recorded in the stack plan.\nCannot write " +
+    EXPECT_EQ(Result.Errors, "The setup sheet is written, but the board is not recorded in the stack plan.\n"
+                             "Cannot write " +
                                  Folder + "/no-such-folder/plan.lock: No such file or directory.\n");
     EXPECT_EQ(ReadPdf(Folder + "/board.pdf").Pages, 1);
 }

@@ -160,7 +160,8 @@ TEST_F(SheetPlanTest, ABoardNotRecordedIsToldAndTheSheetKept)
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
     const TMessageBoxRequest& Box = Driver.MessageBoxes().front();
     EXPECT_EQ(Box.Caption, "Save Setup Sheet");
-    EXPECT_EQ(Box.Text, "The setup sheet was saved, but this board was not recorded in the stack plan.\n\nCannot write " +
+    EXPECT_EQ(Box.Text, "The setup sheet was saved, but this board was not recorded in the stack plan.\n\n"
+                        "Cannot write " +
                             Folder + "/no-such-folder/plan.lock: No such file or directory.");
     EXPECT_EQ(Box.Flags & MB_ICONWARNING, MB_ICONWARNING);
     EXPECT_EQ(ReadPdf(Folder + "/sheet.pdf").Pages, 1) << "the sheet stays whole";

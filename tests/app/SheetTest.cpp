@@ -68,7 +68,8 @@ TEST_F(SetupSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
         Captions.push_back(Form->File1->Items(Index)->Caption());
         ShortCuts.push_back(Form->File1->Items(Index)->ShortCut());
     }
-    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...", "-", "&Exit"}));
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...",
+                                                  "-", "&Exit"}));
     EXPECT_EQ(ShortCuts, (std::vector<std::string>{"Ctrl+S", "Ctrl+P", "", "", ""}));
 }
 

@@ -86,8 +86,9 @@ TEST_F(StackPlanWindowTest, TheFileMenuOpensItOnThePlanInUse)
     EXPECT_TRUE(Window->Visible());
     EXPECT_EQ(Window->Caption(), "Stack Plan");
     EXPECT_EQ(Window->BoardList->Items()->Lines(),
-              (std::vector<std::string>{"KT-SOLAN 1: KT-SOLAN Settings, 300-31F hex, no interrupt, recorded 2026-12-01 09:30",
-                                        "Left relay: KT-VARNE Settings, 2A0-2A3 hex, interrupt 7, recorded 2026-12-01 09:45"}));
+              (std::vector<std::string>{
+                  "KT-SOLAN 1: KT-SOLAN Settings, 300-31F hex, no interrupt, recorded 2026-12-01 09:30",
+                  "Left relay: KT-VARNE Settings, 2A0-2A3 hex, interrupt 7, recorded 2026-12-01 09:45"}));
     EXPECT_EQ(Window->LabelEdit->Text(), "KT-VARNE 1");
     EXPECT_EQ(Window->PathLabel->Caption(), "The plan is kept in " + Plan);
     EXPECT_EQ(Window->NoteLabel->Caption(), "");
@@ -108,8 +109,9 @@ TEST_F(StackPlanWindowTest, AnEmptyPlanSaysHowBoardsGetThere)
     TStackPlanForm* Window = Open();
     ASSERT_NE(Window, nullptr);
     EXPECT_EQ(Window->BoardList->Items()->Count(), 0);
-    EXPECT_EQ(Window->NoteLabel->Caption(), "No board is planned yet. A board is recorded when its setup sheet is saved "
-                                            "or printed, or with Record This Board.");
+    EXPECT_EQ(Window->NoteLabel->Caption(),
+              "No board is planned yet. A board is recorded when its setup sheet is saved or printed, or with Record "
+              "This Board.");
 }
 
 TEST_F(StackPlanWindowTest, RemoveTakesOutTheChosenBoardOnceAgreed)
@@ -220,8 +222,9 @@ TEST_F(StackPlanWindowTest, ARecordThatFailedIsToldAndThePlanKept)
     SetStackPlanPath(Folder + "/gone/plan");
     Driver.ClickControl(Window->RecordButton);
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
-    EXPECT_EQ(Driver.MessageBoxes()[0].Text, "This board was not recorded in the stack plan.\n\nCannot write " + Folder +
-                                                 "/gone/plan.lock: No such file or directory.");
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "This board was not recorded in the stack plan.\n\nCannot write " + Folder +
+                  "/gone/plan.lock: No such file or directory.");
     Driver.ClearMessageBoxes();
     EXPECT_EQ(PlanLabels(), std::vector<std::string>{"KT-SOLAN 1"});
 }

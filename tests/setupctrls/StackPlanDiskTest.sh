@@ -34,8 +34,8 @@ fail() {
 plan_of() {
     printf 'KT settings stack plan, format 1\n'
     for ((Board = 1; Board <= $1; ++Board)); do
-        printf '\n[Board %d]\nprogram = KT-VARNE Settings\nports = 300-303\ninterrupt = 5\nrecorded = 2026-12-18 10:04\n' \
-            "$Board"
+        printf '\n[Board %d]\nprogram = KT-VARNE Settings\nports = 300-303\ninterrupt = 5\n' "$Board"
+        printf 'recorded = 2026-12-18 10:04\n'
     done
 }
 

@@ -21,7 +21,8 @@ TEST_F(SolanSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
     for (int Index = 0; Index < Form->File1->Count(); ++Index)
         Captions.push_back(Form->File1->Items(Index)->Caption());
     // The cards entry comes at the first idle moment, at the top.
-    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...", "-", "&Exit"}));
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...",
+                                                  "-", "&Exit"}));
 }
 
 TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
