@@ -11,20 +11,25 @@ int main(int argc, char** argv)
 {
     std::vector<TCommandOption> Options = BoardOptions();
     Options.insert(Options.begin(), SheetFileOption());
+    for (const TCommandOption& Option : StackOptions())
+        Options.push_back(Option);
     TCommandLine Line("kt-varne-settings", PROGRAM_VERSION, "Settings program of the KT-VARNE board.", Options);
     if (!Line.Parse(argc, argv))
         return Line.ExitCode();
     TBoardSettings Settings;
     if (const std::string Fault = ReadBoardSettings(Line, Settings); !Fault.empty())
         return Line.Fail(Fault);
+    if (const std::string Fault = ReadStackOptions(Line); !Fault.empty())
+        return Line.Fail(Fault);
     try {
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
-        const int Written = RunSheetCommand(Line, BoardOptions(), [&Settings](const std::string& FileName) {
+        const int Written = RunSheetCommand(Line, BoardOptions(), [&Settings](const auto& Take) {
             TMainForm Form(nullptr);
             // No window waits here, so the check may wait for the maker's cards.
             Form.SetSup->WaitCardsForCheck();
             Form.ApplySettings(Settings);
-            WriteSheetFile(FileName, Form.SetupSheet());
+            TSetupSheet Sheet = Form.SetupSheet();
+            Take(Sheet);
         });
         if (Written >= 0)
             return TCardQuery::Finish(Written);

@@ -75,9 +75,11 @@ TSetupSheet TMainForm::SetupSheet()
     BaseEditExit(this);
     FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
+    const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
+    Sheet.PlanEntry.First = Address;
+    Sheet.PlanEntry.Last = Address + BoardPortCount - 1;
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
-        const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
         Area->Values = {"Base address " + AddressText(Address) + " hex, ports " + AddressText(Address) + " to " +
                         AddressText(Address + BoardPortCount - 1) + " hex"};
         const TResourceVerdict Verdict = FResources.AddressVerdictOf(Address);
@@ -87,6 +89,7 @@ TSetupSheet TMainForm::SetupSheet()
         if (const int Irq = ChosenInterrupt(); Irq == 0) {
             Area->Values = {"No interrupt"};
         } else {
+            Sheet.PlanEntry.Irq = Irq;
             Area->Values = {"Interrupt " + std::to_string(Irq)};
             const TResourceVerdict Verdict = FResources.InterruptVerdictOf(Irq);
             Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};

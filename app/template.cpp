@@ -5,10 +5,11 @@
 
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
-#include "setupctrls/MakerCards.h"
+#include "setupctrls/KnownBoards.h"
 #include "setupctrls/PopupForm.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/SheetCommands.h"
+#include "setupctrls/StackPlanForm.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};
@@ -36,15 +37,14 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     BoardImage1->SetPreparePopups(true);
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
-    // The maker's cards count as users of their ports; the driver library is asked at the first
-    // check, and an answer that comes after a verdict was shown gives it again.
-    FResources.SetOtherBoards([this] {
-        const TInstalledCards* Cards = SetSup->CardsForCheck();
-        return Cards != nullptr ? MakerCardBoards(*Cards) : std::vector<TOtherBoard>{};
-    });
+    // The maker's cards and the stack plan's other boards count as users; the driver library is
+    // asked at the first check, and an answer that comes after a verdict was shown gives it again.
+    FResources.SetOtherBoards([this] { return KnownBoards(*SetSup, BoardLabel(SetSup->CardName())); });
     SetSup->OnCardsArrived = TNotifyEvent(this, &TMainForm::SetSupCardsArrived);
-    // The sheet commands belong to this window, which destroys them with their menu items.
+    // The sheet and stack plan commands belong to this window, which destroys them with their
+    // menu items.
     new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
+    new TStackPlanCommand(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
 }
 
 TMainForm::~TMainForm()

@@ -27,4 +27,5 @@ fi
 run "$build/bench/decode_bench"
 run "$build/bench/paint_cost_bench"
 run "$build/bench/layout_read_bench"
+run "$build/bench/stack_plan_read_bench"
 exit $status

@@ -40,6 +40,9 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
     Sheet.ComputerName = ComputerName();
     Sheet.UserName = UserName();
     Sheet.DateTime = SheetTimeNow();
+    Sheet.PlanEntry.Program = ProgramName;
+    Sheet.PlanEntry.Label = BoardLabel(Sheet.CardName);
+    Sheet.PlanEntry.Recorded = Sheet.DateTime;
     Sheet.Board = Board;
     // In the order the circles were made, which the layout gives: the picture's own order of
     // its children changes as popups are raised, and the numbers must not.

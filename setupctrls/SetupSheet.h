@@ -48,8 +48,12 @@ struct TSetupSheet {
     // Where the verdicts come from: "the kernel's maps of this computer" or "the standard PC
     // table only (...)"; empty when the sheet has no verdicts.
     std::string CheckedAgainst;
-    // This board as the stack plan records it; its label heads the sheet.
+    // This board as the stack plan records it; its label heads the sheet. The module names and
+    // dates it; the program fills in its addresses and interrupt.
     TStackBoard PlanEntry;
+    // Why this board has no entry, in words, when its addresses are not known (no card has
+    // reported them); empty when PlanEntry holds it.
+    std::string WhyNoPlanEntry;
     // The plan's boards, this one among them once recorded.
     std::vector<TStackBoard> StackBoards;
     TBoardImage* Board{nullptr};
@@ -61,8 +65,9 @@ struct TSetupSheet {
 };
 
 // The sheet of a board picture as far as the module knows it: the supporter's card name, this
-// computer's name and the user's, the time now, and an area for each group of settings circles
-// (yellow), in the board's order, numbered from 1. The program adds the values and verdicts.
+// computer's name and the user's, the time now, the board's entry in the stack plan named and
+// dated, and an area for each group of settings circles (yellow), in the board's order, numbered
+// from 1. The program adds the values and verdicts, and the entry's addresses.
 TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, const std::string& ProgramName,
                          const std::string& Version);
 

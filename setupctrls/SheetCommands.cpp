@@ -6,6 +6,7 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Printing.h"
 #include "setupctrls/SheetDrawing.h"
+#include "setupctrls/SheetPlanning.h"
 
 namespace {
 
@@ -28,6 +29,18 @@ std::string WithExtension(const TSaveDialogAnswer& Answer)
     return Answer.FileName + (Answer.Filter == 1 ? ".png" : ".pdf");
 }
 
+// A board that was not recorded, or whose plan had something to say, is told once the sheet
+// is out; the sheet stays as it was written whatever became of the plan.
+void TellRecording(const TPlanChange& Change, const std::string& Caption, const std::string& Done)
+{
+    if (Change.Done && Change.Said.empty())
+        return;
+    const std::string Text = Change.Done ? "The setup sheet was " + Done + " and this board recorded in the stack plan."
+                                         : "The setup sheet was " + Done + ", but this board was not recorded in the "
+                                                                           "stack plan.";
+    Application->MessageBox(Text + "\n\n" + Change.Said, Caption, MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEvent MakeSheet)
@@ -46,27 +59,34 @@ TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEv
 
 void TSheetCommands::SaveClick(TObject*)
 {
-    const TSetupSheet Sheet = FMakeSheet(this);
+    TSetupSheet Sheet = FMakeSheet(this);
     const TSaveDialogAnswer Answer =
         ExecuteSaveDialog({"Save Setup Sheet", DefaultSheetFileName(Sheet.CardName), SheetFilters});
     if (Answer.FileName.empty())
         return;
+    const TSheetPlanning Planning(Sheet);
     try {
         WriteSheetFile(WithExtension(Answer), Sheet);
     } catch (const EPageWriteError& Error) {
         Application->MessageBox("The setup sheet was not saved.\n\n" + Error.Message(), "Save Setup Sheet",
                                 MB_OK | MB_ICONERROR);
+        return;
     }
+    TellRecording(Planning.Record(), "Save Setup Sheet", "saved");
 }
 
 void TSheetCommands::PrintClick(TObject*)
 {
-    const TSetupSheet Sheet = FMakeSheet(this);
+    TSetupSheet Sheet = FMakeSheet(this);
+    const TSheetPlanning Planning(Sheet);
     try {
-        PrintPage(SheetDocument(Sheet),
-                  [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
+        if (!PrintPage(SheetDocument(Sheet),
+                       [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); }))
+            return;
     } catch (const EPageWriteError& Error) {
         Application->MessageBox("The setup sheet was not printed.\n\n" + Error.Message(), "Print Setup Sheet",
                                 MB_OK | MB_ICONERROR);
+        return;
     }
+    TellRecording(Planning.Record(), "Print Setup Sheet", "printed");
 }

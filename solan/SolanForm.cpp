@@ -6,6 +6,8 @@
 #include "platform/core/Properties.h"
 #include "setupctrls/Register.h"
 #include "setupctrls/SheetCommands.h"
+#include "setupctrls/KnownBoards.h"
+#include "setupctrls/StackPlanForm.h"
 
 TSolanForm* SolanForm = nullptr;
 
@@ -16,8 +18,12 @@ TSolanForm::TSolanForm(TComponent* AOwner) : TForm(AOwner)
     // The stored layout has set up every circle and panel, so the popups can be built ahead of
     // the first hover.
     BoardImage1->SetPreparePopups(true);
-    // The sheet commands belong to this window, which destroys them with their menu items.
+    // The sheet and stack plan commands belong to this window, which destroys them with their
+    // menu items.
     new TSheetCommands(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
+    new TStackPlanCommand(this, Exit1, TSheetEvent(this, &TSolanForm::MakeSheet));
+    // The card's range is checked against the other cards and the stack plan's other boards.
+    FResources.SetOtherBoards([this] { return KnownBoards(*SetSup, BoardLabel(SetSup->CardName()), SheetCard()); });
 }
 
 TSolanForm::~TSolanForm() = default;

@@ -18,6 +18,7 @@
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
 #include "setupctrls/RadioPanel.h"
+#include "setupctrls/ResourceStatus.h"
 #include "setupctrls/SetupSheet.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/TwoJumper.h"
@@ -115,9 +116,15 @@ private:
     std::string WhyNoRun() const;
     // "Card 0 at 300 to 31F hex", or the card's number alone where its base address is not known.
     std::string CardRange(std::int32_t Card) const;
-    // The range of the card chosen in the calibration popup, or why it is not known.
-    std::string CardAddressWords() const;
+    // The card the sheet is about: the one chosen in the calibration popup, or the first card
+    // where no list was filled (a sheet written from the command line).
+    std::int32_t SheetCard() const;
+    // The range of that card among the driver library's answer, or why it is not known.
+    std::string CardAddressWords(const TInstalledCards* Cards, std::int32_t Card) const;
 
+    // The resource check of the card's range: the machine's users, the other cards and the
+    // stack plan's other boards.
+    TResourceStatus FResources;
     std::unique_ptr<TChannelReader> FReader;
     // What had arrived when the pass began: a pass shows that, so what it shows never depends
     // on how far the reader's thread gets while the pass runs.

@@ -14,21 +14,26 @@ int main(int argc, char** argv)
 {
     std::vector<TCommandOption> Options = RangeOptions();
     Options.insert(Options.begin(), SheetFileOption());
+    for (const TCommandOption& Option : StackOptions())
+        Options.push_back(Option);
     TCommandLine Line("kt-solan-settings", PROGRAM_VERSION, "Settings program of the KT-SOLAN board.", Options);
     if (!Line.Parse(argc, argv))
         return Line.ExitCode();
     TRangeSettings Settings;
     if (const std::string Fault = ReadRangeSettings(Line, Settings); !Fault.empty())
         return Line.Fail(Fault);
+    if (const std::string Fault = ReadStackOptions(Line); !Fault.empty())
+        return Line.Fail(Fault);
     try {
         Application->SetDesktopName(PROGRAM_DESKTOP_NAME);
         TrustSimulatedDriverBesideProgram();
-        const int Written = RunSheetCommand(Line, RangeOptions(), [&Settings](const std::string& FileName) {
+        const int Written = RunSheetCommand(Line, RangeOptions(), [&Settings](const auto& Take) {
             TSolanForm Form(nullptr);
             // No window waits here, so the sheet may wait for the card's address.
             Form.SetSup->WaitCardsForCheck();
             Form.ApplySettings(Settings);
-            WriteSheetFile(FileName, Form.SetupSheet());
+            TSetupSheet Sheet = Form.SetupSheet();
+            Take(Sheet);
         });
         if (Written >= 0)
             return TCardQuery::Finish(Written);

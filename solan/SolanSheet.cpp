@@ -1,7 +1,9 @@
 // SolanSheet.cpp: the main window's setup sheet: the input range in words and as its jumpers,
-// the address range of the card, and the last calibration once a run that measured has ended in
-// this session.
+// the address range of the card with its resource verdict, and the last calibration once a run
+// that measured has ended in this session.
 #include "solan/SolanForm.h"
+
+#include <algorithm>
 
 #include "setupctrls/ResourceVerdict.h"
 #include "solan/SolanCard.h"
@@ -15,16 +17,18 @@ std::string TSolanForm::CardRange(std::int32_t Card) const
     return Name + " at " + AddressText(*Base) + " to " + AddressText(*Base + SolanCard::WindowSize - 1) + " hex";
 }
 
-std::string TSolanForm::CardAddressWords() const
+std::int32_t TSolanForm::SheetCard() const
 {
-    // Until the driver library has answered, its binding belongs to the query's thread.
-    const TInstalledCards* Cards = SetSup->InstalledCards();
+    return CalCardBox->Items()->Count() > 0 ? std::max(CalCardBox->ItemIndex(), 0) : 0;
+}
+
+std::string TSolanForm::CardAddressWords(const TInstalledCards* Cards, std::int32_t Card) const
+{
     if (Cards == nullptr)
         return "Not known: the driver library has not said which cards are installed";
     if (!Cards->DriverAvailable)
         return "Not known: the driver library was not found";
-    const std::int32_t Card = CalCardBox->ItemIndex();
-    if (Card < 0)
+    if (std::size_t(Card) >= Cards->Bases.size())
         return "Not known: no " + SetSup->CardName() + " card was found";
     if (!SetSup->CardBase(Card))
         return CardRange(Card) + ": the driver library gives no base address for it";
@@ -47,8 +51,23 @@ TSetupSheet TSolanForm::SetupSheet()
         const int Range = RangeBox->ItemIndex();
         Area->Values = {Range < 0 ? "No input range chosen" : "Input range " + (*RangeBox->Items())[Range] + " on all channels"};
     }
-    // The card has no jumpers and no circle: its words stand after the photograph's areas.
-    Sheet.Areas.push_back({"Card Address", nullptr, {}, {CardAddressWords()}, {}});
+    // The card has no jumpers and no circle: its words stand after the photograph's areas. Its
+    // addresses are the driver's to give, and it takes no interrupt.
+    const std::int32_t Card = SheetCard();
+    TSheetArea Address{"Card Address", nullptr, {}, {CardAddressWords(SetSup->CardsForCheck(), Card)}, {}};
+    if (const std::optional<std::uint32_t> Base = SetSup->CardBase(Card)) {
+        const std::uint32_t Last = *Base + SolanCard::WindowSize - 1;
+        Sheet.PlanEntry.First = *Base;
+        Sheet.PlanEntry.Last = Last;
+        FResources.ReadFacts();
+        const TResourceVerdict Verdict = RangeVerdict(*FResources.Facts(), *Base, Last);
+        Address.Verdicts = {{Verdict.Record, Verdict.Collides()}};
+        Sheet.CheckedAgainst = CheckedAgainst(*FResources.Facts());
+    } else {
+        Sheet.WhyNoPlanEntry = "The driver library has reported no " + Sheet.CardName +
+                               " card's base address, so where this board sits is not known.";
+    }
+    Sheet.Areas.push_back(std::move(Address));
     if (FLastCalibration) {
         TSheetSection Results{"Last calibration", {FLastCalibration->Card + ", run ended " + FLastCalibration->Ended}};
         Results.Lines.insert(Results.Lines.end(), FLastCalibration->Lines.begin(), FLastCalibration->Lines.end());

@@ -22,6 +22,8 @@ std::string RoleName(QAccessible::Role Role)
     case QAccessible::Client: return "client";
     case QAccessible::Pane: return "pane";
     case QAccessible::StatusBar: return "status bar";
+    case QAccessible::List: return "list";
+    case QAccessible::ListItem: return "list item";
     default: return "role " + std::to_string(int(Role));
     }
 }

@@ -10,8 +10,8 @@
 struct TAccessibleView {
     std::string Name;
     std::string Description;
-    // "button", "check box", "static text", "editable text", "combo box", "client", ... as the
-    // toolkit's role, or "role N" for others.
+    // "button", "check box", "static text", "editable text", "combo box", "list", "list item",
+    // "client", ... as the toolkit's role, or "role N" for others.
     std::string Role;
     bool Checkable{false};
     bool Checked{false};

@@ -2,6 +2,7 @@
 #include "platform/widgets/StdCtrls.h"
 
 #include <QKeyEvent>
+#include <QShortcutEvent>
 #include <QPushButton>
 
 #include "platform/core/Properties.h"
@@ -19,6 +20,18 @@ public:
     }
 
 protected:
+    // The underlined letter clicks the button at once, as the desktop's buttons do; the toolkit
+    // would first show it pressed for a tenth of a second and click only then. A letter that two
+    // buttons share still only moves the focus between them.
+    bool event(QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(Event)->isAmbiguous() &&
+            isEnabled()) {
+            click();
+            return true;
+        }
+        return TBridged<QPushButton>::event(Event);
+    }
     // Enter clicks the button that has the focus, whichever is the window's default; Space
     // already does.
     void keyPressEvent(QKeyEvent* Event) override

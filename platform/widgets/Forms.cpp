@@ -381,6 +381,17 @@ void TCustomForm::SetVisible(bool Value)
             FWidth = Frame.width();
             FHeight = Frame.height();
         }
+        // A form inside another gives the keys back to its host's control before it goes; the
+        // toolkit would pass them on to the next control of the window around, maybe one of this
+        // form's own that no longer shows. A host taking itself apart takes them with it.
+        if (FHostForm != nullptr && !FHostForm->HasState(csDestroying) &&
+            Window->isAncestorOf(QApplication::focusWidget())) {
+            TWinControl* Back = FHostForm->FActiveControl;
+            if (Back != nullptr && Back->CanFocus())
+                Back->SetFocus();
+            else
+                FHostForm->Native()->Client->setFocus(Qt::OtherFocusReason);
+        }
         Window->hide();
         if (Changed)
             OnHide(this);

@@ -16,6 +16,7 @@ void RegisterStandardClasses()
     RegisterComponentClass<TComboBox>();
     RegisterComponentClass<TCheckBox>();
     RegisterComponentClass<TButton>();
+    RegisterComponentClass<TListBox>();
     RegisterComponentClass<TMemo>();
     RegisterComponentClass<TRichEdit>();
     RegisterComponentClass<TStatusBar>();

@@ -179,6 +179,35 @@ private:
     bool FCancel{false};
 };
 
+// A list of lines, each shown whole, of which the user may choose one. ItemIndex set from code
+// raises nothing; the user's choice, with the pointer or the keyboard, raises OnClick once for
+// each change. Lines replaced from code keep the chosen line's index while it is still there.
+class TListBox : public TWinControl {
+    CLASS_NAME(TListBox)
+public:
+    explicit TListBox(TComponent* AOwner);
+    ~TListBox() override;
+    const TPropertyTable& PublishedProperties() const override;
+
+    TStrings* Items() const { return FItems.get(); }
+    void SetItems(const TStrings& Value);
+    // -1: none chosen.
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int Value);
+
+protected:
+    friend class TListBridge;
+    std::unique_ptr<TNativeWindow> CreateNative() override;
+    void InitNative() override;
+    void UserChose(int Index);
+
+private:
+    void ItemsChanged(TObject* Sender);
+    void PushToNative();
+    std::unique_ptr<TStrings> FItems;
+    int FItemIndex{-1};
+};
+
 enum TScrollStyle : std::uint8_t { ssNone, ssHorizontal, ssVertical, ssBoth };
 extern const TEnumNames ScrollStyleNames;
 

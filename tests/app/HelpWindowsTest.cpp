@@ -80,7 +80,7 @@ TEST_F(HelpWindowsTest, FirstIdleMomentBuildsTheHeaderAndWindowsOnce)
     EXPECT_EQ(Help()->Owner(), Form);
     EXPECT_EQ(Supporter()->TechForm->Owner(), Form);
     EXPECT_EQ(Supporter()->PCIForm, nullptr) << "this program lists no cards";
-    EXPECT_EQ(Form->File1->Count(), 4) << "the File menu holds only the sheet's commands and Exit";
+    EXPECT_EQ(Form->File1->Count(), 5) << "the File menu holds only the sheet's and the plan's commands and Exit";
     EXPECT_FALSE(Help()->Visible()) << "the help waits for the timer";
 
     const int Components = Form->ComponentCount();

@@ -27,9 +27,10 @@ TEST_F(MainFormTest, OpensMaximisedWhiteAndTitledSetup)
 TEST_F(MainFormTest, MenusAsStoredWithTheSettingsMenuOfTheCircles)
 {
     EXPECT_EQ(Driver.MenuBarCaptions(Form), (std::vector<std::string>{"&File", "&Settings", "&Help"}));
-    // The setup sheet's two commands and their separator come from code, above Exit.
-    ASSERT_EQ(Form->File1->Count(), 4);
-    EXPECT_EQ(Form->File1->Items(3), Form->Exit2);
+    // The setup sheet's two commands, the stack plan's and their separator come from code, above
+    // Exit.
+    ASSERT_EQ(Form->File1->Count(), 5);
+    EXPECT_EQ(Form->File1->Items(4), Form->Exit2);
     EXPECT_EQ(Form->Exit2->Caption(), "&Exit");
     ASSERT_EQ(Form->Help1->Count(), 2);
     EXPECT_EQ(Form->Howtousethisprogram1->Caption(), "H&ow to use this program");

@@ -1,6 +1,7 @@
 // SheetCommandLineTest.cpp: the program run from a shell to write a setup sheet: the good runs
-// with no display at all, --help and --version, and every kind of bad value, which must stop the
-// run with a message and exit code 2 before anything is written.
+// with no display at all, the board they record in the stack plan, --help and --version, and
+// every kind of bad value, which must stop the run with a message and exit code 2 before
+// anything is written.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "setupctrls/StackPlan.h"
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
 
@@ -72,7 +74,7 @@ TEST_F(SheetCommandLine, HelpAndVersionAsDesktopProgramsGiveThem)
     const TCommandResult Help = Run({"--help"});
     EXPECT_EQ(Help.ExitCode, 0);
     for (const char* Option : {"kt-varne-settings", "--sheet <FILE>", "--address <HEX|auto>", "--irq <N|none|auto>",
-                               "--filters <LIST>", "--version"})
+                               "--filters <LIST>", "--label <TEXT>", "--stack <FILE>", "--version"})
         EXPECT_NE(Help.Output.find(Option), std::string::npos) << Option << " in\n" << Help.Output;
     const TCommandResult Version = Run({"--version"});
     EXPECT_EQ(Version.ExitCode, 0);
@@ -100,6 +102,49 @@ TEST_F(SheetCommandLine, AGoodRunSaysNothingAndWritesOnlyTheSheet)
     struct stat Info{};
     ASSERT_EQ(stat(File.c_str(), &Info), 0);
     EXPECT_EQ(Info.st_mode & 07777, 0444u) << "the replaced file keeps its permissions";
+}
+
+// A sheet written from a shell records its board as the window's sheet does: into the plan
+// --stack names under the label --label gives, else into the user's own as the card's first.
+TEST_F(SheetCommandLine, TheSheetsBoardIsRecordedInThePlan)
+{
+    const std::string Plan = Folder + "/plan", UserData = Folder + "/data";
+    const std::vector<std::string> UserDataHome = {"XDG_DATA_HOME=" + UserData};
+    TCommandResult Result =
+        RunCommand({SETTINGS_PROGRAM, "--stack", Plan, "--label", " Left relay ", "--sheet", Folder + "/left.pdf",
+                    "--address", "320", "--irq", "7"},
+                   NoDisplay, UserDataHome);
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_EQ(Result.Errors, "");
+    Result = RunCommand({SETTINGS_PROGRAM, "--sheet", Folder + "/board.pdf", "--stack", Plan}, NoDisplay, UserDataHome);
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    const TStackPlan Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 2u);
+    EXPECT_EQ(Read.Boards[0].Label, "Left relay");
+    EXPECT_EQ(PortRangeText(Read.Boards[0]), "320-323 hex");
+    EXPECT_EQ(Read.Boards[0].Irq, 7);
+    EXPECT_EQ(Read.Boards[1].Label, "KT-VARNE 1");
+    EXPECT_FALSE(fs::exists(UserData)) << "the user's own plan untouched";
+
+    Result =
+        RunCommand({SETTINGS_PROGRAM, "--sheet", Folder + "/board.pdf", "--address", "2A0"}, NoDisplay, UserDataHome);
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    const TStackPlan Own = ReadStackPlan(UserData + "/kt-settings/stack-plan");
+    ASSERT_EQ(Own.Boards.size(), 1u);
+    EXPECT_EQ(PortRangeText(Own.Boards[0]), "2A0-2A3 hex");
+}
+
+// The sheet is what the run was for: it stays written, and the run still fails, saying why the
+// board is missing from the plan.
+TEST_F(SheetCommandLine, ABoardThatCannotBeRecordedFailsTheRunButKeepsTheSheet)
+{
+    const TCommandResult Result =
+        Run({"--sheet", Folder + "/board.pdf", "--stack", Folder + "/no-such-folder/plan", "--label", "Left relay"});
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_EQ(Result.Errors, "The setup sheet is written, but the board is not recorded in the stack plan.\n"
+                             "Cannot write " +
+                                 Folder + "/no-such-folder/plan.lock: No such file or directory.\n");
+    EXPECT_EQ(ReadPdf(Folder + "/board.pdf").Pages, 1);
 }
 
 // The list's own item names, and the number a technician types, in any case.
@@ -155,9 +200,12 @@ class BadSheetCommandLine : public SheetCommandLine, public testing::WithParamIn
 TEST_P(BadSheetCommandLine, StopsWithExitCodeTwoAndWritesNothing)
 {
     std::vector<std::string> Arguments = GetParam().Arguments;
-    for (std::string& Argument : Arguments)
+    for (std::string& Argument : Arguments) {
         if (Argument == "OUT")
             Argument = Folder + "/board.pdf";
+        if (Argument == "PLAN")
+            Argument = Folder + "/plan";
+    }
     const TCommandResult Result = Run(Arguments);
     EXPECT_EQ(Result.ExitCode, 2);
     EXPECT_NE(Result.Errors.find(GetParam().Message), std::string::npos) << Result.Errors;
@@ -192,5 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"MissingValue", {"--sheet", "OUT", "--address"}, "Missing value after '--address'"},
         TBadLine{"StrayArgument", {"--sheet", "OUT", "extra"}, "unexpected argument 'extra'"},
         TBadLine{"SheetOfAnotherType", {"--sheet", "OUT.txt"}, "written as a .pdf or .png file"},
-        TBadLine{"SettingWithoutSheet", {"--irq", "5"}, "--irq is used with --sheet only"}),
+        TBadLine{"SettingWithoutSheet", {"--irq", "5"}, "--irq is used with --sheet only"},
+        TBadLine{"LabelWithATab", {"--sheet", "OUT", "--stack", "PLAN", "--label", "KT\tVARNE"},
+                 "--label: the label holds a control character (such as a tab or a line break) as character 3"},
+        TBadLine{"LabelWithALineBreak", {"--sheet", "OUT", "--stack", "PLAN", "--label", "KT-VARNE 1\n[KT-SOLAN 1]"},
+                 "--label: the label holds a control character"},
+        TBadLine{"LabelOf10000Characters", {"--sheet", "OUT", "--stack", "PLAN", "--label", std::string(10000, 'x')},
+                 "--label: the label is 10000 characters long, more than the 60 it may have"},
+        TBadLine{"LabelEmpty", {"--sheet", "OUT", "--stack", "PLAN", "--label", " "}, "--label: the label is empty"},
+        TBadLine{"StackEmpty", {"--sheet", "OUT", "--stack", ""}, "--stack: give the file of the stack plan"},
+        TBadLine{"StackTwice", {"--sheet", "OUT", "--stack", "PLAN", "--stack", "PLAN"},
+                 "--stack is given more than once"},
+        TBadLine{"BadLabelWithoutSheet", {"--stack", "PLAN", "--label", "a\x7f"},
+                 "--label: the label holds a control character"}),
     [](const testing::TestParamInfo<TBadLine>& Info) { return std::string(Info.param.Name); });

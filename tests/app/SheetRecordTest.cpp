@@ -178,10 +178,11 @@ TEST_F(SheetRecordTest, ThePlansBoardsAreATableWithThisBoardMarked)
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;
 }
 
-TEST_F(SheetRecordTest, AnEmptyPlanDrawsNoTableAndTheHeadingNoLabel)
+// The board always has a label, the card's name and a number unless given one.
+TEST_F(SheetRecordTest, AnEmptyPlanDrawsNoTableAndTheHeadingTheDefaultLabel)
 {
     const auto Canvas = Draw(Form->SetupSheet());
-    ASSERT_NE(Canvas->Written("KT-VARNE setup sheet"), nullptr);
+    ASSERT_NE(Canvas->Written("KT-VARNE setup sheet: KT-VARNE 1"), nullptr);
     for (const TWrittenText& Text : Canvas->Texts)
         EXPECT_EQ(Text.Text.find("Stack plan"), std::string::npos) << Text.Text;
 }

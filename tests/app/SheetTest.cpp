@@ -71,8 +71,9 @@ TEST_F(SetupSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
         Captions.push_back(Form->File1->Items(Index)->Caption());
         ShortCuts.push_back(Form->File1->Items(Index)->ShortCut());
     }
-    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "-", "&Exit"}));
-    EXPECT_EQ(ShortCuts, (std::vector<std::string>{"Ctrl+S", "Ctrl+P", "", ""}));
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...",
+                                                  "-", "&Exit"}));
+    EXPECT_EQ(ShortCuts, (std::vector<std::string>{"Ctrl+S", "Ctrl+P", "", "", ""}));
 }
 
 TEST_F(SetupSheetTest, ShortCutsOpenTheDialogsFromTheMainWindow)
@@ -163,7 +164,7 @@ TEST_F(SetupSheetTest, SavedAndPrintedPdfsNameTheProgramAsTheirCreator)
     for (const TPdfFacts* Pdf : {&Saved, &Printed}) {
         SCOPED_TRACE(Pdf == &Saved ? "saved" : "printed into a file");
         EXPECT_EQ(Pdf->Creator, "KT-VARNE Settings " PROGRAM_VERSION);
-        EXPECT_EQ(Pdf->Title, "KT-VARNE setup sheet");
+        EXPECT_EQ(Pdf->Title, "KT-VARNE setup sheet: KT-VARNE 1");
     }
 }
 

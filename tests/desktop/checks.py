@@ -4,8 +4,8 @@ them: the pointer and keys come through the session's VNC server, the program's 
 its popups and focus did, the compositor's tree says what its windows are.
 
 usage: checks.py CHECK PROGRAM [WINDOWTITLE]
-  CHECK is hover_and_rest, travel_to_popup, pin_and_type, walk, no_urgent_window, or
-  window_visible (which needs WINDOWTITLE).
+  CHECK is hover_and_rest, travel_to_popup, pin_and_type, walk, no_urgent_window,
+  stack_plan_window, or window_visible (which needs WINDOWTITLE).
 Exit 0 when the check holds; 1 when it does not, after printing what it saw (the trace's tail,
 the windows, a screenshot saved in the current folder); 77 when no Wayland session can run here,
 after printing why.
@@ -26,6 +26,7 @@ from session import Skip, WaylandSession, poll
 
 MAIN_TITLE = 'Setup'
 HELP_TITLE = 'Instructions for Settings utility'
+STACK_PLAN_TITLE = 'Stack Plan'
 ADDRESS_EDIT = 'BaseEdit'
 BASE_ADDRESS = r'base'
 INTERRUPT = r'irq|interrupt'
@@ -384,8 +385,41 @@ def window_visible(desktop, title):
     return '"%s" visible at %s, not entirely covered' % (title, tree.window_rect(window))
 
 
+def stack_plan_window(desktop):
+    """The File menu's Stack Plan entry, chosen with the keys, shows the window inside the main
+    window with the keys in its list of boards, in sight; Esc hides it and gives the keys back."""
+    desktop.learn_circles()
+    desktop.close_help()
+    mark = desktop.program.mark()
+    desktop.rfb.key('alt+f')
+    time.sleep(0.3)
+    desktop.rfb.key('k')
+    if not desktop.program.wait_for(
+            lambda events: any(e.kind == 'inside' and e.window == STACK_PLAN_TITLE for e in events), REACTION, mark):
+        raise CheckFailed('Alt+F, K: the trace shows no "%s" inside the main window' % STACK_PLAN_TITLE)
+    if not desktop.program.wait_for(
+            lambda events: any(e.kind == 'focus' and e.window == STACK_PLAN_TITLE and e.control == 'BoardList'
+                               for e in events), REACTION, mark):
+        raise CheckFailed('Alt+F, K: the keys never came to the list of boards; the focus moved: %s'
+                          % [e.line for e in desktop.program.events(mark) if e.kind == 'focus'])
+    place = shown_inside(desktop, STACK_PLAN_TITLE)
+    covers = [cover for node in tree.windows(desktop.session.tree()) if node.get('type') == 'floating_con'
+              for cover in tree.covering_parts(node)]
+    if tree.entirely_covered(place, covers):
+        raise CheckFailed('"%s" at %s is entirely covered: %s' % (STACK_PLAN_TITLE, place, [str(c) for c in covers]))
+    escape = desktop.program.mark()
+    desktop.rfb.key('Escape')
+    if not desktop.program.wait_for(
+            lambda events: any(e.kind == 'focus' and e.window != STACK_PLAN_TITLE for e in events), REACTION, escape):
+        raise CheckFailed('Esc in "%s": the keys never went back to the main window' % STACK_PLAN_TITLE)
+    desktop.require_no_urgent('opening and closing "%s"' % STACK_PLAN_TITLE)
+    return '"%s" opened by Alt+F, K inside the main window at %s with the keys in its list, closed by Esc' % (
+        STACK_PLAN_TITLE, place)
+
+
 CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'pin_and_type': pin_and_type,
-          'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible}
+          'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
+          'stack_plan_window': stack_plan_window}
 
 
 def main(arguments):

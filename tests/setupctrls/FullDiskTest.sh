@@ -20,6 +20,8 @@ VARNE=$1
 SOLAN=$2
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 Scratch=$(mktemp -d)
+# Each sheet written records its board in the user's stack plan; this run keeps its own.
+export XDG_DATA_HOME="$Scratch/data"
 Disk="$Scratch/disk"
 mkdir "$Disk"
 trap 'umount "$Disk" 2>/dev/null || true; rm -rf "$Scratch"' EXIT

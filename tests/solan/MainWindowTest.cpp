@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, MenuBarReadsFileSettingsCalibrationOptionsHelp)
 
     const TMenuItem* Items = Form->MainMenu1->Items();
     const std::vector<std::string> File = {"Display KT-SOLAN Cards Installed", "Save Setup &Sheet...",
-                                           "&Print Setup Sheet...", "-", "&Exit"};
+                                           "&Print Setup Sheet...", "Stac&k Plan...", "-", "&Exit"};
     EXPECT_EQ(Captions(Items->Items(0)), File);
     EXPECT_EQ(Captions(Items->Items(1)), std::vector<std::string>{"&Input Range"});
     EXPECT_EQ(Captions(Items->Items(2)), std::vector<std::string>{"&Calibrate Inputs"})

@@ -1,5 +1,6 @@
 // SheetTest.cpp: the KT-SOLAN setup sheet: the input range in words, the card's address range,
-// the last calibration once a run has ended, the record's parts on one page, and the command
+// the last calibration once a run has ended, the record's parts on one page, the card's place
+// recorded in the stack plan, and the command
 // line with its own bad values.
 #include <chrono>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/SheetDrawing.h"
+#include "setupctrls/StackPlan.h"
+#include "setupctrls/StackPlanForm.h"
 #include "tests/CommandRun.h"
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
@@ -25,7 +28,8 @@ TEST_F(SolanSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)
     for (int Index = 0; Index < Form->File1->Count(); ++Index)
         Captions.push_back(Form->File1->Items(Index)->Caption());
     // The cards entry comes at the first idle moment, at the top.
-    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "-", "&Exit"}));
+    EXPECT_EQ(Captions, (std::vector<std::string>{"Save Setup &Sheet...", "&Print Setup Sheet...", "Stac&k Plan...",
+                                                  "-", "&Exit"}));
 }
 
 TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
@@ -109,8 +113,8 @@ TEST_F(SolanSheetTest, LastCalibrationNamesTheCardAndTheTimeOnceARunHasEnded)
 }
 
 // The card's address range comes from the driver library's answer for the card chosen in the
-// calibration popup; where it cannot be known, the sheet says why. Its resources are judged
-// elsewhere, so the area holds no verdict.
+// calibration popup; where it cannot be known, the sheet says why. A known range has its
+// resource verdict, in which the card never collides with itself.
 namespace {
 
 enum TDriverState : std::uint8_t { dsNotAsked, dsCards, dsNoCard, dsNoLibrary };
@@ -140,7 +144,10 @@ TEST_P(SolanCardAddressTest, TheSheetGivesTheChosenCardsRangeOrWhyItIsNotKnown)
     const TSheetArea& Card = Sheet.Areas[1];
     EXPECT_EQ(Card.Title, "Card Address");
     EXPECT_EQ(Card.Values, std::vector<std::string>{Case.Said});
-    EXPECT_TRUE(Card.Verdicts.empty());
+    ASSERT_EQ(Card.Verdicts.size(), Case.State == dsCards ? 1u : 0u);
+    if (!Card.Verdicts.empty())
+        EXPECT_EQ(Card.Verdicts[0].Text.find("of the maker's driver"), std::string::npos)
+            << "the simulated cards lie side by side: " << Card.Verdicts[0].Text;
     EXPECT_TRUE(Card.Circles.empty()) << "not an area of the photograph";
     EXPECT_EQ(Card.Panel, nullptr);
 }
@@ -179,7 +186,7 @@ TEST_F(SolanSheetTest, TheRecordsPartsTheCreatorAndOnePageWithACalibration)
     const TPngFacts Png = ReadPngFacts(Folder + "/sheet.png");
     fs::remove_all(Folder);
     EXPECT_EQ(Pdf.Creator, "KT-SOLAN Settings " PROGRAM_VERSION);
-    EXPECT_EQ(Pdf.Title, "KT-SOLAN setup sheet");
+    EXPECT_EQ(Pdf.Title, "KT-SOLAN setup sheet: KT-SOLAN 1");
     for (const std::string& Phrase : {"User: " + UserName(), std::string("Installed (closed)"), std::string("Open"),
                                       std::string("Card Address"), std::string("Card 0 at 300 to 31F hex"),
                                       std::string("Serial number"), std::string("Revision"), std::string("Technician"),
@@ -201,6 +208,102 @@ TEST_F(SolanSheetTest, TheRecordsPartsTheCreatorAndOnePageWithACalibration)
         for (const TWrittenText& Text : Canvas.Texts)
             EXPECT_LE(Text.Box.Bottom, Page.Height - 48) << Text.Text;
     }
+}
+
+namespace {
+
+class SolanSheetPlanTest : public SolanProgram {
+protected:
+    void SetUp() override
+    {
+        SolanProgram::SetUp();
+        char Name[] = "/tmp/solan-plan-XXXXXX";
+        Folder = mkdtemp(Name);
+        Plan = Folder + "/plan";
+        SetStackPlanPath(Plan);
+    }
+    void TearDown() override
+    {
+        SetStackPlanPath("");
+        fs::remove_all(Folder);
+        SolanProgram::TearDown();
+    }
+
+    void Save()
+    {
+        Driver.AnswerSaveDialogsWith({Folder + "/sheet.pdf", 0});
+        for (int Index = 0; Index < Form->File1->Count(); ++Index)
+            if (Form->File1->Items(Index)->Caption() == "Save Setup &Sheet...")
+                Form->File1->Items(Index)->Click();
+    }
+
+    std::string Folder;
+    std::string Plan;
+};
+
+}  // namespace
+
+// The card's place is the driver's to tell: the first card's, or the calibrated card's once a
+// run has measured it; 32 ports and no interrupt.
+TEST_F(SolanSheetPlanTest, TheCardsAddressesAreRecorded)
+{
+    StartUp();
+    Save();
+    TStackPlan Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 1u);
+    EXPECT_EQ(Read.Boards[0].Label, "KT-SOLAN 1");
+    EXPECT_EQ(Read.Boards[0].Program, "KT-SOLAN Settings");
+    EXPECT_EQ(PortRangeText(Read.Boards[0]), "300-31F hex");
+    EXPECT_EQ(Read.Boards[0].Irq, 0);
+
+    OpenAndPin(Form->CalHighlight0);
+    Form->CalCardBox->SetItemIndex(1);
+    Driver.ClickControl(Form->CalStartButton);
+    Driver.ElapseTimers();
+    ASSERT_TRUE(Form->ChannelReader()->WaitIdle(std::chrono::seconds(10)));
+    Driver.ElapseTimers();
+    Driver.ClickControl(Form->CalStartButton);
+    Save();
+    Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 1u);
+    EXPECT_EQ(PortRangeText(Read.Boards[0]), "320-33F hex") << "the calibrated card's";
+}
+
+TEST_F(SolanSheetPlanTest, WithoutACardNothingIsRecordedAndTheWindowSaysWhy)
+{
+    setenv("MVWDM_SIM_CARDS", "0", 1);
+    StartUp();
+    Save();
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "The setup sheet was saved, but this board was not recorded in the stack plan.\n\nThe driver library has "
+              "reported no KT-SOLAN card's base address, so where this board sits is not known.");
+    Driver.ClearMessageBoxes();
+    EXPECT_TRUE(fs::exists(Folder + "/sheet.pdf"));
+    EXPECT_FALSE(fs::exists(Plan));
+}
+
+// The stack plan window records the same entry as a sheet, and without a card says why not.
+TEST_F(SolanSheetPlanTest, TheStackPlanWindowRecordsTheCardOrSaysWhyNot)
+{
+    setenv("MVWDM_SIM_CARDS", "0", 1);
+    StartUp();
+    for (int Index = 0; Index < Form->File1->Count(); ++Index)
+        if (Form->File1->Items(Index)->Caption() == "Stac&k Plan...")
+            Form->File1->Items(Index)->Click();
+    TStackPlanForm* Window = nullptr;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index)
+        if (auto* Found = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
+            Window = Found;
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->LabelEdit->Text(), "KT-SOLAN 1");
+    Driver.ClickControl(Window->RecordButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "This board was not recorded in the stack plan.\n\nThe driver library has reported no KT-SOLAN card's "
+              "base address, so where this board sits is not known.");
+    Driver.ClearMessageBoxes();
+    EXPECT_FALSE(fs::exists(Plan));
 }
 
 namespace {
@@ -258,4 +361,31 @@ TEST(SolanSheetVersion, VersionAndAnUnknownOption)
     const TCommandResult Unknown = RunCommand({SOLAN_PROGRAM, "--address", "300"}, NoDisplay);
     EXPECT_EQ(Unknown.ExitCode, 2);
     EXPECT_NE(Unknown.Errors.find("Unknown option 'address'"), std::string::npos) << Unknown.Errors;
+}
+
+// Run from a shell, the program asks the driver itself, since no window waits: the card's place
+// is known and the board recorded like a saved sheet's, into the plan named or the user's own.
+TEST(SolanSheetPlan, FromAShellTheBoardIsRecordedAsFromTheWindow)
+{
+    char Name[] = "/tmp/solan-cli-XXXXXX";
+    const std::string Folder = mkdtemp(Name);
+    TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/asked.pdf", "--stack", Folder + "/plan",
+                                        "--label", "Bench B"},
+                                       NoDisplay);
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_TRUE(fs::exists(Folder + "/asked.pdf"));
+    TStackPlan Plan = ReadStackPlan(Folder + "/plan");
+    ASSERT_EQ(Plan.Boards.size(), 1u);
+    EXPECT_EQ(Plan.Boards[0].Label, "Bench B");
+    EXPECT_EQ(Plan.Boards[0].First, 0x300u) << "the simulated driver's first card";
+    EXPECT_EQ(Plan.Boards[0].Last, 0x31Fu);
+
+    Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/plain.pdf"}, NoDisplay,
+                        {"XDG_DATA_HOME=" + Folder + "/data"});
+    EXPECT_EQ(Result.ExitCode, 0);
+    EXPECT_EQ(Result.Errors, "");
+    Plan = ReadStackPlan(Folder + "/data/kt-settings/stack-plan");
+    ASSERT_EQ(Plan.Boards.size(), 1u);
+    EXPECT_EQ(Plan.Boards[0].Label, "KT-SOLAN 1");
+    fs::remove_all(Folder);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -374,6 +375,34 @@ TEST_F(HostedFormTest, ItsCloseBoxClosesItAndItsCaptionDoesNot)
     EXPECT_EQ(Closes, 1);
     EXPECT_FALSE(Hosted->Visible());
     EXPECT_FALSE(TTestDriver::OnScreen(Hosted.get()));
+}
+
+// Hidden while the keys are in it, by its Cancel button or from code, the form gives them back
+// to the host's control that had them, never to a control of its own that no longer shows.
+TEST_F(HostedFormTest, HiddenWithTheKeysItGivesThemBackToTheHost)
+{
+    struct THideCase {
+        const char* Name;
+        std::function<void()> Hide;
+    };
+    Cancel->OnClick = TNotifyEvent::FromCallable([this](TObject*) { Hosted->Close(); });
+    const THideCase Cases[] = {
+        {"Esc", [this] { Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone); }},
+        {"from code", [this] { Hosted->Hide(); }},
+    };
+    for (const THideCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Host->FocusControl(HostEdit);
+        Hosted->Show();
+        Hosted->FocusControl(Second);
+        Driver.Pump();
+        ASSERT_EQ(FocusedName(), "Second");
+        Case.Hide();
+        Driver.Pump();
+        EXPECT_FALSE(Hosted->Visible());
+        EXPECT_EQ(FocusedName(), "HostEdit");
+        EXPECT_EQ(Screen->ActiveForm(), Host.get());
+    }
 }
 
 // Dragged by its title strip, the form follows the pointer, and stops at the host's edges.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/StdCtrls.h"
 #include "tests/DesktopKeys.h"
@@ -199,6 +200,49 @@ TEST_F(StdCtrlsTest, ReplacingALineKeepsTheChoiceAndShowsItsNewText)
     EXPECT_EQ(Changes, 1) << "replacing lines is no choice of the user's";
 }
 
+TEST_F(StdCtrlsTest, ListIndexFromCodeRaisesNothingButTheUsersChoiceDoes)
+{
+    auto* List = Add<TListBox>(Bounds(10, 10, 200, 120));
+    List->SetItems(TStrings{"KT-VARNE 1", "KT-SOLAN 1", "KT-VARNE 2"});
+    std::vector<int> Chosen;
+    List->OnClick = TNotifyEvent::FromCallable([&](TObject*) { Chosen.push_back(List->ItemIndex()); });
+    List->SetItemIndex(1);
+    List->SetItemIndex(1);
+    List->SetItemIndex(7);
+    EXPECT_EQ(List->ItemIndex(), -1) << "an index beyond the lines chooses none";
+    EXPECT_TRUE(Chosen.empty());
+    List->SetFocus();
+    Driver.Pump();
+    EXPECT_EQ(List->ItemIndex(), -1) << "taking the focus chooses nothing";
+    for (int Key : {DesktopKey::Down, DesktopKey::Down, DesktopKey::Down, DesktopKey::Down, DesktopKey::Up})
+        Driver.PressKey(Key);
+    List->SetItemIndex(0);
+    Driver.Click(List->ClientToScreen({20, 6}));
+    Driver.PressKey(DesktopKey::End);
+    EXPECT_EQ(Chosen, (std::vector<int>{0, 1, 2, 1, 2}))
+        << "the first Down chooses the first line, the last line's Down goes nowhere, a click on the line chosen "
+           "chooses nothing new";
+}
+
+// A screen reader reads the lines the list shows, whatever was replaced or taken away.
+TEST_F(StdCtrlsTest, ListShowsItsLinesAndKeepsAChoiceThatIsStillThere)
+{
+    auto* List = Add<TListBox>(Bounds(10, 10, 200, 120));
+    List->SetAccessibleName("Boards");
+    List->SetItems(TStrings{"one", "two", "three"});
+    List->SetItemIndex(1);
+    List->Items()->Put(1, "two, renamed");
+    EXPECT_EQ(List->ItemIndex(), 1);
+    std::vector<std::string> Shown;
+    for (const TAccessibleView& Line : AccessibleChildren(List))
+        if (Line.Role == "list item")
+            Shown.push_back(Line.Name);
+    EXPECT_EQ(Shown, (std::vector<std::string>{"one", "two, renamed", "three"}));
+    EXPECT_EQ(AccessibleView(List).Name, "Boards");
+    List->SetItems(TStrings{"one"});
+    EXPECT_EQ(List->ItemIndex(), -1) << "the chosen line went";
+}
+
 TEST_F(StdCtrlsTest, CheckBoxRaisesOnClickExactlyWhenItsStateChanges)
 {
     auto* Box = Add<TCheckBox>(Bounds(10, 70, 100, 17));
@@ -256,6 +300,28 @@ TEST_F(StdCtrlsTest, EnterClicksTheFocusedButtonWhicheverIsTheDefault)
         Driver.PressKey(Case.Key, "\r", Case.Modifiers);
         EXPECT_EQ(Clicked, (std::vector<std::string>{"next"}));
     }
+}
+
+// The underlined letter of a button's caption clicks it from anywhere in its window, once and
+// at once, as a click does.
+TEST_F(StdCtrlsTest, AButtonsUnderlinedLetterClicksItAtOnce)
+{
+    auto* Record = Add<TButton>(Bounds(10, 100, 120, 25));
+    auto* Other = Add<TButton>(Bounds(140, 100, 75, 25));
+    auto* Edit = Add<TEdit>(Bounds(10, 10, 80, 21));
+    Record->SetCaption("Record &This Board");
+    Other->SetCaption("Other");
+    int Clicks = 0;
+    Record->OnClick = Counter(Clicks);
+    for (TWinControl* Focused : std::vector<TWinControl*>{Other, Edit}) {
+        Form->FocusControl(Focused);
+        Driver.Pump();
+        Driver.PressShortCut(DesktopKey::T, kmAlt);
+    }
+    EXPECT_EQ(Clicks, 2);
+    Record->SetEnabled(false);
+    Driver.PressShortCut(DesktopKey::T, kmAlt);
+    EXPECT_EQ(Clicks, 2) << "a disabled button is not clicked";
 }
 
 TEST_F(StdCtrlsTest, MemoShowsItsLinesAndLabelSizesToItsText)

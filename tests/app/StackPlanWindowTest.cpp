@@ -1,0 +1,282 @@
+// StackPlanWindowTest.cpp: the "Stack Plan" window of the running program: the File menu opens
+// it on the plan in use; Remove takes out the chosen board once the technician agrees; Record
+// This Board records this board under the label typed, or says why not; a damaged plan is said
+// in the window; and the keyboard and a screen reader reach everything in it.
+#include <filesystem>
+#include <fstream>
+
+#include "platform/testing/AccessibleProbe.h"
+#include "platform/widgets/Menus.h"
+#include "setupctrls/StackPlan.h"
+#include "setupctrls/StackPlanForm.h"
+#include "tests/DesktopKeys.h"
+#include "tests/Mnemonics.h"
+#include "tests/NamedRows.h"
+#include "tests/app/RunningProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const TStackBoard Solan{"KT-SOLAN Settings", "KT-SOLAN 1", 0x300, 0x31F, 0, "2026-12-01 09:30"};
+const TStackBoard Varne{"KT-VARNE Settings", "Left relay", 0x2A0, 0x2A3, 7, "2026-12-01 09:45"};
+
+class StackPlanWindowTest : public RunningProgram {
+protected:
+    void SetUp() override
+    {
+        RunningProgram::SetUp();
+        char Name[] = "/tmp/stack-window-XXXXXX";
+        Folder = mkdtemp(Name);
+        Plan = Folder + "/plan";
+        SetStackPlanPath(Plan);
+    }
+    void TearDown() override
+    {
+        SetStackPlanPath("");
+        SetBoardLabel("");
+        Screen->SetCompositorPlacesWindows(false);
+        fs::remove_all(Folder);
+        RunningProgram::TearDown();
+    }
+
+    TMenuItem* FileItem(const std::string& Caption) const
+    {
+        for (int Index = 0; Index < Form->File1->Count(); ++Index)
+            if (Form->File1->Items(Index)->Caption() == Caption)
+                return Form->File1->Items(Index);
+        return nullptr;
+    }
+
+    // Opens the window from the File menu, as a click on its entry does.
+    TStackPlanForm* Open()
+    {
+        TMenuItem* Item = FileItem("Stac&k Plan...");
+        EXPECT_NE(Item, nullptr);
+        if (Item == nullptr)
+            return nullptr;
+        Item->Click();
+        Driver.Pump();
+        for (int Index = 0; Index < Screen->FormCount(); ++Index)
+            if (auto* Window = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
+                return Window;
+        return nullptr;
+    }
+
+    std::vector<std::string> PlanLabels() const
+    {
+        std::vector<std::string> Labels;
+        for (const TStackBoard& Board : ReadStackPlan(Plan).Boards)
+            Labels.push_back(Board.Label);
+        return Labels;
+    }
+
+    std::string Folder;
+    std::string Plan;
+};
+
+}  // namespace
+
+TEST_F(StackPlanWindowTest, TheFileMenuOpensItOnThePlanInUse)
+{
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    ASSERT_TRUE(RecordStackBoard(Plan, Varne).Done);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TRUE(Window->Visible());
+    EXPECT_EQ(Window->Caption(), "Stack Plan");
+    EXPECT_EQ(Window->BoardList->Items()->Lines(),
+              (std::vector<std::string>{
+                  "KT-SOLAN 1: KT-SOLAN Settings, 300-31F hex, no interrupt, recorded 2026-12-01 09:30",
+                  "Left relay: KT-VARNE Settings, 2A0-2A3 hex, interrupt 7, recorded 2026-12-01 09:45"}));
+    EXPECT_EQ(Window->LabelEdit->Text(), "KT-VARNE 1");
+    EXPECT_EQ(Window->PathLabel->Caption(), "The plan is kept in " + Plan);
+    EXPECT_EQ(Window->NoteLabel->Caption(), "");
+    EXPECT_FALSE(Window->RemoveButton->Enabled()) << "no board chosen yet";
+    EXPECT_EQ(Screen->ActiveForm(), Window);
+    EXPECT_TRUE(Window->BoardList->Focused());
+
+    // Closed and opened again, it reads the plan afresh: another program may have recorded.
+    Driver.ClickControl(Window->CloseButton);
+    EXPECT_FALSE(Window->Visible());
+    ASSERT_TRUE(RecordStackBoard(Plan, {"KT-VARNE Settings", "Right relay", 0x2C0, 0x2C3, 0, "today"}).Done);
+    EXPECT_EQ(Open(), Window) << "built once";
+    EXPECT_EQ(Window->BoardList->Items()->Count(), 3);
+}
+
+TEST_F(StackPlanWindowTest, AnEmptyPlanSaysHowBoardsGetThere)
+{
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->BoardList->Items()->Count(), 0);
+    EXPECT_EQ(Window->NoteLabel->Caption(),
+              "No board is planned yet. A board is recorded when its setup sheet is saved or printed, or with Record "
+              "This Board.");
+}
+
+TEST_F(StackPlanWindowTest, RemoveTakesOutTheChosenBoardOnceAgreed)
+{
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    ASSERT_TRUE(RecordStackBoard(Plan, Varne).Done);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    Driver.PressKey(DesktopKey::Down);
+    EXPECT_EQ(Window->BoardList->ItemIndex(), 0);
+    ASSERT_TRUE(Window->RemoveButton->Enabled());
+
+    Driver.AnswerMessageBoxesWith(IDNO);
+    Driver.ClickControl(Window->RemoveButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text, "Remove the board \"KT-SOLAN 1\" from the stack plan?");
+    EXPECT_EQ(Driver.MessageBoxes()[0].Flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(PlanLabels(), (std::vector<std::string>{"KT-SOLAN 1", "Left relay"})) << "kept when not agreed";
+
+    Driver.AnswerMessageBoxesWith(IDYES);
+    Driver.ClickControl(Window->RemoveButton);
+    EXPECT_EQ(PlanLabels(), std::vector<std::string>{"Left relay"});
+    EXPECT_EQ(Window->BoardList->Items()->Count(), 1);
+    EXPECT_EQ(Window->BoardList->ItemIndex(), -1);
+    EXPECT_FALSE(Window->RemoveButton->Enabled());
+    Driver.ClearMessageBoxes();
+}
+
+TEST_F(StackPlanWindowTest, RecordRecordsThisBoardUnderTheLabelTyped)
+{
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    Form->ApplySettings({0x320, 10, std::nullopt});
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    Window->LabelEdit->SetText("  Relays by the door ");
+    Driver.ClickControl(Window->RecordButton);
+    const TStackPlan Read = ReadStackPlan(Plan);
+    ASSERT_EQ(Read.Boards.size(), 2u);
+    EXPECT_EQ(Read.Boards[1].Label, "Relays by the door");
+    EXPECT_EQ(PortRangeText(Read.Boards[1]), "320-323 hex");
+    EXPECT_EQ(Read.Boards[1].Irq, 10);
+    EXPECT_EQ(Window->BoardList->ItemIndex(), 1) << "the board recorded is the one chosen";
+    EXPECT_EQ(Window->LabelEdit->Text(), "Relays by the door");
+    EXPECT_EQ(Form->SetupSheet().PlanEntry.Label, "Relays by the door") << "this session's sheets carry it";
+
+    // Recorded again under the same label, it keeps its place and follows the settings.
+    Form->ApplySettings({0x340, std::nullopt, std::nullopt});
+    Driver.ClickControl(Window->RecordButton);
+    EXPECT_EQ(PlanLabels(), (std::vector<std::string>{"KT-SOLAN 1", "Relays by the door"}));
+    EXPECT_EQ(PortRangeText(ReadStackPlan(Plan).Boards[1]), "340-343 hex");
+}
+
+namespace {
+
+struct TRefusedLabel : TNamedRow {
+    std::string Typed;
+    const char* Said;
+};
+
+const TRefusedLabel RefusedLabels[] = {
+    {"a tab", "KT\tVARNE",
+     "This board was not recorded: the label holds a control character (such as a tab or a line break) as character "
+     "3."},
+    {"10,000 characters", std::string(10000, 'x'),
+     "This board was not recorded: the label is 10000 characters long, more than the 60 it may have."},
+    {"nothing", "   ", "This board was not recorded: the label is empty."},
+};
+
+class RefusedLabelTest : public StackPlanWindowTest, public testing::WithParamInterface<TRefusedLabel> {};
+
+}  // namespace
+
+TEST_P(RefusedLabelTest, IsToldAndNeverWritten)
+{
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    Window->LabelEdit->SetText(GetParam().Typed);
+    Driver.ClickControl(Window->RecordButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text, GetParam().Said);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Caption, "Stack Plan");
+    EXPECT_FALSE(fs::exists(Plan));
+    EXPECT_EQ(Form->SetupSheet().PlanEntry.Label, "KT-VARNE 1") << "the sheets keep the label they had";
+    Driver.ClearMessageBoxes();
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels, RefusedLabelTest, testing::ValuesIn(RefusedLabels), RowName);
+
+TEST_F(StackPlanWindowTest, ADamagedPlanIsSaidInTheWindow)
+{
+    std::ofstream(Plan) << "KT settings stack plan, format 1\n[KT-SOLAN 1]\ninterrupt = 16\n";
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    const std::string Note = Window->NoteLabel->Caption();
+    EXPECT_EQ(Note.rfind("The stack plan " + Plan + " is damaged: line 3: \"16\" is not an interrupt from 1 to 15, nor "
+                         "none. It is kept as " + Plan + ".damaged-",
+                         0),
+              0u)
+        << Note;
+    EXPECT_EQ(Window->BoardList->Items()->Count(), 0);
+}
+
+TEST_F(StackPlanWindowTest, ARecordThatFailedIsToldAndThePlanKept)
+{
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    SetStackPlanPath(Folder + "/gone/plan");
+    Driver.ClickControl(Window->RecordButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "This board was not recorded in the stack plan.\n\nCannot write " + Folder +
+                  "/gone/plan.lock: No such file or directory.");
+    Driver.ClearMessageBoxes();
+    EXPECT_EQ(PlanLabels(), std::vector<std::string>{"KT-SOLAN 1"});
+}
+
+// Tab walks the list, the buttons and the edit in the order they stand; the underlined letters
+// press their buttons; Esc closes; a screen reader hears every control by its name.
+TEST_F(StackPlanWindowTest, TheKeyboardAndAScreenReaderReachEverything)
+{
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(mnemonics::Clashes(Window), std::vector<std::string>{});
+    EXPECT_EQ(mnemonics::Clashes(Form), std::vector<std::string>{});
+
+    Driver.PressKey(DesktopKey::Down);
+    std::vector<const TWinControl*> Visited;
+    for (int Step = 0; Step < 5; ++Step) {
+        Visited.push_back(Window->ActiveControl());
+        Driver.PressKey(DesktopKey::Tab);
+    }
+    EXPECT_EQ(Visited, (std::vector<const TWinControl*>{Window->BoardList, Window->RemoveButton, Window->LabelEdit,
+                                                        Window->RecordButton, Window->CloseButton}));
+
+    Driver.PressShortCut(DesktopKey::T, kmAlt);
+    EXPECT_EQ(PlanLabels(), (std::vector<std::string>{"KT-SOLAN 1", "KT-VARNE 1"})) << "Alt+T records";
+
+    std::vector<std::pair<std::string, std::string>> Heard;
+    for (const TAccessibleView& View : AccessibleChildren(Window))
+        if (!View.Name.empty())
+            Heard.emplace_back(View.Role, View.Name);
+    for (const std::pair<std::string, std::string>& Wanted :
+         std::vector<std::pair<std::string, std::string>>{{"list", "Boards planned for this computer's stack"},
+                                                          {"button", "Remove"},
+                                                          {"editable text", "Label of this board"},
+                                                          {"button", "Record This Board"},
+                                                          {"button", "Close"},
+                                                          {"static text", "Label of this board:"}})
+        EXPECT_NE(std::find(Heard.begin(), Heard.end(), Wanted), Heard.end()) << Wanted.first << " " << Wanted.second;
+
+    Driver.PressKey(DesktopKey::Escape);
+    EXPECT_FALSE(Window->Visible());
+}
+
+// Where the window system places windows itself, the window stands inside the main window, as
+// the installed-cards window does.
+TEST_F(StackPlanWindowTest, InsideTheMainWindowWhereTheCompositorPlacesWindows)
+{
+    Screen->SetCompositorPlacesWindows(true);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->HostForm(), Form);
+    EXPECT_TRUE(Window->Visible());
+    Driver.ClickControl(Window->RecordButton);
+    EXPECT_EQ(PlanLabels(), std::vector<std::string>{"KT-VARNE 1"});
+}
