@@ -177,6 +177,20 @@ TResourceVerdict PortUserVerdict(const TSubject& Subject, const TPortUser& User,
     return DeviceVerdict(Subject, User.Name + " at " + Own, User.Name + " at " + OwnRecord, User.Words);
 }
 
+// A driver or device named first hides no board of the stack that the ports meet as well: the
+// technician has to move one of them too.
+void AddBoardsAlsoMet(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last, TResourceVerdict& Result)
+{
+    std::vector<std::string> Boards;
+    for (const TOtherBoard& Board : Facts.Boards)
+        if (Board.First <= Last && First <= Board.Last)
+            Boards.push_back(Board.Name + " (" + RangeText(Board.First, Board.Last, "-") + ")");
+    if (Boards.empty())
+        return;
+    Result.Full += " It also collides with " + JoinedWithAnd(Boards) + ".";
+    Result.Record += "; it also collides with " + JoinedWithAnd(Boards);
+}
+
 TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last,
                               const std::string& ChooseBelowSystemBoard)
 {
@@ -189,8 +203,12 @@ TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, 
                            Device + ". " + ChooseBelowSystemBoard,
                        Subject.Record + ": reserved for the system board" + Device);
     }
-    if (const std::optional<TPortUser> User = FindPortUser(Facts, First, Last))
-        return PortUserVerdict(Subject, *User, Last - First + 1);
+    if (const std::optional<TPortUser> User = FindPortUser(Facts, First, Last)) {
+        TResourceVerdict Result = PortUserVerdict(Subject, *User, Last - First + 1);
+        if (User->Source != usBoard)
+            AddBoardsAlsoMet(Facts, First, Last, Result);
+        return Result;
+    }
     return UnusedVerdict(Facts, Subject, Usual);
 }
 

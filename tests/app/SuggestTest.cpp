@@ -1,9 +1,11 @@
 // The Suggest commands of the base-address and interrupt popups and the command line's "auto":
 // the nearest setting nothing known uses, set as a person would set it and told in the status
-// bar; and the maker's cards, asked of the driver library at the first check, counted as users.
+// bar; and the other boards the check counts: the maker's cards, asked of the driver library at
+// the first check, and the stack plan's other boards.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -11,6 +13,7 @@
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/ComCtrls.h"
 #include "setupctrls/ResourceStatus.h"
+#include "setupctrls/StackPlan.h"
 #include "tests/app/RunningProgram.h"
 #include "tests/driver/FakeDrivers.h"
 
@@ -139,6 +142,33 @@ TEST_F(SuggestTest, AMakerCardFromTheDriverCollidesOnceItsAnswerComes)
         << AccessibleView(Status).Name;
     Driver.ClickControl(Form->BaseSuggest);
     EXPECT_EQ(Form->BaseEdit->Text(), "320") << "past the card's window";
+}
+
+// The plan's other boards count, named by their labels; the board's own earlier record does not.
+TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
+{
+    UseMachine("modern");
+    char Name[] = "/tmp/suggest-plan-XXXXXX";
+    const std::string Plan = std::string(mkdtemp(Name)) + "/plan";
+    ASSERT_TRUE(RecordStackBoard(Plan, {"KT-SOLAN Settings", "KT-SOLAN 1", 0x2A0, 0x2BF, 0, "2026-12-18 09:30"}).Done);
+    ASSERT_TRUE(RecordStackBoard(Plan, {"KT-VARNE Settings", "KT-VARNE 1", 0x2C0, 0x2C3, 0, "2026-12-18 09:40"}).Done);
+    SetStackPlanPath(Plan);
+    TBoardSettings Settings;
+    for (const std::uint32_t Address : {0x2A4u, 0x2C0u}) {
+        Settings.Address = Address;
+        Form->ApplySettings(Settings);
+        TSetupSheet Sheet = Form->SetupSheet();
+        const TSheetVerdict& Verdict = Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0);
+        EXPECT_EQ(Verdict.Collides, Address == 0x2A4u) << Verdict.Text;
+        if (Address == 0x2A4u)
+            EXPECT_EQ(Verdict.Text, "2A4-2A7 collides with board \"KT-SOLAN 1\" of the stack plan (2A0-2BF)");
+    }
+    Settings.AddressAuto = true;
+    Settings.Address.reset();
+    Form->ApplySettings(Settings);
+    EXPECT_EQ(Form->BaseEdit->Text(), "2C0") << "from 2C0, the board's own place counts as free";
+    SetStackPlanPath("");
+    std::filesystem::remove_all(std::filesystem::path(Plan).parent_path());
 }
 
 }  // namespace

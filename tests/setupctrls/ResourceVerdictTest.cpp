@@ -197,8 +197,10 @@ const TVerdictCase AddressCases[] = {
      "2A4-2A7 collides with board \"KT-SOLAN 1\" of the stack plan (2A0-2AF)"},
     {{"stack: a driver's hold said before a board's plan"}, mStack, false, 0x3F8, vkInUse, false, true,
      "In use: serial port COM1 (3F8-3FF)",
-     "3F8 to 3FB is in use on this computer by serial port COM1 (ttyS0) at 3F8 to 3FF. Choose another address.",
-     "3F8-3FB is in use by serial port COM1 (ttyS0) at 3F8-3FF"},
+     "3F8 to 3FB is in use on this computer by serial port COM1 (ttyS0) at 3F8 to 3FF. Choose another address. It "
+     "also collides with board \"KT-VARNE 2\" of the stack plan (3F8-3FB).",
+     "3F8-3FB is in use by serial port COM1 (ttyS0) at 3F8-3FF; it also collides with board \"KT-VARNE 2\" of the "
+     "stack plan (3F8-3FB)"},
     {{"typed beyond 3FC"}, mLegacy, false, 0x1304, vkInUse, false, true, "304: In use: network card (300-31F)",
      "The board's jumpers go up to 3FC, so 1304 sets them to 304. "
      "304 to 307 is in use on this computer by network card (ne) at 300 to 31F. Choose another address.",

@@ -14,6 +14,8 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/PopupForm.h"
+#include "setupctrls/ResourceStatus.h"
+#include "setupctrls/SheetPlanning.h"
 #include "setupctrls/SupportForms.h"
 #include "solan/SolanForm.h"
 
@@ -153,6 +155,31 @@ public:
         Application->SetMainForm(nullptr);
     }
 
+    // The sheet of the second board of a stack on a legacy PC/104 CPU board (the tests' fixture):
+    // a KT-SOLAN card recorded at 300-31F, then KT-VARNE at 304, which collides with it, in a
+    // plan of its own in the folder.
+    void RunStack()
+    {
+        const std::string Plan = FFolder + "/stack-plan";
+        std::remove(Plan.c_str());
+        SetStackPlanPath(Plan);
+        const TPlanChange Recorded =
+            RecordStackBoard(Plan, {"KT-SOLAN Settings", "KT-SOLAN 1", 0x300, 0x31F, 0, "2026-12-18 09:30"});
+        if (!Recorded.Done)
+            throw Exception("cannot record the first board: " + Recorded.Said);
+        SetResourceFactsReader([] { return ReadResourceFacts(std::string(RESOURCE_FIXTURES) + "/legacy"); });
+        TMainForm Form(nullptr);
+        TBoardSettings Settings;
+        Settings.Address = 0x304;
+        Settings.Irq = 5;
+        Form.ApplySettings(Settings);
+        TSetupSheet Sheet = Form.SetupSheet();
+        const TSheetPlanning Planning(Sheet);
+        WriteSheetFile(FFolder + "/stack-setup-sheet.png", Sheet);
+        SetResourceFactsReader({});
+        SetStackPlanPath("");
+    }
+
 private:
     // The help window over the main window, as it opens by itself, and the support window.
     void SaveHelpWindows(TMainForm& Form)
@@ -208,6 +235,7 @@ int main(int argc, char** argv)
         Screenshots.Run();
         Screenshots.RunCards();
         Screenshots.RunSolan();
+        Screenshots.RunStack();
         Application->Finalize();
         return 0;
     } catch (const std::exception& Error) {
