@@ -13,6 +13,7 @@
 #include "tests/FillingDisk.h"
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -30,17 +31,10 @@ protected:
     void SetUp() override
     {
         RunningProgram::SetUp();
-        char Name[] = "/tmp/sheet-plan-XXXXXX";
-        Folder = mkdtemp(Name);
-        Plan = Folder + "/plan";
-        SetStackPlanPath(Plan);
         Form->ApplySettings({0x300, 5, std::vector<int>{}});
     }
     void TearDown() override
     {
-        SetStackPlanPath("");
-        SetBoardLabel("");
-        fs::remove_all(Folder);
         RunningProgram::TearDown();
     }
 
@@ -66,8 +60,9 @@ protected:
         Choose("&Print Setup Sheet...");
     }
 
-    std::string Folder;
-    std::string Plan;
+    TScratchPlan Scratch;
+    const std::string& Folder{Scratch.Folder};
+    const std::string& Plan{Scratch.Plan};
 };
 
 struct TWayCase : TNamedRow {

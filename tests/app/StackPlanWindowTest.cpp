@@ -12,6 +12,7 @@
 #include "tests/DesktopKeys.h"
 #include "tests/Mnemonics.h"
 #include "tests/NamedRows.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -26,17 +27,10 @@ protected:
     void SetUp() override
     {
         RunningProgram::SetUp();
-        char Name[] = "/tmp/stack-window-XXXXXX";
-        Folder = mkdtemp(Name);
-        Plan = Folder + "/plan";
-        SetStackPlanPath(Plan);
     }
     void TearDown() override
     {
-        SetStackPlanPath("");
-        SetBoardLabel("");
         Screen->SetCompositorPlacesWindows(false);
-        fs::remove_all(Folder);
         RunningProgram::TearDown();
     }
 
@@ -71,8 +65,9 @@ protected:
         return Labels;
     }
 
-    std::string Folder;
-    std::string Plan;
+    TScratchPlan Scratch;
+    const std::string& Folder{Scratch.Folder};
+    const std::string& Plan{Scratch.Plan};
 };
 
 }  // namespace

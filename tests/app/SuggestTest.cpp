@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "platform/widgets/ComCtrls.h"
 #include "setupctrls/ResourceStatus.h"
 #include "setupctrls/StackPlan.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 #include "tests/driver/FakeDrivers.h"
 
@@ -148,11 +148,10 @@ TEST_F(SuggestTest, AMakerCardFromTheDriverCollidesOnceItsAnswerComes)
 TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
 {
     UseMachine("modern");
-    char Name[] = "/tmp/suggest-plan-XXXXXX";
-    const std::string Plan = std::string(mkdtemp(Name)) + "/plan";
+    const TScratchPlan Scratch;
+    const std::string& Plan = Scratch.Plan;
     ASSERT_TRUE(RecordStackBoard(Plan, {"KT-SOLAN Settings", "KT-SOLAN 1", 0x2A0, 0x2BF, 0, "2026-12-18 09:30"}).Done);
     ASSERT_TRUE(RecordStackBoard(Plan, {"KT-VARNE Settings", "KT-VARNE 1", 0x2C0, 0x2C3, 0, "2026-12-18 09:40"}).Done);
-    SetStackPlanPath(Plan);
     TBoardSettings Settings;
     for (const std::uint32_t Address : {0x2A4u, 0x2C0u}) {
         Settings.Address = Address;
@@ -167,8 +166,6 @@ TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
     Settings.Address.reset();
     Form->ApplySettings(Settings);
     EXPECT_EQ(Form->BaseEdit->Text(), "2C0") << "from 2C0, the board's own place counts as free";
-    SetStackPlanPath("");
-    std::filesystem::remove_all(std::filesystem::path(Plan).parent_path());
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
+#include "tests/ScratchPlan.h"
 #include "tests/SheetRecording.h"
 #include "tests/solan/SolanProgram.h"
 
@@ -214,21 +215,6 @@ namespace {
 
 class SolanSheetPlanTest : public SolanProgram {
 protected:
-    void SetUp() override
-    {
-        SolanProgram::SetUp();
-        char Name[] = "/tmp/solan-plan-XXXXXX";
-        Folder = mkdtemp(Name);
-        Plan = Folder + "/plan";
-        SetStackPlanPath(Plan);
-    }
-    void TearDown() override
-    {
-        SetStackPlanPath("");
-        fs::remove_all(Folder);
-        SolanProgram::TearDown();
-    }
-
     void Save()
     {
         Driver.AnswerSaveDialogsWith({Folder + "/sheet.pdf", 0});
@@ -237,8 +223,9 @@ protected:
                 Form->File1->Items(Index)->Click();
     }
 
-    std::string Folder;
-    std::string Plan;
+    TScratchPlan Scratch;
+    const std::string& Folder{Scratch.Folder};
+    const std::string& Plan{Scratch.Plan};
 };
 
 }  // namespace

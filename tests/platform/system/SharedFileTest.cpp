@@ -14,38 +14,12 @@
 #include <thread>
 
 #include "platform/system/SharedFile.h"
+#include "tests/EnvironmentVariable.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-// Sets or unsets a variable for the life of the object, and puts the old value back.
-class TVariable {
-public:
-    TVariable(const char* Name, const char* Value) : FName(Name)
-    {
-        if (const char* Old = getenv(Name))
-            FOld = Old;
-        if (Value != nullptr)
-            setenv(Name, Value, 1);
-        else
-            unsetenv(Name);
-    }
-    ~TVariable()
-    {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-    TVariable(const TVariable&) = delete;
-    TVariable& operator=(const TVariable&) = delete;
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 class SharedFile : public testing::Test {
 protected:

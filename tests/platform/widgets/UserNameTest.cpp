@@ -10,35 +10,9 @@
 #include <string>
 
 #include "platform/widgets/FileDialogs.h"
+#include "tests/EnvironmentVariable.h"
 
 namespace {
-
-// Sets or removes a variable for the test's lifetime, and puts back what was there.
-class TVariable {
-public:
-    TVariable(const char* Name, const char* Value) : FName(Name)
-    {
-        if (const char* Old = std::getenv(Name))
-            FOld = Old;
-        if (Value != nullptr)
-            setenv(Name, Value, 1);
-        else
-            unsetenv(Name);
-    }
-    ~TVariable()
-    {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-    TVariable(const TVariable&) = delete;
-    TVariable& operator=(const TVariable&) = delete;
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 // What USER and LOGNAME are made to say; nullptr removes them.
 struct TEnvironmentCase {
