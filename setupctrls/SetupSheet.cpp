@@ -3,26 +3,13 @@
 #include "setupctrls/SetupSheet.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "platform/widgets/FileDialogs.h"
 #include "setupctrls/BoardHighlight.h"
 #include "setupctrls/BoardImage.h"
+#include "setupctrls/LocalTime.h"
 #include "setupctrls/SetupSupporter.h"
 #include "setupctrls/SheetDrawing.h"
-
-namespace {
-
-std::string TimeText(const char* Format)
-{
-    const std::time_t Now = std::time(nullptr);
-    std::tm Local{};
-    localtime_r(&Now, &Local);
-    char Buffer[64];
-    return std::strftime(Buffer, sizeof Buffer, Format, &Local) > 0 ? Buffer : "";
-}
-
-}  // namespace
 
 TSheetArea* TSetupSheet::AreaOf(const TRadioPanel* Panel)
 {
@@ -81,12 +68,12 @@ TPageDocument SheetDocument(const TSetupSheet& Sheet)
 
 std::string SheetTimeNow()
 {
-    return TimeText("%Y-%m-%d %H:%M");
+    return LocalTimeText("%Y-%m-%d %H:%M");
 }
 
 std::string DefaultSheetFileName(const std::string& CardName)
 {
-    return DocumentsFolder() + "/" + CardName + "-setup-" + TimeText("%Y-%m-%d") + ".pdf";
+    return DocumentsFolder() + "/" + CardName + "-setup-" + LocalTimeText("%Y-%m-%d") + ".pdf";
 }
 
 std::string WordList(const std::vector<std::string>& Items)

@@ -8,11 +8,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <functional>
 
 #include "platform/system/SharedFile.h"
+#include "setupctrls/LocalTime.h"
 #include "setupctrls/StackPlanText.h"
 
 namespace {
@@ -37,15 +37,6 @@ std::string& GivenLabel()
 std::string UserPlanPath()
 {
     return UserDataFolder() + "/kt-settings/stack-plan";
-}
-
-std::string LocalTimeText(const char* Format)
-{
-    const std::time_t Now = std::time(nullptr);
-    std::tm Local{};
-    localtime_r(&Now, &Local);
-    char Buffer[64];
-    return std::strftime(Buffer, sizeof Buffer, Format, &Local) > 0 ? Buffer : "";
 }
 
 std::string Quoted(const std::string& Text)
