@@ -10,15 +10,11 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <system_error>
 #include <thread>
 
-namespace {
+#include "platform/system/FileWriteError_p.h"
 
-[[noreturn]] void Fail(const std::string& FileName, int Error)
-{
-    throw EFileWriteError("Cannot write " + FileName + ": " + std::system_category().message(Error));
-}
+namespace {
 
 std::string HomeFolder()
 {
@@ -51,7 +47,7 @@ TFileLock::TFileLock(const std::string& LockFile, std::chrono::milliseconds Pati
 {
     const int Descriptor = open(LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (Descriptor < 0)
-        Fail(LockFile, errno);
+        ThrowFileWriteError(LockFile, errno);
     // Polled rather than waited on, so that a holder that hangs cannot hang this program too.
     const auto GiveUp = std::chrono::steady_clock::now() + Patience;
     while (flock(Descriptor, LOCK_EX | LOCK_NB) != 0) {
@@ -61,7 +57,7 @@ TFileLock::TFileLock(const std::string& LockFile, std::chrono::milliseconds Pati
             if (Error == EWOULDBLOCK)
                 throw EFileWriteError("Cannot write " + LockFile + ": another program has held it for " +
                                       PatienceText(Patience));
-            Fail(LockFile, Error);
+            ThrowFileWriteError(LockFile, Error);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -81,15 +77,15 @@ bool RenameUnlessTaken(const std::string& From, const std::string& To)
     if (errno == EEXIST)
         return false;
     if (errno != EINVAL && errno != ENOSYS)
-        Fail(From, errno);
+        ThrowFileWriteError(From, errno);
     // A file system that cannot rename without replacing can still make a second name, which
     // fails where one stands, and drop the first.
     if (link(From.c_str(), To.c_str()) != 0) {
         if (errno == EEXIST)
             return false;
-        Fail(From, errno);
+        ThrowFileWriteError(From, errno);
     }
     if (unlink(From.c_str()) != 0)
-        Fail(From, errno);
+        ThrowFileWriteError(From, errno);
     return true;
 }

@@ -7,21 +7,7 @@
 #include <thread>
 #include <windows.h>
 
-namespace {
-
-[[noreturn]] void Fail(const std::string& FileName, DWORD Error)
-{
-    char* Text = nullptr;
-    FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                   nullptr, Error, 0, reinterpret_cast<char*>(&Text), 0, nullptr);
-    std::string Reason = Text != nullptr ? Text : "error " + std::to_string(Error);
-    LocalFree(Text);
-    while (!Reason.empty() && (Reason.back() == '\n' || Reason.back() == '\r' || Reason.back() == '.'))
-        Reason.pop_back();
-    throw EFileWriteError("Cannot write " + FileName + ": " + Reason);
-}
-
-}  // namespace
+#include "platform/system/FileWriteError_p.h"
 
 std::string UserDataFolder()
 {
@@ -36,7 +22,7 @@ TFileLock::TFileLock(const std::string& LockFile, std::chrono::milliseconds Pati
     HANDLE File = CreateFileA(LockFile.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (File == INVALID_HANDLE_VALUE)
-        Fail(LockFile, GetLastError());
+        ThrowFileWriteError(LockFile, GetLastError());
     const auto GiveUp = std::chrono::steady_clock::now() + Patience;
     for (;;) {
         OVERLAPPED Start{};
@@ -45,7 +31,7 @@ TFileLock::TFileLock(const std::string& LockFile, std::chrono::milliseconds Pati
         const DWORD Error = GetLastError();
         if (Error != ERROR_LOCK_VIOLATION || std::chrono::steady_clock::now() >= GiveUp) {
             CloseHandle(File);
-            Fail(LockFile, Error);
+            ThrowFileWriteError(LockFile, Error);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
@@ -65,5 +51,5 @@ bool RenameUnlessTaken(const std::string& From, const std::string& To)
     const DWORD Error = GetLastError();
     if (Error == ERROR_ALREADY_EXISTS || Error == ERROR_FILE_EXISTS)
         return false;
-    Fail(From, Error);
+    ThrowFileWriteError(From, Error);
 }

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/system/FileWriteError_p.h"
 #include "platform/system/WholeFileTesting.h"
 
 namespace {
@@ -28,10 +29,6 @@ constexpr int MaxLinks = 40;
     throw EFileWriteError("Cannot write " + FileName + ": " + Reason);
 }
 
-[[noreturn]] void FailWithError(const std::string& FileName, int Error)
-{
-    Fail(FileName, std::system_category().message(Error));
-}
 
 std::string FolderOf(const std::string& Path)
 {
@@ -75,7 +72,7 @@ TTarget TargetOf(const std::string& FileName)
             // A name, or a link, that leads to nothing yet: the file is made there.
             if (errno == ENOENT)
                 return Target;
-            FailWithError(FileName, errno);
+            ThrowFileWriteError(FileName, errno);
         }
         if (S_ISREG(Target.Info.st_mode)) {
             Target.Exists = true;
@@ -89,12 +86,12 @@ TTarget TargetOf(const std::string& FileName)
                                "; only a regular file is replaced");
         }
         if (Links == MaxLinks)
-            FailWithError(FileName, ELOOP);
+            ThrowFileWriteError(FileName, ELOOP);
         std::string Link(std::size_t(Target.Info.st_size > 0 ? Target.Info.st_size : 256), '\0');
         for (;;) {
             const ssize_t Length = readlink(Target.Path.c_str(), Link.data(), Link.size());
             if (Length < 0)
-                FailWithError(FileName, errno);
+                ThrowFileWriteError(FileName, errno);
             if (std::size_t(Length) < Link.size()) {
                 Link.resize(std::size_t(Length));
                 break;
@@ -118,9 +115,9 @@ int CreateTemporary(const std::string& FileName, const std::string& Target, std:
         if (Descriptor >= 0)
             return Descriptor;
         if (errno != EEXIST)
-            FailWithError(FileName, errno);
+            ThrowFileWriteError(FileName, errno);
     }
-    FailWithError(FileName, EEXIST);
+    ThrowFileWriteError(FileName, EEXIST);
 }
 
 bool WriteAll(int Descriptor, std::string_view Contents)
@@ -156,6 +153,11 @@ bool TakeOver(int Descriptor, const TTarget& Target)
 
 }  // namespace
 
+void ThrowFileWriteError(const std::string& FileName, TSystemError Error)
+{
+    Fail(FileName, std::system_category().message(Error));
+}
+
 void SetWholeFileWriteCall(TWriteCall Call)
 {
     WriteCall() = Call != nullptr ? Call : ::write;
@@ -164,7 +166,7 @@ void SetWholeFileWriteCall(TWriteCall Call)
 void WriteWholeFile(const std::string& FileName, std::string_view Contents)
 {
     if (FileName.empty())
-        FailWithError(FileName, ENOENT);
+        ThrowFileWriteError(FileName, ENOENT);
     const TTarget Target = TargetOf(FileName);
     std::string Temporary;
     const int Descriptor = CreateTemporary(FileName, Target.Path, Temporary);
@@ -175,7 +177,7 @@ void WriteWholeFile(const std::string& FileName, std::string_view Contents)
     if (!Written || !Closed || rename(Temporary.c_str(), Target.Path.c_str()) != 0) {
         const int Error = !Written ? WriteError : !Closed ? CloseError : errno;
         unlink(Temporary.c_str());
-        FailWithError(FileName, Error);
+        ThrowFileWriteError(FileName, Error);
     }
     // The new name is on the disk only once its folder is; a failure here loses nothing.
     const int Folder = open(FolderOf(Target.Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

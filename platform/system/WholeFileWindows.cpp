@@ -5,9 +5,9 @@
 #include <string>
 #include <windows.h>
 
-namespace {
+#include "platform/system/FileWriteError_p.h"
 
-[[noreturn]] void Fail(const std::string& FileName, DWORD Error)
+void ThrowFileWriteError(const std::string& FileName, TSystemError Error)
 {
     char* Text = nullptr;
     FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -19,8 +19,6 @@ namespace {
     throw EFileWriteError("Cannot write " + FileName + ": " + Reason);
 }
 
-}  // namespace
-
 void WriteWholeFile(const std::string& FileName, std::string_view Contents)
 {
     const DWORD Attributes = GetFileAttributesA(FileName.c_str());
@@ -29,7 +27,7 @@ void WriteWholeFile(const std::string& FileName, std::string_view Contents)
     const std::string Temporary = FileName + ".~" + std::to_string(GetCurrentProcessId());
     HANDLE File = CreateFileA(Temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (File == INVALID_HANDLE_VALUE)
-        Fail(FileName, GetLastError());
+        ThrowFileWriteError(FileName, GetLastError());
     // The first failure's reason is kept; a later step only runs while none has failed.
     DWORD Error = ERROR_SUCCESS;
     while (Error == ERROR_SUCCESS && !Contents.empty()) {
@@ -50,6 +48,6 @@ void WriteWholeFile(const std::string& FileName, std::string_view Contents)
         Error = GetLastError();
     if (Error != ERROR_SUCCESS) {
         DeleteFileA(Temporary.c_str());
-        Fail(FileName, Error);
+        ThrowFileWriteError(FileName, Error);
     }
 }
