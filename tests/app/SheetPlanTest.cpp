@@ -11,6 +11,7 @@
 #include "setupctrls/SheetPlanning.h"
 #include "setupctrls/StackPlan.h"
 #include "tests/FillingDisk.h"
+#include "tests/MenuItems.h"
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
 #include "tests/ScratchPlan.h"
@@ -40,12 +41,10 @@ protected:
 
     void Choose(const std::string& Caption)
     {
-        for (int Index = 0; Index < Form->File1->Count(); ++Index)
-            if (Form->File1->Items(Index)->Caption() == Caption) {
-                Form->File1->Items(Index)->Click();
-                return;
-            }
-        ADD_FAILURE() << "no " << Caption;
+        if (TMenuItem* Item = ItemCaptioned(Form->File1, Caption))
+            Item->Click();
+        else
+            ADD_FAILURE() << "no " << Caption;
     }
 
     void Save(const std::string& File)

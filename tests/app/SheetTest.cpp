@@ -17,6 +17,7 @@
 #include "setupctrls/SheetDrawing.h"
 #include "tests/DesktopKeys.h"
 #include "tests/FillingDisk.h"
+#include "tests/MenuItems.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
 #include "tests/app/RunningProgram.h"
@@ -37,13 +38,7 @@ protected:
         RunningProgram::TearDown();
     }
 
-    TMenuItem* FileItem(const std::string& Caption) const
-    {
-        for (int Index = 0; Index < Form->File1->Count(); ++Index)
-            if (Form->File1->Items(Index)->Caption() == Caption)
-                return Form->File1->Items(Index);
-        return nullptr;
-    }
+    TMenuItem* FileItem(const std::string& Caption) const { return ItemCaptioned(Form->File1, Caption); }
 
     // Saves through the menu, the dialog answered with Name in the test's folder.
     std::string SaveAs(const std::string& Name, int Filter = 0)

@@ -10,6 +10,7 @@
 #include "setupctrls/StackPlan.h"
 #include "setupctrls/StackPlanForm.h"
 #include "tests/DesktopKeys.h"
+#include "tests/MenuItems.h"
 #include "tests/Mnemonics.h"
 #include "tests/NamedRows.h"
 #include "tests/ScratchPlan.h"
@@ -34,13 +35,7 @@ protected:
         RunningProgram::TearDown();
     }
 
-    TMenuItem* FileItem(const std::string& Caption) const
-    {
-        for (int Index = 0; Index < Form->File1->Count(); ++Index)
-            if (Form->File1->Items(Index)->Caption() == Caption)
-                return Form->File1->Items(Index);
-        return nullptr;
-    }
+    TMenuItem* FileItem(const std::string& Caption) const { return ItemCaptioned(Form->File1, Caption); }
 
     // Opens the window from the File menu, as a click on its entry does.
     TStackPlanForm* Open()

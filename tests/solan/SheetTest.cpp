@@ -12,6 +12,7 @@
 #include "setupctrls/StackPlan.h"
 #include "setupctrls/StackPlanForm.h"
 #include "tests/CommandRun.h"
+#include "tests/MenuItems.h"
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
@@ -218,9 +219,8 @@ protected:
     void Save()
     {
         Driver.AnswerSaveDialogsWith({Folder + "/sheet.pdf", 0});
-        for (int Index = 0; Index < Form->File1->Count(); ++Index)
-            if (Form->File1->Items(Index)->Caption() == "Save Setup &Sheet...")
-                Form->File1->Items(Index)->Click();
+        if (TMenuItem* Item = ItemCaptioned(Form->File1, "Save Setup &Sheet..."))
+            Item->Click();
     }
 
     TScratchPlan Scratch;
@@ -275,9 +275,8 @@ TEST_F(SolanSheetPlanTest, TheStackPlanWindowRecordsTheCardOrSaysWhyNot)
 {
     setenv("MVWDM_SIM_CARDS", "0", 1);
     StartUp();
-    for (int Index = 0; Index < Form->File1->Count(); ++Index)
-        if (Form->File1->Items(Index)->Caption() == "Stac&k Plan...")
-            Form->File1->Items(Index)->Click();
+    if (TMenuItem* Item = ItemCaptioned(Form->File1, "Stac&k Plan..."))
+        Item->Click();
     TStackPlanForm* Window = nullptr;
     for (int Index = 0; Index < Screen->FormCount(); ++Index)
         if (auto* Found = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
