@@ -209,14 +209,3 @@ std::vector<std::string> DistinctOwners(std::string_view Owners)
     }
     return Result;
 }
-
-std::string JoinedWithAnd(const std::vector<std::string>& Names)
-{
-    std::string Result;
-    for (std::size_t Index = 0; Index < Names.size(); ++Index) {
-        if (Index > 0)
-            Result += Index + 1 == Names.size() ? " and " : ", ";
-        Result += Names[Index];
-    }
-    return Result;
-}

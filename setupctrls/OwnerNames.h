@@ -26,6 +26,3 @@ std::string OwnerName(const TDevicePresent& Device);
 
 // The owners a line of /proc/interrupts ends with ("i8042, i8042"), each once, in their order.
 std::vector<std::string> DistinctOwners(std::string_view Owners);
-
-// "A", "A and B", "A, B and C".
-std::string JoinedWithAnd(const std::vector<std::string>& Names);

@@ -8,6 +8,7 @@
 #include "setupctrls/ResourceUsers.h"
 #include "setupctrls/ResourceVerdict.h"
 #include "setupctrls/StandardAssignments.h"
+#include "setupctrls/WordList.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ std::string TakenText(const std::vector<TTaken>& Runs, bool Ports)
     }
     if (Runs.size() > NamedRuns)
         Parts.push_back(std::to_string(Runs.size() - NamedRuns) + " more");
-    return JoinedWithAnd(Parts);
+    return WordList(Parts);
 }
 
 // Who takes the four ports at Base, or empty: anything the facts know, or a place a standard PC
@@ -64,14 +65,14 @@ std::string TakerOfInterrupt(const TResourceFacts& Facts, int Irq)
 {
     const TInterruptUsers Users = FindInterruptUsers(Facts, Irq);
     if (!Users.KernelNames.empty())
-        return JoinedWithAnd(Users.KernelNames);
+        return WordList(Users.KernelNames);
     std::vector<std::string> Names;
     for (const TOtherBoard* Board : Users.Boards)
         Names.push_back(Board->Name);
     for (const TDevicePresent* Device : Users.Devices)
         Names.push_back(OwnerName(*Device));
     if (!Names.empty())
-        return JoinedWithAnd(Names);
+        return WordList(Names);
     const auto Number = static_cast<std::uint32_t>(Irq);
     if (const TStandardUse* Fixed = FindFixedUse(StandardInterruptUses(), Number, Number))
         return std::string(Fixed->Name) + " on a standard PC";

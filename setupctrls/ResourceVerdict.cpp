@@ -8,6 +8,7 @@
 #include "setupctrls/OwnerNames.h"
 #include "setupctrls/ResourceUsers.h"
 #include "setupctrls/StandardAssignments.h"
+#include "setupctrls/WordList.h"
 
 namespace {
 
@@ -187,8 +188,8 @@ void AddBoardsAlsoMet(const TResourceFacts& Facts, std::uint32_t First, std::uin
             Boards.push_back(Board.Name + " (" + RangeText(Board.First, Board.Last, "-") + ")");
     if (Boards.empty())
         return;
-    Result.Full += " It also collides with " + JoinedWithAnd(Boards) + ".";
-    Result.Record += "; it also collides with " + JoinedWithAnd(Boards);
+    Result.Full += " It also collides with " + WordList(Boards) + ".";
+    Result.Record += "; it also collides with " + WordList(Boards);
 }
 
 TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last,
@@ -227,7 +228,7 @@ std::string DeviceNames(const std::vector<const TDevicePresent*>& Devices)
     std::vector<std::string> Names;
     for (const TDevicePresent* Device : Devices)
         Names.push_back(OwnerName(*Device));
-    return JoinedWithAnd(Names);
+    return WordList(Names);
 }
 
 std::string BoardNames(const std::vector<const TOtherBoard*>& Boards)
@@ -235,7 +236,7 @@ std::string BoardNames(const std::vector<const TOtherBoard*>& Boards)
     std::vector<std::string> Names;
     for (const TOtherBoard* Board : Boards)
         Names.push_back(Board->Name);
-    return JoinedWithAnd(Names);
+    return WordList(Names);
 }
 
 }  // namespace
@@ -276,7 +277,7 @@ TResourceVerdict InterruptVerdict(const TResourceFacts& Facts, int Irq)
     const TSubject Subject = InterruptSubject(Facts, Irq);
     const TInterruptUsers Users = FindInterruptUsers(Facts, Irq);
     if (!Users.KernelNames.empty()) {
-        const std::string Names = JoinedWithAnd(Users.KernelNames);
+        const std::string Names = WordList(Users.KernelNames);
         std::string Words;
         for (const std::string& Word : Users.KernelWords)
             Words += (Words.empty() ? "" : ", ") + Word;

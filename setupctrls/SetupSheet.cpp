@@ -75,14 +75,3 @@ std::string DefaultSheetFileName(const std::string& CardName)
 {
     return DocumentsFolder() + "/" + CardName + "-setup-" + LocalTimeText("%Y-%m-%d") + ".pdf";
 }
-
-std::string WordList(const std::vector<std::string>& Items)
-{
-    std::string Text;
-    for (std::size_t Index = 0; Index < Items.size(); ++Index) {
-        if (Index > 0)
-            Text += Index + 1 == Items.size() ? " and " : ", ";
-        Text += Items[Index];
-    }
-    return Text;
-}

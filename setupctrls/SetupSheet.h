@@ -8,6 +8,7 @@
 
 #include "platform/widgets/PageOutput.h"
 #include "setupctrls/StackPlan.h"
+#include "setupctrls/WordList.h"
 
 class TBoardHighlight;
 class TBoardImage;
@@ -84,5 +85,3 @@ TPageDocument SheetDocument(const TSetupSheet& Sheet);
 std::string DefaultSheetFileName(const std::string& CardName);
 // The local time now as the sheet writes it: "yyyy-mm-dd hh:mm".
 std::string SheetTimeNow();
-// A list in words: "0", "0 and 3", "0, 3 and 7".
-std::string WordList(const std::vector<std::string>& Items);
