@@ -2,8 +2,8 @@
 // follow each other both ways; the popup's status bar gives the verdict on the address.
 #include "app/template.h"
 
-#include "setupctrls/ResourceSuggest.h"
-#include "setupctrls/ResourceVerdict.h"
+#include "setupctrls/check/ResourceSuggest.h"
+#include "setupctrls/check/ResourceVerdict.h"
 
 namespace {
 

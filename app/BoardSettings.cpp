@@ -6,8 +6,8 @@
 #include <charconv>
 
 #include "platform/core/Identifiers.h"
-#include "setupctrls/ResourceVerdict.h"
-#include "setupctrls/StandardAssignments.h"
+#include "setupctrls/check/ResourceVerdict.h"
+#include "setupctrls/check/StandardAssignments.h"
 
 const std::vector<int> BoardInterrupts = {3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
 

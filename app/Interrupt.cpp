@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "setupctrls/ResourceSuggest.h"
+#include "setupctrls/check/ResourceSuggest.h"
 
 // The list is set to "None" at the first entry only: resetting it at every entry would leave a
 // closed jumper standing beside "None".

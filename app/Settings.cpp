@@ -5,7 +5,7 @@
 
 #include "app/template.h"
 #include "driver/CardQuery.h"
-#include "setupctrls/SheetCommandLine.h"
+#include "setupctrls/sheet/SheetCommandLine.h"
 
 int main(int argc, char** argv)
 {

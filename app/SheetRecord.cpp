@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "app/template.h"
-#include "setupctrls/ResourceSuggest.h"
-#include "setupctrls/ResourceVerdict.h"
+#include "setupctrls/check/ResourceSuggest.h"
+#include "setupctrls/check/ResourceVerdict.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
-#include "setupctrls/KnownBoards.h"
-#include "setupctrls/PopupForm.h"
-#include "setupctrls/Register.h"
-#include "setupctrls/SheetCommands.h"
-#include "setupctrls/StackPlanForm.h"
+#include "setupctrls/supporter/KnownBoards.h"
+#include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/SetupControls.h"
+#include "setupctrls/sheet/SheetCommands.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 
 TMainForm* MainForm = nullptr;
 std::array<TTwoJumper*, 8> BaseJumpers{};

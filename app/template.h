@@ -9,13 +9,13 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
 #include "app/BoardSettings.h"
-#include "setupctrls/BoardHighlight.h"
-#include "setupctrls/BoardImage.h"
-#include "setupctrls/RadioPanel.h"
-#include "setupctrls/ResourceStatus.h"
-#include "setupctrls/SetupSheet.h"
-#include "setupctrls/SetupSupporter.h"
-#include "setupctrls/TwoJumper.h"
+#include "setupctrls/controls/BoardHighlight.h"
+#include "setupctrls/controls/BoardImage.h"
+#include "setupctrls/controls/RadioPanel.h"
+#include "setupctrls/supporter/ResourceStatus.h"
+#include "setupctrls/sheet/SetupSheet.h"
+#include "setupctrls/supporter/SetupSupporter.h"
+#include "setupctrls/controls/TwoJumper.h"
 
 class TMainForm : public TForm {
     CLASS_NAME(TMainForm)

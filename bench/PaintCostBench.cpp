@@ -7,10 +7,10 @@
 
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/Menus.h"
-#include "setupctrls/BoardHighlight.h"
-#include "setupctrls/BoardImage.h"
-#include "setupctrls/RadioPanel.h"
-#include "setupctrls/TwoJumper.h"
+#include "setupctrls/controls/BoardHighlight.h"
+#include "setupctrls/controls/BoardImage.h"
+#include "setupctrls/controls/RadioPanel.h"
+#include "setupctrls/controls/TwoJumper.h"
 
 namespace {
 

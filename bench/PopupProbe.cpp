@@ -28,7 +28,7 @@
 #include "FramePixels.h"
 #include "ProbeDesktop.h"
 #include "app/template.h"
-#include "setupctrls/PopupForm.h"
+#include "setupctrls/controls/PopupForm.h"
 
 namespace {
 

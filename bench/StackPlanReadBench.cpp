@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "setupctrls/StackPlan.h"
-#include "setupctrls/StackPlanText.h"
+#include "setupctrls/plan/StackPlan.h"
+#include "setupctrls/plan/StackPlanText.h"
 
 namespace {
 

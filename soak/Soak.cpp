@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "setupctrls/SupportForms.h"
+#include "setupctrls/supporter/SupportForms.h"
 #include "soak/SoakCycle.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/widgets/StdCtrls.h"
-#include "setupctrls/PopupForm.h"
+#include "setupctrls/controls/PopupForm.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "platform/core/Layout.h"
 #include "platform/core/Properties.h"
-#include "setupctrls/Register.h"
-#include "setupctrls/SheetCommands.h"
-#include "setupctrls/KnownBoards.h"
-#include "setupctrls/StackPlanForm.h"
+#include "setupctrls/SetupControls.h"
+#include "setupctrls/sheet/SheetCommands.h"
+#include "setupctrls/supporter/KnownBoards.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 
 TSolanForm* SolanForm = nullptr;
 

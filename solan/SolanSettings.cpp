@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "driver/CardQuery.h"
-#include "setupctrls/SheetCommandLine.h"
+#include "setupctrls/sheet/SheetCommandLine.h"
 #include "solan/SimulatedDriver.h"
 #include "solan/SolanForm.h"
 

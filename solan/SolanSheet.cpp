@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "setupctrls/ResourceVerdict.h"
+#include "setupctrls/check/ResourceVerdict.h"
 #include "solan/SolanCard.h"
 
 std::string TSolanForm::CardRange(std::int32_t Card) const

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "setupctrls/StackPlan.h"
+#include "setupctrls/plan/StackPlan.h"
 
 class TScratchPlan {
 public:

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/widgets/UtilityWindow.h"
-#include "setupctrls/SupportForms.h"
+#include "setupctrls/supporter/SupportForms.h"
 #include "tests/DesktopKeys.h"
 
 namespace {

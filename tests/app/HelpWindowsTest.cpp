@@ -8,7 +8,7 @@
 
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/RichEdit.h"
-#include "setupctrls/SupportForms.h"
+#include "setupctrls/supporter/SupportForms.h"
 
 namespace {
 

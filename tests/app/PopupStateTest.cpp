@@ -10,7 +10,7 @@
 
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
-#include "setupctrls/PopupForm.h"
+#include "setupctrls/controls/PopupForm.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/ComCtrls.h"
-#include "setupctrls/ResourceStatus.h"
+#include "setupctrls/supporter/ResourceStatus.h"
 #include "tests/DesktopKeys.h"
 #include "tests/app/RunningProgram.h"
 

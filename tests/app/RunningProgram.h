@@ -8,7 +8,7 @@
 
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
-#include "setupctrls/PopupForm.h"
+#include "setupctrls/controls/PopupForm.h"
 
 class RunningProgram : public testing::Test {
 protected:

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "setupctrls/StackPlan.h"
+#include "setupctrls/plan/StackPlan.h"
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
 

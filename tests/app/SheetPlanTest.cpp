@@ -8,8 +8,8 @@
 #include <iterator>
 
 #include "platform/widgets/Menus.h"
-#include "setupctrls/SheetPlanning.h"
-#include "setupctrls/StackPlan.h"
+#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/plan/StackPlan.h"
 #include "tests/FillingDisk.h"
 #include "tests/MenuItems.h"
 #include "tests/NamedRows.h"

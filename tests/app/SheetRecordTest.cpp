@@ -3,9 +3,9 @@
 // of Letter however much the sheet holds. Drawn through a canvas that remembers what it wrote.
 #include <filesystem>
 
-#include "setupctrls/SetupSheet.h"
-#include "setupctrls/SheetDrawing.h"
-#include "setupctrls/TwoJumper.h"
+#include "setupctrls/sheet/SetupSheet.h"
+#include "setupctrls/sheet/SheetDrawing.h"
+#include "setupctrls/controls/TwoJumper.h"
 #include "tests/PdfReading.h"
 #include "tests/SheetRecording.h"
 #include "tests/app/RunningProgram.h"

@@ -7,8 +7,8 @@
 
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/Menus.h"
-#include "setupctrls/StackPlan.h"
-#include "setupctrls/StackPlanForm.h"
+#include "setupctrls/plan/StackPlan.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 #include "tests/DesktopKeys.h"
 #include "tests/MenuItems.h"
 #include "tests/Mnemonics.h"

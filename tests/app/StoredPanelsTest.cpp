@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/widgets/StdCtrls.h"
-#include "setupctrls/TwoJumper.h"
+#include "setupctrls/controls/TwoJumper.h"
 
 namespace {
 

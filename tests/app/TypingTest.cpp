@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/widgets/ComCtrls.h"
-#include "setupctrls/PopupForm.h"
+#include "setupctrls/controls/PopupForm.h"
 #include "tests/DesktopKeys.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
-#include "setupctrls/SheetDrawing.h"
-#include "setupctrls/StackPlan.h"
-#include "setupctrls/StackPlanForm.h"
+#include "setupctrls/sheet/SheetDrawing.h"
+#include "setupctrls/plan/StackPlan.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 #include "tests/CommandRun.h"
 #include "tests/MenuItems.h"
 #include "tests/NamedRows.h"

@@ -13,8 +13,8 @@
 #include "driver/LLMVWDMTesting.h"
 #include "platform/system/Library.h"
 #include "platform/testing/TestDriver.h"
-#include "setupctrls/PopupForm.h"
-#include "setupctrls/SupportForms.h"
+#include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/supporter/SupportForms.h"
 #include "solan/SolanForm.h"
 
 class SolanProgram : public testing::Test {

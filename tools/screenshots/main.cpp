@@ -13,10 +13,10 @@
 #include "platform/system/Library.h"
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/Menus.h"
-#include "setupctrls/PopupForm.h"
-#include "setupctrls/ResourceStatus.h"
-#include "setupctrls/SheetPlanning.h"
-#include "setupctrls/SupportForms.h"
+#include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/supporter/ResourceStatus.h"
+#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/supporter/SupportForms.h"
 #include "solan/SolanForm.h"
 
 namespace {

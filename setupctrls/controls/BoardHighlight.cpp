@@ -1,0 +1,302 @@
+// BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
+#include "setupctrls/controls/BoardHighlight.h"
+
+#include "platform/core/Identifiers.h"
+#include "platform/core/Mnemonics.h"
+#include "platform/core/Properties.h"
+#include "platform/widgets/UtilityWindow.h"
+#include "setupctrls/controls/BoardImage.h"
+#include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/controls/RadioPanel.h"
+#include "setupctrls/controls/RingShading.h"
+
+namespace {
+
+const TEnumNames HighlightTypeNames = {
+    {"htOptions", htOptions}, {"htSettings", htSettings}, {"htCalibration", htCalibration}};
+
+struct TKind {
+    TColor Ring;
+    float Rest;
+    float Lit;
+    float Active;
+};
+
+// Ring colour and the strengths of the rest, lit and active looks of each kind.
+constexpr TKind Kinds[] = {
+    {0xFF0000, 0.25f, 0.5f, 1.0f},  // htOptions: blue
+    {0x00FFFF, 0.5f, 0.75f, 1.0f},  // htSettings: yellow
+    {0x0000FF, 0.5f, 0.75f, 1.0f},  // htCalibration: red
+};
+
+}  // namespace
+
+TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
+{
+    SetBounds(Left(), Top(), 65, 65);
+    SetHighlightType(htSettings);
+}
+
+TBoardHighlight::~TBoardHighlight()
+{
+    StopFollowing();
+    DeallocateHWnd(FTimerWindow);
+}
+
+const TPropertyTable& TBoardHighlight::PublishedProperties() const
+{
+    static const TPropertyTable Table("TBoardHighlight", &TControl::PublishedProperties(), {
+        Property("CreatePopup", &TBoardHighlight::CreatePopup, &TBoardHighlight::SetCreatePopup, true),
+        EnumProperty("HighlightType", &TBoardHighlight::HighlightType, &TBoardHighlight::SetHighlightType, htSettings,
+                     HighlightTypeNames),
+        ReferenceProperty("RadioPanel", &TBoardHighlight::RadioPanel, &TBoardHighlight::SetRadioPanel),
+        Property("Title", &TBoardHighlight::Title, &TBoardHighlight::SetTitle, std::string()),
+    });
+    return Table;
+}
+
+void TBoardHighlight::SetHighlightType(THighlightType Value)
+{
+    if (Value == FHighlightType)
+        return;
+    FHighlightType = Value;
+    const TKind& Kind = Kinds[Value];
+    FRingColor = Kind.Ring;
+    FRestStrength = Kind.Rest;
+    FLitStrength = Kind.Lit;
+    FActiveStrength = Kind.Active;
+    // The looks stay as rendered at the first paint: only the stored colour changes.
+    Invalidate();
+}
+
+void TBoardHighlight::SetTitle(const std::string& Value)
+{
+    if (Value == FTitle)
+        return;
+    FTitle = Value;
+    FPlainTitle = StripAccelerators(Value);
+    FIdentTitle = MakeIdentifier(Value);
+}
+
+void TBoardHighlight::SetRadioPanel(TRadioPanel* Value)
+{
+    if (Value == FRadioPanel)
+        return;
+    if (Value == nullptr) {
+        FRadioPanel = nullptr;
+        return;
+    }
+    if (Parent() != nullptr) {
+        for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
+            auto* Other = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
+            if (Other == nullptr || Other == this || Other->FRadioPanel != Value)
+                continue;
+            if (!Other->IsLinkedWith(*this)) {
+                // A panel belongs to one group only.
+                if (Parent()->Designing())
+                    Application->MessageBox(Value->Name() + " has already been assigned to " + Other->Name() + ".",
+                                            Application->Title(), MB_OK | MB_ICONERROR);
+                return;
+            }
+        }
+    }
+    FRadioPanel = Value;
+    if (!Designing() || HasState(csLoading))
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles()) {
+        if (Linked == this || Linked->FRadioPanel == Value)
+            continue;
+        int Answer = Application->MessageBox(
+            Name() + "'s RadioPanel property changed. Synchronize linked component " + Linked->Name() + "?",
+            Application->Title(), MB_YESNO | MB_ICONQUESTION);
+        if (Answer == IDYES)
+            Linked->FRadioPanel = Value;
+    }
+}
+
+bool TBoardHighlight::OnBoardPicture() const
+{
+    return ExactlyAs<TBoardImage>(Parent()) != nullptr;
+}
+
+bool TBoardHighlight::IsLinkedWith(const TBoardHighlight& Other) const
+{
+    return Other.FTitle == FTitle && Other.FHighlightType == FHighlightType;
+}
+
+std::vector<TBoardHighlight*> TBoardHighlight::LinkedCircles() const
+{
+    if (!OnBoardPicture())
+        return {const_cast<TBoardHighlight*>(this)};
+    std::vector<TBoardHighlight*> Linked;
+    for (int Index = 0; Index < Parent()->ControlCount(); ++Index) {
+        auto* Sibling = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
+        if (Sibling != nullptr && Sibling->IsLinkedWith(*this))
+            Linked.push_back(Sibling);
+    }
+    return Linked;
+}
+
+std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
+{
+    if (Title.empty() || IsValidIdent(Title))
+        return std::string(Title);
+    std::size_t First = 0;
+    while (First < Title.size() && !IsIdentStart(Title[First]))
+        ++First;
+    std::string Identifier;
+    for (std::size_t Index = First; Index < Title.size(); ++Index)
+        if (Index == First || IsIdentChar(Title[Index]))
+            Identifier += Title[Index];
+    return Identifier;
+}
+
+void TBoardHighlight::RenderLooks()
+{
+    struct TLook {
+        TBitmap& Bitmap;
+        bool Glow;
+        float Strength;
+    };
+    const TLook Looks[] = {
+        {FRestLook, false, FRestStrength},
+        {FActiveLook, true, FActiveStrength},
+        {FLitLook, false, FLitStrength},
+    };
+    // At device resolution: the ring is shaded over the finer pixels of a high-density screen.
+    const TRect Area{0, 0, Width(), Height()};
+    const TRect Device = Canvas()->DeviceRect(Area);
+    for (const TLook& Look : Looks) {
+        Look.Bitmap.SetPixelRatio(Canvas()->PixelRatio());
+        Look.Bitmap.SetSize(Device.Width(), Device.Height());
+        Look.Bitmap.Canvas()->CopyRect(Area, *Canvas(), Area);
+        ShadeRing(Look.Bitmap, Look.Glow, FRingColor, Look.Strength);
+    }
+}
+
+void TBoardHighlight::Prepare()
+{
+    RenderLooks();
+    if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
+        FBoardMenu = Board->Menu();
+        BuildMenuEntries();
+    } else {
+        FBoardMenu = nullptr;
+    }
+}
+
+void TBoardHighlight::Paint()
+{
+    // In a designer the photograph beneath may change at any time; at run time the looks are
+    // shaded once, from the photograph as the first paint finds it.
+    if (Designing()) {
+        RenderLooks();
+    } else if (!FPrepared) {
+        Prepare();
+        FPrepared = true;
+    } else if (FRestLook.PixelRatio() != Canvas()->PixelRatio()) {
+        // The window went to a screen of another density: looks shaded for the old one would
+        // land at the wrong size, so they are shaded again, once, for the new one.
+        RenderLooks();
+    }
+    TraceCircle();
+    const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
+    Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});
+}
+
+void TBoardHighlight::WndProc(TMessage& Message)
+{
+    switch (Message.Msg) {
+    case CM_MOUSEENTER: PointerEntered(Message.WParam); return;
+    case CM_MOUSELEAVE: PointerLeft(Message.WParam); return;
+    default: TGraphicControl::WndProc(Message);
+    }
+}
+
+// WParam is 0 for a pointer event and 1 for a notification relayed from a linked circle,
+// which is never relayed again.
+void TBoardHighlight::PointerEntered(std::uintptr_t Relayed)
+{
+    if (FLit)
+        return;
+    FLit = true;
+    Invalidate();
+    if (FCreatePopup)
+        ShowPopup();
+    if (Relayed == 1)
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Perform(CM_MOUSEENTER, 1, 0);
+}
+
+void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
+{
+    if (!FLit)
+        return;
+    // The pointer watch has told the popup's controller where the pointer went.
+    if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
+        // No popup of its own or of its group would ever unlight this circle when closed, so it
+        // unlights as the pointer goes.
+        Unlight();
+    }
+    if (Relayed == 1)
+        return;
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Perform(CM_MOUSELEAVE, 1, 0);
+}
+
+bool TBoardHighlight::GroupShowsPopup() const
+{
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->FPopup != nullptr && Linked->FPopup->Visible())
+            return true;
+    return false;
+}
+
+void TBoardHighlight::Click()
+{
+    TGraphicControl::Click();
+    Pin();
+}
+
+void TBoardHighlight::Pin()
+{
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->PinOwnPopup();
+}
+
+void TBoardHighlight::PinOwnPopup()
+{
+    Feed({TPopupEvent::Pin});
+}
+
+void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
+{
+    FPopupActive = Active;
+    // A popup walked from closes once the focus has left it.
+    if (!Active)
+        Feed({TPopupEvent::FocusLost});
+    BringToFront();
+    Invalidate();
+    if (!Relay || !OnBoardPicture())
+        return;
+    // Bringing a circle to the front moves it to the end of the child order, so after handling
+    // one the walk stays where it is and the remaining count shrinks.
+    TWinControl* Board = Parent();
+    int Remaining = Board->ControlCount();
+    for (int Index = 0; Index < Remaining;) {
+        auto* Sibling = ExactlyAs<TBoardHighlight>(Board->Controls(Index));
+        if (Sibling != nullptr && Sibling != this && Sibling->IsLinkedWith(*this)) {
+            Sibling->SetPopupActive(Active, false);
+            --Remaining;
+        } else {
+            ++Index;
+        }
+    }
+}
+
+void TBoardHighlight::Unlight()
+{
+    FLit = false;
+    Invalidate();
+}

@@ -1,0 +1,267 @@
+// StackPlan.cpp: the plan's file. Readers read without a lock, since every change replaces the
+// file whole by a rename; a change takes the lock file beside the plan, reads the plan afresh
+// under it, and replaces it, so that two programs recording at once lose neither board.
+#include "setupctrls/plan/StackPlan.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+
+#include "platform/system/SharedFile.h"
+#include "setupctrls/plan/LocalTime.h"
+#include "setupctrls/plan/StackPlanText.h"
+
+namespace {
+
+// Another program holds the lock only while it reads and writes a few kilobytes.
+constexpr std::chrono::seconds LockPatience{5};
+// Far more than the boards of any stack take; a larger file is no plan, and is not read whole.
+constexpr std::size_t MaxPlanBytes = 1 << 20;
+
+std::string& GivenPath()
+{
+    static std::string Path;
+    return Path;
+}
+
+std::string& GivenLabel()
+{
+    static std::string Label;
+    return Label;
+}
+
+std::string UserPlanPath()
+{
+    return UserDataFolder() + "/kt-settings/stack-plan";
+}
+
+std::string Quoted(const std::string& Text)
+{
+    return "\"" + Text + "\"";
+}
+
+// The file's bytes, or the system's reason why they cannot be read; Absent when there is none.
+struct TPlanFile {
+    bool Absent{false};
+    std::string Bytes;
+    std::string Error;
+};
+
+TPlanFile ReadPlanFile(const std::string& Path)
+{
+    TPlanFile File;
+    // A pipe would hold the program until someone wrote to it, and a device never ends.
+    std::error_code Error;
+    const std::filesystem::file_status Kind = std::filesystem::status(Path, Error);
+    if (std::filesystem::exists(Kind) && !std::filesystem::is_regular_file(Kind) &&
+        !std::filesystem::is_directory(Kind)) {
+        File.Error = "it is not a regular file";
+        return File;
+    }
+    std::FILE* Stream = std::fopen(Path.c_str(), "rb");
+    if (Stream == nullptr) {
+        File.Absent = errno == ENOENT;
+        File.Error = std::strerror(errno);
+        return File;
+    }
+    char Buffer[16384];
+    std::size_t Count = 0;
+    while (File.Bytes.size() <= MaxPlanBytes && (Count = std::fread(Buffer, 1, sizeof Buffer, Stream)) > 0)
+        File.Bytes.append(Buffer, Count);
+    if (std::ferror(Stream))
+        File.Error = std::strerror(errno);
+    std::fclose(Stream);
+    return File;
+}
+
+// The plan as the file stands, nothing moved.
+TStackPlan PlanOfFile(const std::string& Path)
+{
+    TStackPlan Plan;
+    const TPlanFile File = ReadPlanFile(Path);
+    if (File.Absent)
+        return Plan;
+    if (!File.Error.empty()) {
+        Plan.State = plUnreadable;
+        Plan.Problem = "The stack plan " + Path + " cannot be read: " + File.Error + ".";
+        return Plan;
+    }
+    TPlanText Text;
+    if (File.Bytes.size() > MaxPlanBytes) {
+        Text.State = ptForeign;
+        Text.Fault = "it is larger than a stack plan ever is";
+    } else {
+        Text = ReadPlanText(File.Bytes);
+    }
+    switch (Text.State) {
+    case ptRead:
+        Plan.State = plRead;
+        Plan.Boards = std::move(Text.Boards);
+        break;
+    case ptNewer:
+        Plan.State = plUnreadable;
+        Plan.Problem = "The stack plan " + Path + " cannot be read: " + Text.Fault + ".";
+        break;
+    case ptForeign:
+        Plan.State = plDamaged;
+        Plan.Problem = "The file " + Path + " is not a stack plan: " + Text.Fault + ".";
+        break;
+    case ptDamaged:
+        Plan.State = plDamaged;
+        Plan.Problem = "The stack plan " + Path + " is damaged: " + Text.Fault + ".";
+        break;
+    }
+    return Plan;
+}
+
+// Moves a damaged plan to a name of its own beside it, which Problem then names; false, with
+// the reason in Problem, when it stays where it is. The plan's lock is held.
+bool KeepAside(const std::string& Path, TStackPlan& Plan)
+{
+    const std::string Stem = Path + ".damaged-" + LocalTimeText("%Y-%m-%d-%H%M");
+    try {
+        for (int Attempt = 1; Attempt < 100; ++Attempt) {
+            const std::string Kept = Attempt == 1 ? Stem : Stem + "-" + std::to_string(Attempt);
+            if (RenameUnlessTaken(Path, Kept)) {
+                Plan.Problem += " It is kept as " + Kept + ".";
+                return true;
+            }
+        }
+        Plan.Problem += " It could not be kept aside: every name for it is taken.";
+    } catch (const EFileWriteError& Error) {
+        Plan.Problem += " It could not be kept aside: " + std::string(Error.what()) + ".";
+    }
+    return false;
+}
+
+// Takes the lock, reads the plan afresh, lets Change change its boards and writes them back
+// whole. Change returns false when the plan needs no writing. A damaged plan that cannot be
+// kept aside is never written over.
+TPlanChange ChangePlan(const std::string& Path, const std::function<bool(std::vector<TStackBoard>&)>& Change)
+{
+    try {
+        // The user's own plan gets its folder the first time; a plan named on the command line
+        // goes where it was named, or nowhere.
+        if (Path == UserPlanPath()) {
+            std::error_code Error;
+            std::filesystem::create_directories(std::filesystem::path(Path).parent_path(), Error);
+        }
+        const TFileLock Lock(Path + ".lock", LockPatience);
+        TStackPlan Plan = PlanOfFile(Path);
+        if (Plan.State == plUnreadable || (Plan.State == plDamaged && !KeepAside(Path, Plan)))
+            return {false, Plan.Problem};
+        if (Change(Plan.Boards))
+            WriteWholeFile(Path, PlanText(Plan.Boards));
+        return {true, Plan.Problem};
+    } catch (const EFileWriteError& Error) {
+        return {false, std::string(Error.what()) + "."};
+    }
+}
+
+}  // namespace
+
+std::string StackPlanPath()
+{
+    return GivenPath().empty() ? UserPlanPath() : GivenPath();
+}
+
+void SetStackPlanPath(const std::string& Path)
+{
+    GivenPath() = Path;
+}
+
+std::string BoardLabel(const std::string& CardName)
+{
+    return GivenLabel().empty() ? CardName + " 1" : GivenLabel();
+}
+
+void SetBoardLabel(const std::string& Label)
+{
+    GivenLabel() = Label;
+}
+
+std::string ReadLabel(const std::string& Typed, std::string& Label)
+{
+    const std::size_t First = Typed.find_first_not_of(' ');
+    const std::string Trimmed =
+        First == std::string::npos ? std::string() : Typed.substr(First, Typed.find_last_not_of(' ') - First + 1);
+    if (std::string Fault = PlanTextFault(Trimmed, StackLabelLimit); !Fault.empty())
+        return "the label " + Fault;
+    Label = Trimmed;
+    return {};
+}
+
+TStackPlan ReadStackPlan(const std::string& Path)
+{
+    TStackPlan Plan = PlanOfFile(Path);
+    if (Plan.State != plDamaged)
+        return Plan;
+    // Another program may have replaced the file since: only the damaged file that is still
+    // there under the lock is moved.
+    try {
+        const TFileLock Lock(Path + ".lock", LockPatience);
+        Plan = PlanOfFile(Path);
+        if (Plan.State == plDamaged)
+            KeepAside(Path, Plan);
+    } catch (const EFileWriteError& Error) {
+        Plan.Problem += " It could not be kept aside: " + std::string(Error.what()) + ".";
+    }
+    return Plan;
+}
+
+TStackPlan PeekStackPlan(const std::string& Path)
+{
+    return PlanOfFile(Path);
+}
+
+TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board)
+{
+    if (std::string Fault = PlanTextFault(Board.Label, StackLabelLimit); !Fault.empty())
+        return {false, "The label " + Quoted(Board.Label) + " " + Fault + "."};
+    return ChangePlan(Path, [&Board](std::vector<TStackBoard>& Boards) {
+        PlaceBoard(Boards, Board);
+        return true;
+    });
+}
+
+TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label)
+{
+    return ChangePlan(Path, [&Label](std::vector<TStackBoard>& Boards) {
+        const auto Kept = std::remove_if(Boards.begin(), Boards.end(),
+                                         [&Label](const TStackBoard& Board) { return Board.Label == Label; });
+        const bool Removed = Kept != Boards.end();
+        Boards.erase(Kept, Boards.end());
+        return Removed;
+    });
+}
+
+void PlaceBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board)
+{
+    const auto Same = std::find_if(Boards.begin(), Boards.end(),
+                                   [&Board](const TStackBoard& Recorded) { return Recorded.Label == Board.Label; });
+    if (Same != Boards.end())
+        *Same = Board;
+    else
+        Boards.push_back(Board);
+}
+
+std::string PortRangeText(const TStackBoard& Board)
+{
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%X-%X hex", unsigned(Board.First), unsigned(Board.Last));
+    return Text;
+}
+
+std::vector<TOtherBoard> OtherBoardsOfPlan(const TStackPlan& Plan, const std::string& OwnLabel)
+{
+    std::vector<TOtherBoard> Others;
+    for (const TStackBoard& Board : Plan.Boards)
+        if (Board.Label != OwnLabel)
+            Others.push_back(
+                {"board " + Quoted(Board.Label) + " of the stack plan", Board.First, Board.Last, Board.Irq});
+    return Others;
+}

@@ -1,0 +1,287 @@
+// StackPlanText.cpp: writing and reading the stack plan's text. The reader is strict: a plan
+// that does not read exactly as the program writes it, less comments and blank lines, is
+// damaged, since a guess at what a broken line meant would put a board at addresses no one gave.
+#include "setupctrls/plan/StackPlanText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <iterator>
+#include <optional>
+#include <set>
+
+namespace {
+
+const std::string HeadingStart = "KT settings stack plan, format ";
+
+// The keys of a board's block, each given once, in the order they are written.
+const char* const Keys[] = {"program", "ports", "interrupt", "recorded"};
+constexpr std::size_t KeyCount = std::size(Keys);
+
+// A program's name and the time of a recording are written by the programs; a person who edits
+// them by hand still gets a plan that reads back, within reason.
+constexpr std::size_t TextLimit = 60;
+
+std::string HexText(std::uint32_t Value)
+{
+    char Digits[8];
+    const auto End = std::to_chars(Digits, Digits + sizeof Digits, Value, 16).ptr;
+    std::string Text(Digits, End);
+    for (char& C : Text)
+        C = char(std::toupper(static_cast<unsigned char>(C)));
+    return Text;
+}
+
+bool ReadNumber(std::string_view Text, int Base, std::uint32_t& Value)
+{
+    if (Text.empty() || Text.size() > 5)
+        return false;
+    const auto [End, Fault] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, Base);
+    return Fault == std::errc() && End == Text.data() + Text.size();
+}
+
+std::string_view Trimmed(std::string_view Text)
+{
+    while (!Text.empty() && (Text.front() == ' ' || Text.front() == '\t'))
+        Text.remove_prefix(1);
+    while (!Text.empty() && (Text.back() == ' ' || Text.back() == '\t'))
+        Text.remove_suffix(1);
+    return Text;
+}
+
+// The code point at the start of Text and its length in bytes; false for a byte sequence that
+// is not UTF-8 (overlong forms and surrogates included).
+bool NextCodePoint(std::string_view Text, char32_t& Point, std::size_t& Length)
+{
+    const auto Lead = static_cast<unsigned char>(Text[0]);
+    if (Lead < 0x80) {
+        Point = Lead;
+        Length = 1;
+        return true;
+    }
+    char32_t Minimum = 0;
+    if ((Lead & 0xE0) == 0xC0) {
+        Length = 2, Point = Lead & 0x1F, Minimum = 0x80;
+    } else if ((Lead & 0xF0) == 0xE0) {
+        Length = 3, Point = Lead & 0x0F, Minimum = 0x800;
+    } else if ((Lead & 0xF8) == 0xF0) {
+        Length = 4, Point = Lead & 0x07, Minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (Text.size() < Length)
+        return false;
+    for (std::size_t Index = 1; Index < Length; ++Index) {
+        const auto Next = static_cast<unsigned char>(Text[Index]);
+        if ((Next & 0xC0) != 0x80)
+            return false;
+        Point = (Point << 6) | (Next & 0x3F);
+    }
+    return Point >= Minimum && Point <= 0x10FFFF && (Point < 0xD800 || Point > 0xDFFF);
+}
+
+// Reads one board's block, its facts one line at a time; each fault in words, or empty.
+class TBlockReader {
+public:
+    explicit TBlockReader(std::string_view Label) { FBoard.Label = Label; }
+
+    const TStackBoard& Board() const { return FBoard; }
+
+    std::string Take(std::string_view Key, std::string_view Value)
+    {
+        std::size_t Index = 0;
+        while (Index < KeyCount && Key != Keys[Index])
+            ++Index;
+        if (Index == KeyCount)
+            return "\"" + std::string(Key) + "\" is not a fact of a board; a board has " + KeyList();
+        if (FSeen[Index])
+            return "the board's " + std::string(Key) + " is given twice";
+        FSeen[Index] = true;
+        switch (Index) {
+        case 0: return TakeText(Value, FBoard.Program, "program");
+        case 1: return TakePorts(Value);
+        case 2: return TakeInterrupt(Value);
+        default: return TakeText(Value, FBoard.Recorded, "time of recording");
+        }
+    }
+
+    // What the block lacks, or empty.
+    std::string Missing() const
+    {
+        for (std::size_t Index = 0; Index < KeyCount; ++Index)
+            if (!FSeen[Index])
+                return "the board \"" + FBoard.Label + "\" has no " + Keys[Index] + " line";
+        return {};
+    }
+
+private:
+    static std::string KeyList()
+    {
+        std::string List;
+        for (std::size_t Index = 0; Index < KeyCount; ++Index)
+            List += std::string(Index == 0 ? "" : Index + 1 == KeyCount ? " and " : ", ") + Keys[Index];
+        return List;
+    }
+
+    static std::string TakeText(std::string_view Value, std::string& Into, const char* What)
+    {
+        if (std::string Fault = PlanTextFault(Value, TextLimit); !Fault.empty())
+            return std::string("the ") + What + " " + Fault;
+        Into = Value;
+        return {};
+    }
+
+    std::string TakePorts(std::string_view Value)
+    {
+        const std::size_t Dash = Value.find('-');
+        std::uint32_t First = 0, Last = 0;
+        if (Dash == std::string_view::npos || !ReadNumber(Value.substr(0, Dash), 16, First) ||
+            !ReadNumber(Value.substr(Dash + 1), 16, Last) || First > Last || Last > 0xFFFF)
+            return "\"" + std::string(Value) + "\" is not a range of ports such as 300-31F (hexadecimal)";
+        FBoard.First = First;
+        FBoard.Last = Last;
+        return {};
+    }
+
+    std::string TakeInterrupt(std::string_view Value)
+    {
+        std::uint32_t Irq = 0;
+        if (Value == "none") {
+            FBoard.Irq = 0;
+            return {};
+        }
+        if (!ReadNumber(Value, 10, Irq) || Irq < 1 || Irq > 15)
+            return "\"" + std::string(Value) + "\" is not an interrupt from 1 to 15, nor none";
+        FBoard.Irq = int(Irq);
+        return {};
+    }
+
+    TStackBoard FBoard;
+    bool FSeen[KeyCount]{};
+};
+
+}  // namespace
+
+std::string StackPlanHeading(int Format)
+{
+    return HeadingStart + std::to_string(Format);
+}
+
+std::string PlanTextFault(std::string_view Text, std::size_t Limit)
+{
+    if (Trimmed(Text).empty())
+        return "is empty";
+    if (Trimmed(Text).size() != Text.size())
+        return "begins or ends with a space";
+    std::size_t Count = 0;
+    for (std::size_t At = 0; At < Text.size();) {
+        char32_t Point = 0;
+        std::size_t Length = 0;
+        if (!NextCodePoint(Text.substr(At), Point, Length))
+            return "is not valid UTF-8 text";
+        ++Count;
+        if (Point < 0x20 || (Point >= 0x7F && Point < 0xA0))
+            return "holds a control character (such as a tab or a line break) as character " + std::to_string(Count);
+        At += Length;
+    }
+    if (Count > Limit)
+        return "is " + std::to_string(Count) + " characters long, more than the " + std::to_string(Limit) +
+               " it may have";
+    return {};
+}
+
+std::string PlanText(const std::vector<TStackBoard>& Boards)
+{
+    std::string Text = StackPlanHeading() + "\n";
+    Text += "# The boards planned for one computer's PC/104 stack, each recorded by its settings program.\n";
+    Text += "# A board's block starts with its label in brackets; its ports are hexadecimal.\n";
+    for (const TStackBoard& Board : Boards) {
+        Text += "\n[" + Board.Label + "]\n";
+        Text += "program = " + Board.Program + "\n";
+        Text += "ports = " + HexText(Board.First) + "-" + HexText(Board.Last) + "\n";
+        Text += "interrupt = " + (Board.Irq == 0 ? std::string("none") : std::to_string(Board.Irq)) + "\n";
+        Text += "recorded = " + Board.Recorded + "\n";
+    }
+    return Text;
+}
+
+TPlanText ReadPlanText(std::string_view Text)
+{
+    TPlanText Plan;
+    // An editor may have put the UTF-8 byte order mark in front.
+    if (Text.substr(0, 3) == "\xEF\xBB\xBF")
+        Text.remove_prefix(3);
+    if (Trimmed(Text).find_first_not_of("\r\n") == std::string_view::npos)
+        return Plan;
+
+    std::set<std::string, std::less<>> Labels;
+    std::optional<TBlockReader> Block;
+    auto Fail = [&Plan](TPlanTextState State, int Line, const std::string& Fault) {
+        Plan.State = State;
+        Plan.Boards.clear();
+        Plan.Fault = Line > 0 ? "line " + std::to_string(Line) + ": " + Fault : Fault;
+        return Plan;
+    };
+    // The block read so far joins the plan once it has every fact.
+    auto Finish = [&Plan, &Block]() -> std::string {
+        if (!Block)
+            return {};
+        if (std::string Fault = Block->Missing(); !Fault.empty())
+            return Fault;
+        Plan.Boards.push_back(Block->Board());
+        Block.reset();
+        return {};
+    };
+    int Number = 0;
+    for (std::size_t At = 0; At < Text.size();) {
+        const std::size_t End = std::min(Text.find('\n', At), Text.size());
+        std::string_view Line = Text.substr(At, End - At);
+        At = End + 1;
+        ++Number;
+        if (!Line.empty() && Line.back() == '\r')
+            Line.remove_suffix(1);
+        if (Number == 1) {
+            if (Line.substr(0, HeadingStart.size()) != HeadingStart)
+                return Fail(ptForeign, 0, "its first line is not \"" + StackPlanHeading() + "\"");
+            std::uint32_t Format = 0;
+            if (!ReadNumber(Line.substr(HeadingStart.size()), 10, Format))
+                return Fail(ptDamaged, 1, "the format is not a number");
+            if (int(Format) > StackPlanFormat)
+                return Fail(ptNewer, 0,
+                            "it is a plan of format " + std::to_string(Format) +
+                                ", which a newer program wrote; this program knows format " +
+                                std::to_string(StackPlanFormat));
+            if (int(Format) != StackPlanFormat)
+                return Fail(ptDamaged, 1, "there is no plan of format " + std::to_string(Format));
+            continue;
+        }
+        const std::string_view Content = Trimmed(Line);
+        if (Content.empty() || Content.front() == '#')
+            continue;
+        if (Content.front() == '[') {
+            if (std::string Fault = Finish(); !Fault.empty())
+                return Fail(ptDamaged, Number, Fault);
+            if (Content.size() < 2 || Content.back() != ']')
+                return Fail(ptDamaged, Number, "a board's label ends with ]");
+            const std::string_view Label = Content.substr(1, Content.size() - 2);
+            if (std::string Fault = PlanTextFault(Label, StackLabelLimit); !Fault.empty())
+                return Fail(ptDamaged, Number, "the label " + Fault);
+            if (!Labels.emplace(Label).second)
+                return Fail(ptDamaged, Number, "the label \"" + std::string(Label) + "\" is given twice");
+            Block.emplace(Label);
+            continue;
+        }
+        const std::size_t Equals = Content.find('=');
+        if (Equals == std::string_view::npos)
+            return Fail(ptDamaged, Number,
+                        "\"" + std::string(Content) + "\" is neither a label in brackets nor a fact");
+        if (!Block)
+            return Fail(ptDamaged, Number, "a fact before any board's label");
+        if (std::string Fault = Block->Take(Trimmed(Content.substr(0, Equals)), Trimmed(Content.substr(Equals + 1)));
+            !Fault.empty())
+            return Fail(ptDamaged, Number, Fault);
+    }
+    if (std::string Fault = Finish(); !Fault.empty())
+        return Fail(ptDamaged, Number, Fault);
+    return Plan;
+}

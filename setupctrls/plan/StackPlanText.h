@@ -1,0 +1,40 @@
+// StackPlanText.h: the stack plan as text, a format a person can read and correct: a first line
+// that names the file and its format, then a block for each board, its label in brackets and
+// one "key = value" line for each fact. Standard library only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "setupctrls/plan/StackPlan.h"
+
+// The format this program writes and reads.
+inline constexpr int StackPlanFormat = 1;
+// The first line of a plan of that format.
+std::string StackPlanHeading(int Format = StackPlanFormat);
+
+enum TPlanTextState : std::uint8_t {
+    ptRead,     // a plan, with no board or more
+    ptForeign,  // not a stack plan at all
+    ptDamaged,  // a stack plan, but one this program cannot take as it stands
+    ptNewer,    // a stack plan of a later format than this program knows
+};
+
+struct TPlanText {
+    TPlanTextState State{ptRead};
+    std::vector<TStackBoard> Boards;
+    // What is wrong, in words naming the line: "line 7: ..."; empty when read.
+    std::string Fault;
+};
+
+// Reads a plan's text. Empty text, or nothing but white space, is a plan without boards.
+TPlanText ReadPlanText(std::string_view Text);
+// The text of a plan holding Boards, in their order; ReadPlanText gives them back.
+std::string PlanText(const std::vector<TStackBoard>& Boards);
+
+// Why Text cannot be one of a plan's texts (a label, a program's name), in words; empty when it
+// can: valid UTF-8 of 1 to Limit characters, no control characters (so no line breaks or tabs),
+// no spaces around it.
+std::string PlanTextFault(std::string_view Text, std::size_t Limit);

@@ -1,0 +1,83 @@
+// SheetCommandLine.cpp: the run that writes a setup sheet without a window, and the stack
+// plan's options.
+#include "setupctrls/sheet/SheetCommandLine.h"
+
+#include <cstdio>
+
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/PageOutput.h"
+#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/plan/StackPlan.h"
+
+TCommandOption SheetFileOption()
+{
+    return {"sheet", "FILE",
+            "Write the setup sheet for the settings given into FILE (.pdf or .png) and exit, showing no window."};
+}
+
+std::vector<TCommandOption> StackOptions()
+{
+    return {
+        {"label", "TEXT",
+         "Name this board TEXT in the stack plan (up to " + std::to_string(StackLabelLimit) +
+             " characters); the card name and 1 unless given."},
+        {"stack", "FILE", "Use the stack plan in FILE instead of your own."},
+    };
+}
+
+std::string ReadStackOptions(const TCommandLine& Line)
+{
+    if (Line.IsSet("stack")) {
+        if (Line.Value("stack").empty())
+            return "--stack: give the file of the stack plan";
+        SetStackPlanPath(Line.Value("stack"));
+    }
+    if (Line.IsSet("label")) {
+        std::string Label;
+        if (std::string Fault = ReadLabel(Line.Value("label"), Label); !Fault.empty())
+            return "--label: " + Fault;
+        SetBoardLabel(Label);
+    }
+    return {};
+}
+
+int RunSheetCommand(const TCommandLine& Line, const std::vector<TCommandOption>& BoardOptions,
+                    const TSheetMaker& MakeSheet)
+{
+    if (!Line.IsSet("sheet")) {
+        for (const TCommandOption& Option : BoardOptions)
+            if (Line.IsSet(Option.Name))
+                return Line.Fail("--" + Option.Name + " is used with --sheet only");
+        return -1;
+    }
+    const std::string FileName = Line.Value("sheet");
+    TPageFileFormat Format = pfPdf;
+    if (!PageFileFormat(FileName, Format))
+        return Line.Fail("the sheet is written as a .pdf or .png file, not '" + FileName + "'");
+    const bool PlanAsked = Line.IsSet("stack") || Line.IsSet("label");
+    UseNoWindowSystem();
+    Application->Initialize();
+    int ExitCode = ExitDone;
+    try {
+        MakeSheet([&](TSetupSheet& Sheet) {
+            const TSheetPlanning Planning(Sheet);
+            WriteSheetFile(FileName, Sheet);
+            if (!Sheet.WhyNoPlanEntry.empty() && !PlanAsked)
+                return;
+            const TPlanChange Change = Planning.Record();
+            if (Change.Done && !Change.Said.empty())
+                std::fprintf(stderr, "%s\n", Change.Said.c_str());
+            if (!Change.Done) {
+                std::fprintf(stderr, "%s\n%s\n",
+                             "The setup sheet is written, but the board is not recorded in the stack plan.",
+                             Change.Said.c_str());
+                ExitCode = ExitNotWritten;
+            }
+        });
+    } catch (const EPageWriteError& Error) {
+        std::fprintf(stderr, "%s\n", Error.what());
+        ExitCode = ExitNotWritten;
+    }
+    Application->Finalize();
+    return ExitCode;
+}

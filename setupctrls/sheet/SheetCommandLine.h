@@ -1,0 +1,34 @@
+// SheetCommandLine.h: the setup sheet from the command line, written without any window, for a
+// remote shell or a build script, and the stack plan's options that every board's program takes.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/CommandLine.h"
+#include "setupctrls/sheet/SetupSheet.h"
+
+// --sheet FILE, which every board's program takes.
+TCommandOption SheetFileOption();
+
+// --label TEXT and --stack FILE, with or without --sheet: the board's name in the stack plan, and
+// a plan to use instead of the user's own.
+std::vector<TCommandOption> StackOptions();
+// Makes the plan and the label given the ones in use; what is wrong with the first bad value, or
+// empty.
+std::string ReadStackOptions(const TCommandLine& Line);
+
+// Hands the sheet of the board's settings to Take while the window it describes still lives.
+using TSheetMaker = std::function<void(const std::function<void(TSetupSheet& Sheet)>& Take)>;
+
+// With --sheet: checks the file's type, starts the toolkit with no window system at all, has
+// MakeSheet make the sheet, writes it, records the board in the stack plan and ends the toolkit;
+// returns ExitDone, ExitBadUsage, or ExitNotWritten with the reason on standard error, also when
+// the sheet was written but the board could not be recorded. A board whose addresses are not
+// known is recorded nowhere, which is said only when --stack or --label asked for the plan.
+// Without --sheet, a board option given is a fault (ExitBadUsage); otherwise -1 says to start the
+// program's window as usual. The board's own values are checked before this, so that a bad one
+// stops the run before anything is written.
+int RunSheetCommand(const TCommandLine& Line, const std::vector<TCommandOption>& BoardOptions,
+                    const TSheetMaker& MakeSheet);

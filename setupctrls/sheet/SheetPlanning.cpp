@@ -1,0 +1,16 @@
+// SheetPlanning.cpp: the plan on the sheet before it is written, the board recorded after.
+#include "setupctrls/sheet/SheetPlanning.h"
+
+TSheetPlanning::TSheetPlanning(TSetupSheet& Sheet) : FSheet(Sheet)
+{
+    Sheet.StackBoards = PeekStackPlan(StackPlanPath()).Boards;
+    if (Sheet.WhyNoPlanEntry.empty())
+        PlaceBoard(Sheet.StackBoards, Sheet.PlanEntry);
+}
+
+TPlanChange TSheetPlanning::Record() const
+{
+    if (!FSheet.WhyNoPlanEntry.empty())
+        return {false, FSheet.WhyNoPlanEntry};
+    return RecordStackBoard(StackPlanPath(), FSheet.PlanEntry);
+}

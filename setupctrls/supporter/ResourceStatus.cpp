@@ -1,0 +1,73 @@
+// ResourceStatus.cpp: reading the facts on demand and writing verdicts into a status bar.
+#include "setupctrls/supporter/ResourceStatus.h"
+
+#include "platform/widgets/ComCtrls.h"
+#include "setupctrls/check/ResourceVerdict.h"
+
+namespace {
+
+TResourceFactsReader& Reader()
+{
+    static TResourceFactsReader Current;
+    return Current;
+}
+
+}  // namespace
+
+void SetResourceFactsReader(TResourceFactsReader Value)
+{
+    Reader() = std::move(Value);
+}
+
+void TResourceStatus::SetOtherBoards(TOtherBoardsSource Source)
+{
+    FOtherBoards = std::move(Source);
+}
+
+void TResourceStatus::ReadFacts()
+{
+    FFacts = Reader() ? Reader()() : ReadResourceFacts();
+    if (FOtherBoards)
+        for (TOtherBoard& Board : FOtherBoards())
+            FFacts->Boards.push_back(std::move(Board));
+}
+
+void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
+{
+    if (!FFacts)
+        return;
+    const TResourceVerdict Verdict = AddressVerdictOf(Typed);
+    Tell(Bar, Verdict.Short, Verdict.Full);
+}
+
+void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
+{
+    if (!FFacts)
+        return;
+    const TResourceVerdict Verdict = InterruptVerdictOf(Irq);
+    Tell(Bar, Verdict.Short, Verdict.Full);
+}
+
+TResourceVerdict TResourceStatus::AddressVerdictOf(std::uint32_t Typed) const
+{
+    return AddressVerdict(FFacts.value(), Typed);
+}
+
+TResourceVerdict TResourceStatus::InterruptVerdictOf(int Irq) const
+{
+    return InterruptVerdict(FFacts.value(), Irq);
+}
+
+void TResourceStatus::Tell(TStatusBar* Bar, const std::string& Short, const std::string& Full)
+{
+    Bar->SetPanelText(0, Short);
+    Bar->SetHint(Full);
+    Bar->SetParentShowHint(false);
+    Bar->SetShowHint(true);
+    Bar->SetAccessibleName(Full);
+}
+
+void TResourceStatus::Clear(TStatusBar* Bar)
+{
+    Tell(Bar, "", "");
+}
