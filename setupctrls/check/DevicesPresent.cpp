@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "setupctrls/check/OwnerNames.h"
-#include "setupctrls/check/SystemText.h"
+#include "setupctrls/check/KernelFiles.h"
 
 namespace {
 

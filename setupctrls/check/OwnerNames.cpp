@@ -7,7 +7,7 @@
 #include <span>
 
 #include "setupctrls/check/ResourceFacts.h"
-#include "setupctrls/check/SystemText.h"
+#include "setupctrls/check/KernelFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "setupctrls/check/SystemText.h"
+#include "setupctrls/check/KernelFiles.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/PageOutput.h"
-#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/sheet/PlanRecording.h"
 #include "setupctrls/plan/StackPlan.h"
 
 TCommandOption SheetFileOption()
@@ -60,11 +60,11 @@ int RunSheetCommand(const TCommandLine& Line, const std::vector<TCommandOption>&
     int ExitCode = ExitDone;
     try {
         MakeSheet([&](TSetupSheet& Sheet) {
-            const TSheetPlanning Planning(Sheet);
+            const TPlanRecording Recording(Sheet);
             WriteSheetFile(FileName, Sheet);
             if (!Sheet.WhyNoPlanEntry.empty() && !PlanAsked)
                 return;
-            const TPlanChange Change = Planning.Record();
+            const TPlanChange Change = Recording.Record();
             if (Change.Done && !Change.Said.empty())
                 std::fprintf(stderr, "%s\n", Change.Said.c_str());
             if (!Change.Done) {

@@ -6,7 +6,7 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Printing.h"
 #include "setupctrls/sheet/SheetDrawing.h"
-#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/sheet/PlanRecording.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void TSheetCommands::SaveClick(TObject*)
         ExecuteSaveDialog({"Save Setup Sheet", DefaultSheetFileName(Sheet.CardName), SheetFilters});
     if (Answer.FileName.empty())
         return;
-    const TSheetPlanning Planning(Sheet);
+    const TPlanRecording Recording(Sheet);
     try {
         WriteSheetFile(WithExtension(Answer), Sheet);
     } catch (const EPageWriteError& Error) {
@@ -72,13 +72,13 @@ void TSheetCommands::SaveClick(TObject*)
                                 MB_OK | MB_ICONERROR);
         return;
     }
-    TellRecording(Planning.Record(), "Save Setup Sheet", "saved");
+    TellRecording(Recording.Record(), "Save Setup Sheet", "saved");
 }
 
 void TSheetCommands::PrintClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
-    const TSheetPlanning Planning(Sheet);
+    const TPlanRecording Recording(Sheet);
     try {
         if (!PrintPage(SheetDocument(Sheet),
                        [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); }))
@@ -88,5 +88,5 @@ void TSheetCommands::PrintClick(TObject*)
                                 MB_OK | MB_ICONERROR);
         return;
     }
-    TellRecording(Planning.Record(), "Print Setup Sheet", "printed");
+    TellRecording(Recording.Record(), "Print Setup Sheet", "printed");
 }

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "platform/widgets/Menus.h"
-#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/sheet/PlanRecording.h"
 #include "setupctrls/plan/StackPlan.h"
 #include "tests/FillingDisk.h"
 #include "tests/MenuItems.h"
@@ -197,7 +197,7 @@ TEST_F(SheetPlanTest, TheSheetShowsThePlanWithThisBoardsFreshRecord)
     const std::string Before = Contents(Plan);
 
     TSetupSheet Sheet = Form->SetupSheet();
-    const TSheetPlanning Planning(Sheet);
+    const TPlanRecording Recording(Sheet);
     ASSERT_EQ(Sheet.StackBoards.size(), 2u);
     EXPECT_EQ(Sheet.StackBoards[0].Label, "KT-VARNE 1");
     EXPECT_EQ(PortRangeText(Sheet.StackBoards[0]), "300-303 hex");
@@ -205,7 +205,7 @@ TEST_F(SheetPlanTest, TheSheetShowsThePlanWithThisBoardsFreshRecord)
     EXPECT_EQ(Sheet.StackBoards[1].Label, "KT-SOLAN 1");
     EXPECT_EQ(Contents(Plan), Before);
 
-    EXPECT_TRUE(Planning.Record().Done);
+    EXPECT_TRUE(Recording.Record().Done);
     EXPECT_EQ(ReadStackPlan(Plan).Boards[0].Irq, 5);
 }
 

@@ -15,7 +15,7 @@
 #include "platform/widgets/Menus.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/supporter/ResourceStatus.h"
-#include "setupctrls/sheet/SheetPlanning.h"
+#include "setupctrls/sheet/PlanRecording.h"
 #include "setupctrls/supporter/SupportForms.h"
 #include "solan/SolanForm.h"
 
@@ -174,7 +174,7 @@ public:
         Settings.Irq = 5;
         Form.ApplySettings(Settings);
         TSetupSheet Sheet = Form.SetupSheet();
-        const TSheetPlanning Planning(Sheet);
+        const TPlanRecording Recording(Sheet);
         WriteSheetFile(FFolder + "/stack-setup-sheet.png", Sheet);
         SetResourceFactsReader({});
         SetStackPlanPath("");

@@ -1,5 +1,5 @@
-// SystemText.cpp: the file reader and the trimming of the system's text.
-#include "setupctrls/check/SystemText.h"
+// KernelFiles.cpp: the file reader and the trimming of the system's text.
+#include "setupctrls/check/KernelFiles.h"
 
 #include <cstdio>
 

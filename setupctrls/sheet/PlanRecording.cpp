@@ -1,14 +1,14 @@
-// SheetPlanning.cpp: the plan on the sheet before it is written, the board recorded after.
-#include "setupctrls/sheet/SheetPlanning.h"
+// PlanRecording.cpp: the plan on the sheet before it is written, the board recorded after.
+#include "setupctrls/sheet/PlanRecording.h"
 
-TSheetPlanning::TSheetPlanning(TSetupSheet& Sheet) : FSheet(Sheet)
+TPlanRecording::TPlanRecording(TSetupSheet& Sheet) : FSheet(Sheet)
 {
     Sheet.StackBoards = PeekStackPlan(StackPlanPath()).Boards;
     if (Sheet.WhyNoPlanEntry.empty())
         PlaceBoard(Sheet.StackBoards, Sheet.PlanEntry);
 }
 
-TPlanChange TSheetPlanning::Record() const
+TPlanChange TPlanRecording::Record() const
 {
     if (!FSheet.WhyNoPlanEntry.empty())
         return {false, FSheet.WhyNoPlanEntry};

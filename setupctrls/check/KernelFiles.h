@@ -1,4 +1,4 @@
-// SystemText.h: reading the small text files Linux writes in /proc and /sys: a whole file, its
+// KernelFiles.h: reading the small text files Linux writes in /proc and /sys: a whole file, its
 // lines, and the numbers and words in them. Standard library only.
 #pragma once
 
