@@ -32,10 +32,14 @@ configure: $(BUILD)/CMakeCache.txt
 build: deps configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# A program is built with what it runs: itself, and the screen grab for a virtual display; the
+# tests are built when `make test` asks for them.
+run: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target Settings screengrab
 	@./scripts/run-program.sh $(BUILD) app/kt-varne-settings run
 
-run-solan: build
+run-solan: deps configure
+	cmake --build $(BUILD) -j $(JOBS) --target SolanSettings screengrab
 	@./scripts/run-program.sh $(BUILD) solan/kt-solan-settings run-solan
 
 test: build
