@@ -3,13 +3,18 @@
 // regular file is replaced, through links as well; a replaced file keeps its permissions.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/system/WholeFile.h"
+#include "platform/system/WholeFileTesting.h"
 #include "tests/FillingDisk.h"
 
 namespace fs = std::filesystem;
@@ -178,3 +183,95 @@ INSTANTIATE_TEST_SUITE_P(
                     TNotAFile{"LinkLoop", "loop-a.pdf", "Too many levels of symbolic links"},
                     TNotAFile{"FolderMissing", "gone/sheet.pdf", "No such file or directory"}),
     [](const testing::TestParamInfo<TNotAFile>& Info) { return std::string(Info.param.Name); });
+
+namespace {
+
+// Runs Write in a child process of its own, for what cannot be undone in the test's: a limit
+// set, a death. Its exit status as waitpid gives it.
+template <class Child>
+int InChildProcess(Child&& Write)
+{
+    const pid_t Pid = fork();
+    if (Pid == 0)
+        _exit(Write());
+    int Status = 0;
+    waitpid(Pid, &Status, 0);
+    return Status;
+}
+
+ssize_t DieHalfWay(int Descriptor, const void* Bytes, std::size_t Count)
+{
+    if (::write(Descriptor, Bytes, Count / 2) >= 0)
+        raise(SIGKILL);
+    return -1;
+}
+
+}  // namespace
+
+// A program killed in the middle of its write (the power cut, kill -9) leaves nothing beside the
+// earlier file, not even a temporary that no one would ever remove.
+TEST_F(WholeFile, AWriteKilledHalfWayLeavesTheEarlierFileAndNothingElse)
+{
+    const std::string File = Folder + "/sheet.pdf";
+    std::ofstream(File) << "the technician's earlier sheet";
+    const int Status = InChildProcess([&] {
+        SetWholeFileWriteCall(DieHalfWay);
+        WriteWholeFile(File, Sheet);
+        return 0;
+    });
+    ASSERT_TRUE(WIFSIGNALED(Status) && WTERMSIG(Status) == SIGKILL) << "the write did not die as planned";
+    EXPECT_EQ(Contents(File), "the technician's earlier sheet");
+    EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
+}
+
+// Under a file-size limit (ulimit -f) the write fails as on a full disk, told in the system's
+// words, instead of the program dying by its signal.
+TEST_F(WholeFile, AFileSizeLimitIsAnOrdinaryWriteError)
+{
+    const std::string File = Folder + "/sheet.pdf";
+    std::ofstream(File) << "the technician's earlier sheet";
+    const int Status = InChildProcess([&] {
+        const rlimit Limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &Limit) != 0)
+            return 3;
+        try {
+            WriteWholeFile(File, Sheet);
+            return 2;
+        } catch (const EFileWriteError& Error) {
+            return std::string(Error.what()) == "Cannot write " + File + ": File too large" ? 0 : 1;
+        }
+    });
+    ASSERT_TRUE(WIFEXITED(Status)) << "the write died by signal " << WTERMSIG(Status);
+    EXPECT_EQ(WEXITSTATUS(Status), 0) << "1: told otherwise, 2: reported as written";
+    EXPECT_EQ(Contents(File), "the technician's earlier sheet");
+    EXPECT_EQ(Names(), std::vector<std::string>{"sheet.pdf"});
+}
+
+// In a folder such as /tmp, anyone may plant a name; a link there that another user made is not
+// followed, so a sheet written by root never lands in a file the link points to. A link of the
+// writer's own, or of the folder's owner, is followed as anywhere.
+TEST_F(WholeFile, ALinkAnotherUserPlantedInASharedFolderIsRefused)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a link of another user's is made by root only";
+    const std::string Shared = Folder + "/shared";
+    fs::create_directory(Shared);
+    chmod(Shared.c_str(), 01777);
+    std::ofstream(Folder + "/secret") << "root's own file";
+    chmod((Folder + "/secret").c_str(), 0600);
+    fs::create_symlink(Folder + "/secret", Shared + "/planted.pdf");
+    ASSERT_EQ(lchown((Shared + "/planted.pdf").c_str(), 65534, 65534), 0);
+    try {
+        WriteWholeFile(Shared + "/planted.pdf", "a sheet");
+        ADD_FAILURE() << "the planted link was followed";
+    } catch (const EFileWriteError& Error) {
+        EXPECT_EQ(std::string(Error.what()), "Cannot write " + Shared + "/planted.pdf: Permission denied");
+    }
+    EXPECT_EQ(Contents(Folder + "/secret"), "root's own file");
+    EXPECT_TRUE(fs::is_symlink(Shared + "/planted.pdf"));
+
+    std::ofstream(Folder + "/mine.pdf") << "earlier";
+    fs::create_symlink(Folder + "/mine.pdf", Shared + "/own.pdf");
+    WriteWholeFile(Shared + "/own.pdf", "later");
+    EXPECT_EQ(Contents(Folder + "/mine.pdf"), "later");
+}
