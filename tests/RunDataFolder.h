@@ -5,27 +5,12 @@
 
 #include <stdlib.h>
 
-#include <filesystem>
-#include <string>
+#include "tests/ScratchFolder.h"
 
 class TRunDataFolder {
 public:
-    TRunDataFolder()
-    {
-        char Name[] = "/tmp/test-data-XXXXXX";
-        if (mkdtemp(Name) != nullptr) {
-            FPath = Name;
-            setenv("XDG_DATA_HOME", Name, 1);
-        }
-    }
-    ~TRunDataFolder()
-    {
-        if (!FPath.empty())
-            std::filesystem::remove_all(FPath);
-    }
-    TRunDataFolder(const TRunDataFolder&) = delete;
-    TRunDataFolder& operator=(const TRunDataFolder&) = delete;
+    TRunDataFolder() { setenv("XDG_DATA_HOME", FFolder.Path().c_str(), 1); }
 
 private:
-    std::string FPath;
+    TScratchFolder FFolder{"test-data"};
 };

@@ -2,31 +2,25 @@
 // while it lives; the board's label given meanwhile goes with it.
 #pragma once
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <string>
 
 #include "setupctrls/plan/StackPlan.h"
+#include "tests/ScratchFolder.h"
 
 class TScratchPlan {
 public:
-    TScratchPlan()
-    {
-        char Name[] = "/tmp/stack-plan-XXXXXX";
-        Folder = mkdtemp(Name);
-        Plan = Folder + "/plan";
-        SetStackPlanPath(Plan);
-    }
+    TScratchPlan() { SetStackPlanPath(Plan); }
+    // The folder goes after the plan and the label are given back.
     ~TScratchPlan()
     {
         SetStackPlanPath("");
         SetBoardLabel("");
-        std::filesystem::remove_all(Folder);
     }
-    TScratchPlan(const TScratchPlan&) = delete;
-    TScratchPlan& operator=(const TScratchPlan&) = delete;
 
-    std::string Folder;
-    std::string Plan;
+private:
+    TScratchFolder FFolder{"stack-plan"};
+
+public:
+    const std::string Folder{FFolder.Path()};
+    const std::string Plan{Folder + "/plan"};
 };

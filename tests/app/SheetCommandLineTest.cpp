@@ -12,6 +12,7 @@
 #include "setupctrls/plan/StackPlan.h"
 #include "tests/CommandRun.h"
 #include "tests/PdfReading.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,20 +23,14 @@ const std::vector<std::string> NoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QP
 
 class SheetCommandLine : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Name[] = "/tmp/sheet-cli-XXXXXX";
-        Folder = mkdtemp(Name);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
     TCommandResult Run(std::vector<std::string> Arguments)
     {
         Arguments.insert(Arguments.begin(), SETTINGS_PROGRAM);
         return RunCommand(Arguments, NoDisplay);
     }
 
-    std::string Folder;
+    const TScratchFolder Scratch{"sheet-cli"};
+    const std::string& Folder{Scratch.Path()};
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "setupctrls/sheet/SheetDrawing.h"
 #include "setupctrls/controls/TwoJumper.h"
 #include "tests/PdfReading.h"
+#include "tests/ScratchFolder.h"
 #include "tests/SheetRecording.h"
 #include "tests/app/RunningProgram.h"
 
@@ -168,11 +169,10 @@ TEST_F(SheetRecordTest, ThePlansBoardsAreATableWithThisBoardMarked)
         }
     }
 
-    char Name[] = "/tmp/sheet-plan-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("sheet-plan");
+    const std::string& Folder = Scratch.Path();
     WriteSheetFile(Folder + "/sheet.pdf", Sheet);
     const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
-    fs::remove_all(Folder);
     EXPECT_EQ(Pdf.Title, "KT-VARNE setup sheet: Bench stack B");
     for (const char* Phrase : {"Stack plan", "Bench stack B (this board)", "300-31F hex", "2A0-2A3 hex", "none"})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << "missing: " << Phrase << "\nin: " << Pdf.Text;

@@ -20,24 +20,13 @@
 #include "tests/MenuItems.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
+#include "tests/ScratchFolder.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
 
 class SetupSheetTest : public RunningProgram {
 protected:
-    void SetUp() override
-    {
-        RunningProgram::SetUp();
-        char Name[] = "/tmp/sheet-test-XXXXXX";
-        Folder = mkdtemp(Name);
-    }
-    void TearDown() override
-    {
-        fs::remove_all(Folder);
-        RunningProgram::TearDown();
-    }
-
     TMenuItem* FileItem(const std::string& Caption) const { return ItemCaptioned(Form->File1, Caption); }
 
     // Saves through the menu, the dialog answered with Name in the test's folder.
@@ -56,7 +45,8 @@ protected:
         return Names;
     }
 
-    std::string Folder;
+    const TScratchFolder Scratch{"sheet-test"};
+    const std::string& Folder{Scratch.Path()};
 };
 
 TEST_F(SetupSheetTest, FileMenuHoldsTheSheetCommandsAboveExit)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/system/Library.h"
+#include "tests/ScratchFolder.h"
 
 const std::string FullDriverDirectory = MVWDM_FAKE_FULL_DIR;
 const std::string PartialDriverDirectory = MVWDM_FAKE_PARTIAL_DIR;
@@ -78,29 +79,21 @@ private:
 // (a temporary directory mounted without execution would refuse it anyway).
 class TDecoyDirectory {
 public:
-    TDecoyDirectory() : FPrevious(std::filesystem::current_path())
+    TDecoyDirectory()
     {
-        std::filesystem::path Fakes = std::filesystem::path(DecoyDriverFile).parent_path().parent_path();
-        std::string Template = (Fakes / "scratch-XXXXXX").string();
-        if (mkdtemp(Template.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch directory from " + Template);
-        FPath = Template;
         std::filesystem::create_directory(FPath / "sub");
         std::filesystem::copy_file(DecoyDriverFile, FPath / "libMVWDM.so");
         std::filesystem::copy_file(DecoyDriverFile, FPath / "sub" / "libMVWDM.so");
         std::filesystem::current_path(FPath);
     }
-    ~TDecoyDirectory()
-    {
-        std::filesystem::current_path(FPrevious);
-        std::filesystem::remove_all(FPath);
-    }
+    ~TDecoyDirectory() { std::filesystem::current_path(FPrevious); }
     TDecoyDirectory(const TDecoyDirectory&) = delete;
     TDecoyDirectory& operator=(const TDecoyDirectory&) = delete;
 
 private:
-    std::filesystem::path FPrevious;
-    std::filesystem::path FPath;
+    std::filesystem::path FPrevious{std::filesystem::current_path()};
+    TScratchFolder FScratch{"scratch", std::filesystem::path(DecoyDriverFile).parent_path().parent_path()};
+    std::filesystem::path FPath{FScratch.Path()};
 };
 
 // The text of MVWDM_FAKE_CARDS while this object lives (null: unset); unset afterwards.

@@ -2,10 +2,9 @@
 // the supporter extend, and the shaded rings of its options and calibration circles.
 #include <gtest/gtest.h>
 
+#include "tests/setupctrls/controls/RingShadingModel.h"
 #include "tests/solan/SolanProgram.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,25 +18,6 @@ std::vector<std::string> Captions(const TMenuItem* Menu)
     for (int Index = 0; Index < Menu->Count(); ++Index)
         Result.push_back(Menu->Items(Index)->Caption());
     return Result;
-}
-
-// The rest look of a circle over a base pixel, from the ring formula in double precision.
-TColor RestShade(TColor Base, int Column, int Row, int Width, int Height, TColor Ring, double Strength)
-{
-    const double X = Column * 2.0 / (Width - 1) - 1, Y = Row * 2.0 / (Height - 1) - 1, Q = X * X + Y * Y;
-    if (Q >= 1)
-        return Base;
-    const double Weight = Q < 0.5929 ? 0.16 : 1 - 8 * std::fabs(std::sqrt(Q) - 0.875);
-    const double Mix = Weight * Strength;
-    auto Channel = [&](int B, int R) { return int(std::nearbyint((1 - Mix) * B + Mix * R)); };
-    return RGB(Channel(GetRValue(Base), GetRValue(Ring)), Channel(GetGValue(Base), GetGValue(Ring)),
-               Channel(GetBValue(Base), GetBValue(Ring)));
-}
-
-bool WithinOneStep(TColor A, TColor B)
-{
-    return std::abs(GetRValue(A) - GetRValue(B)) <= 1 && std::abs(GetGValue(A) - GetGValue(B)) <= 1 &&
-           std::abs(GetBValue(A) - GetBValue(B)) <= 1;
 }
 
 }  // namespace
@@ -112,7 +92,8 @@ TEST_F(MainWindowTest, CirclesShadeTheirRingInTheColourOfTheirKind)
         for (int Row = 0; Row < Height; ++Row) {
             for (int Column = 0; Column < Width; ++Column) {
                 const TPoint At{Circle->Left() + Column, Circle->Top() + Row};
-                const TColor Expected = RestShade(Photo->Pixel(At), Column, Row, Width, Height, Case.Ring, Case.Strength);
+                const TColor Expected = ModelRingShade(Photo->Pixel(At), Column, Row, Width, Height, false, Case.Ring,
+                                                      Case.Strength);
                 Mismatches += !WithinOneStep(Shaded->Pixel(At), Expected);
                 Tinted += Shaded->Pixel(At) != Photo->Pixel(At);
             }

@@ -16,6 +16,7 @@
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
+#include "tests/ScratchFolder.h"
 #include "tests/ScratchPlan.h"
 #include "tests/SheetRecording.h"
 #include "tests/solan/SolanProgram.h"
@@ -50,11 +51,10 @@ TEST_F(SolanSheetTest, RangeInWordsAndItsJumpersAsTheOneArea)
 TEST_F(SolanSheetTest, BlockCarriesTheNameOfEveryJumper)
 {
     Form->ApplySettings({0});
-    char Name[] = "/tmp/solan-sheet-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("solan-sheet");
+    const std::string& Folder = Scratch.Path();
     WriteSheetFile(Folder + "/sheet.pdf", Form->SetupSheet());
     const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
-    fs::remove_all(Folder);
     for (const char* Label : {"0-10 V", "±5 V", "±10 V"})
         EXPECT_NE(Pdf.Text.find(Label), std::string::npos) << Label << " in " << Pdf.Text;
 }
@@ -97,11 +97,10 @@ TEST_F(SolanSheetTest, LastCalibrationNamesTheCardAndTheTimeOnceARunHasEnded)
     EXPECT_EQ(Sheet.Sections[0].Lines[4].rfind("Channel 3 ", 0), 0u) << Sheet.Sections[0].Lines[4];
     EXPECT_EQ(Sheet.Sections[0].Lines[4].find("not measured"), std::string::npos);
 
-    char Name[] = "/tmp/solan-sheet-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("solan-sheet");
+    const std::string& Folder = Scratch.Path();
     WriteSheetFile(Folder + "/sheet.pdf", Sheet);
     const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
-    fs::remove_all(Folder);
     EXPECT_EQ(Pdf.Pages, 1);
     for (const std::string& Phrase : {std::string("Last calibration"), First, Sheet.Sections[0].Lines[8]})
         EXPECT_NE(Pdf.Text.find(Phrase), std::string::npos) << Phrase << " in " << Pdf.Text;
@@ -180,13 +179,12 @@ TEST_F(SolanSheetTest, TheRecordsPartsTheCreatorAndOnePageWithACalibration)
     const TSetupSheet Sheet = Form->SetupSheet();
     ASSERT_EQ(Sheet.Sections.size(), 1u);
 
-    char Name[] = "/tmp/solan-sheet-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("solan-sheet");
+    const std::string& Folder = Scratch.Path();
     WriteSheetFile(Folder + "/sheet.pdf", Sheet);
     WriteSheetFile(Folder + "/sheet.png", Sheet);
     const TPdfFacts Pdf = ReadPdf(Folder + "/sheet.pdf");
     const TPngFacts Png = ReadPngFacts(Folder + "/sheet.png");
-    fs::remove_all(Folder);
     EXPECT_EQ(Pdf.Creator, "KT-SOLAN Settings " PROGRAM_VERSION);
     EXPECT_EQ(Pdf.Title, "KT-SOLAN setup sheet: KT-SOLAN 1");
     for (const std::string& Phrase : {"User: " + UserName(), std::string("Installed (closed)"), std::string("Open"),
@@ -314,8 +312,8 @@ class SolanSheetCommandLine : public testing::TestWithParam<TRangeLine> {};
 
 TEST_P(SolanSheetCommandLine, WritesTheRangeOrStopsWithoutWriting)
 {
-    char Name[] = "/tmp/solan-cli-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("solan-cli");
+    const std::string& Folder = Scratch.Path();
     const std::string File = Folder + "/sheet.pdf";
     const TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", File, "--range", GetParam().Value}, NoDisplay);
     EXPECT_EQ(Result.ExitCode, GetParam().ExitCode) << Result.Errors;
@@ -328,7 +326,6 @@ TEST_P(SolanSheetCommandLine, WritesTheRangeOrStopsWithoutWriting)
         EXPECT_NE(Result.Errors.find(GetParam().Expected), std::string::npos) << Result.Errors;
         EXPECT_TRUE(fs::is_empty(Folder)) << "nothing written";
     }
-    fs::remove_all(Folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -353,8 +350,8 @@ TEST(SolanSheetVersion, VersionAndAnUnknownOption)
 // is known and the board recorded like a saved sheet's, into the plan named or the user's own.
 TEST(SolanSheetPlan, FromAShellTheBoardIsRecordedAsFromTheWindow)
 {
-    char Name[] = "/tmp/solan-cli-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("solan-cli");
+    const std::string& Folder = Scratch.Path();
     TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/asked.pdf", "--stack", Folder + "/plan",
                                         "--label", "Bench B"},
                                        NoDisplay);
@@ -373,5 +370,4 @@ TEST(SolanSheetPlan, FromAShellTheBoardIsRecordedAsFromTheWindow)
     Plan = ReadStackPlan(Folder + "/data/kt-settings/stack-plan");
     ASSERT_EQ(Plan.Boards.size(), 1u);
     EXPECT_EQ(Plan.Boards[0].Label, "KT-SOLAN 1");
-    fs::remove_all(Folder);
 }

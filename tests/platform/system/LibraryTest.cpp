@@ -13,6 +13,7 @@
 #include "platform/system/Library.h"
 #include "platform/system/LibrarySearch.h"
 #include "tests/RunProgram.h"
+#include "tests/ScratchFolder.h"
 #include "tests/driver/FakeDrivers.h"
 
 namespace {
@@ -180,17 +181,6 @@ TEST(LibrarySearch, KeepsOnlyTheAbsoluteEntriesOfASearchList)
 // A scratch tree standing for a system's root, holding the files a test writes into it.
 class TScratchRoot {
 public:
-    TScratchRoot()
-    {
-        std::string Template = testing::TempDir() + "library-root-XXXXXX";
-        if (mkdtemp(Template.data()) == nullptr)
-            throw std::runtime_error("cannot make a scratch directory from " + Template);
-        FPath = Template;
-    }
-    ~TScratchRoot() { std::filesystem::remove_all(FPath); }
-    TScratchRoot(const TScratchRoot&) = delete;
-    TScratchRoot& operator=(const TScratchRoot&) = delete;
-
     std::string Path() const { return FPath.string(); }
     void Write(const std::string& File, const std::string& Text) const
     {
@@ -199,7 +189,8 @@ public:
     }
 
 private:
-    std::filesystem::path FPath;
+    TScratchFolder FScratch{"library-root", testing::TempDir()};
+    std::filesystem::path FPath{FScratch.Path()};
 };
 
 TEST(LibrarySearch, SystemFoldersFollowTheLoadersConfigurationAndItsIncludes)

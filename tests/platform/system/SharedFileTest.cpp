@@ -15,6 +15,7 @@
 
 #include "platform/system/SharedFile.h"
 #include "tests/EnvironmentVariable.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -23,20 +24,14 @@ namespace {
 
 class SharedFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Name[] = "/tmp/shared-file-XXXXXX";
-        Folder = mkdtemp(Name);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
     static std::string Contents(const std::string& File)
     {
         std::ifstream In(File, std::ios::binary);
         return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
     }
 
-    std::string Folder;
+    const TScratchFolder Scratch{"shared-file"};
+    const std::string& Folder{Scratch.Path()};
 };
 
 struct TDataFolderCase {

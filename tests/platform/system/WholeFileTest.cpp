@@ -16,6 +16,7 @@
 #include "platform/system/WholeFile.h"
 #include "platform/system/WholeFileTesting.h"
 #include "tests/FillingDisk.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -23,13 +24,6 @@ namespace {
 
 class WholeFile : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Name[] = "/tmp/whole-file-XXXXXX";
-        Folder = mkdtemp(Name);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
     static std::string Contents(const std::string& File)
     {
         std::ifstream In(File, std::ios::binary);
@@ -52,7 +46,8 @@ protected:
         return Info.st_mode & 07777;
     }
 
-    std::string Folder;
+    const TScratchFolder Scratch{"whole-file"};
+    const std::string& Folder{Scratch.Path()};
 };
 
 

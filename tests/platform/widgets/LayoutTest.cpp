@@ -9,69 +9,31 @@
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/ExtCtrls.h"
 #include "platform/widgets/Menus.h"
+#include "tests/platform/LayoutProbe.h"
 
 namespace {
 
-enum TFlavour : std::uint8_t { flPlain, flSpicy };
-const TEnumNames FlavourNames = {{"flPlain", flPlain}, {"flSpicy", flSpicy}};
-
-// A component with one property of every kind a layout can state.
-class TProbe : public TComponent {
-    CLASS_NAME(TProbe)
+// The shared probe with the toolkit's kinds besides: a set of anchors, and a font reached with
+// dotted names.
+class TWidgetProbe : public TProbe {
+    CLASS_NAME(TWidgetProbe)
 public:
-    explicit TProbe(TComponent* Owner) : TComponent(Owner) {}
+    explicit TWidgetProbe(TComponent* Owner) : TProbe(Owner) {}
     const TPropertyTable& PublishedProperties() const override
     {
-        static const TPropertyTable Table("TProbe", &TComponent::PublishedProperties(), {
-            Property("Count", &TProbe::Count, &TProbe::SetCount, 0),
-            Property("Enabled", &TProbe::Enabled, &TProbe::SetEnabled, true),
-            Property("Text", &TProbe::Text, &TProbe::SetText, std::string()),
-            EnumProperty("Flavour", &TProbe::Flavour, &TProbe::SetFlavour, flPlain, FlavourNames),
-            SetProperty("Anchors", &TProbe::Anchors, &TProbe::SetAnchors, TAnchors(DefaultAnchors),
+        static const TPropertyTable Table("TWidgetProbe", &TProbe::PublishedProperties(), {
+            SetProperty("Anchors", &TWidgetProbe::Anchors, &TWidgetProbe::SetAnchors, TAnchors(DefaultAnchors),
                         TEnumNames{{"akLeft", akLeft}, {"akTop", akTop}, {"akRight", akRight}, {"akBottom", akBottom}}),
-            ColorProperty("Color", &TProbe::Color, &TProbe::SetColor, clBtnFace),
-            StringsProperty("Lines", &TProbe::Lines, &TProbe::SetLines),
-            ReferenceProperty("Partner", &TProbe::Partner, &TProbe::SetPartner),
-            EventProperty("OnPoke", &TProbe::OnPoke),
-            ObjectProperty("Font", &TProbe::Font),
+            ObjectProperty("Font", &TWidgetProbe::Font),
         });
         return Table;
     }
-    int Count() const { return FCount; }
-    void SetCount(int Value) { FCount = Value; }
-    bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; }
-    const std::string& Text() const { return FText; }
-    void SetText(const std::string& Value) { FText = Value; }
-    TFlavour Flavour() const { return FFlavour; }
-    void SetFlavour(TFlavour Value) { FFlavour = Value; }
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value) { FAnchors = Value; }
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { FColor = Value; }
-    TStrings* Lines() const { return FLines.get(); }
-    void SetLines(const TStrings& Value) { FLines->Assign(Value); }
-    TProbe* Partner() const { return FPartner; }
-    void SetPartner(TProbe* Value) { FPartner = Value; }
     TFont* Font() const { return FFont.get(); }
-    void Loaded() override
-    {
-        LoadedSawPartner = FPartner != nullptr;
-        TComponent::Loaded();
-    }
-
-    TNotifyEvent OnPoke;
-    bool LoadedSawPartner{false};
 
 private:
-    int FCount{0};
-    bool FEnabled{true};
-    std::string FText;
-    TFlavour FFlavour{flPlain};
     TAnchors FAnchors{DefaultAnchors};
-    TColor FColor{clBtnFace};
-    std::unique_ptr<TStrings> FLines = std::make_unique<TStrings>();
-    TProbe* FPartner{nullptr};
     std::unique_ptr<TFont> FFont = std::make_unique<TFont>();
 };
 
@@ -87,7 +49,7 @@ public:
     void ProbePoke(TObject* Sender) { Poked = Sender; }
     void FormCreate(TObject*) { CreatedAfterLoad = Probe1 != nullptr && !Probe1->HasState(csLoading); }
 
-    TProbe* Probe1{nullptr};
+    TWidgetProbe* Probe1{nullptr};
     std::vector<TFieldEntry> Fields{Field("Probe1", Probe1)};
     TObject* Poked{nullptr};
     bool CreatedAfterLoad{false};
@@ -95,7 +57,7 @@ public:
 
 class LayoutTest : public testing::Test {
 protected:
-    void SetUp() override { RegisterComponentClass<TProbe>(); }
+    void SetUp() override { RegisterComponentClass<TWidgetProbe>(); }
     TTestDriver Driver;
 };
 
@@ -104,7 +66,7 @@ const char* const FullLayout = R"(
 object ProbeForm: TProbeForm
   Caption = 'It''s a probe'
   OnCreate = FormCreate
-  object Probe1: TProbe
+  object Probe1: TWidgetProbe
     Count = -42
     Enabled = False
     Text = 'hello'
@@ -121,7 +83,7 @@ object ProbeForm: TProbeForm
     Font.Height = -16
     Font.Style = [fsBold]
   end
-  object Probe2: TProbe
+  object Probe2: TWidgetProbe
     Color = clRed
   end
   object Panel1: TPanel
@@ -138,7 +100,7 @@ TEST_F(LayoutTest, ReadsEveryValueKind)
     TProbeForm Form(nullptr);
     ReadLayout(&Form, FullLayout, "probe.layout");
     ASSERT_NE(Form.Probe1, nullptr);
-    TProbe* Probe = Form.Probe1;
+    TWidgetProbe* Probe = Form.Probe1;
     EXPECT_EQ(Form.Name(), "ProbeForm");
     EXPECT_EQ(Form.Caption(), "It's a probe");
     EXPECT_EQ(Probe->Count(), -42);
@@ -210,9 +172,9 @@ struct TBadLayout {
 
 const TBadLayout BadLayouts[] = {
     {"wrong root class", "object X: TForm\nend", "line 1: the layout is for TForm, not for TProbeForm"},
-    {"reference of the wrong class", "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n    Partner = Panel1\n  end\n  object Panel1: TPanel\n  end\nend",
+    {"reference of the wrong class", "object ProbeForm: TProbeForm\n  object Probe1: TWidgetProbe\n    Partner = Panel1\n  end\n  object Panel1: TPanel\n  end\nend",
      "line 3: 'Panel1' is a TPanel, not a TProbe"},
-    {"resource where a number belongs", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n  end\n  object Probe1: TProbe\n  end\n  Left = resource('nothing.jpg')\nend",
+    {"resource where a number belongs", "object ProbeForm: TProbeForm\n  object Panel1: TPanel\n  end\n  object Probe1: TWidgetProbe\n  end\n  Left = resource('nothing.jpg')\nend",
      "line 6: Left: expected a number, found a resource"},
     {"position whose sum with the width overflows", "object ProbeForm: TProbeForm\n  Top = 2147483647\nend",
      "line 2: Top: position or size out of range (-32767 to 32767)"},
@@ -241,7 +203,7 @@ TEST_F(LayoutTest, MalformedLayoutsGiveAClearErrorWithTheirLine)
 TEST_F(LayoutTest, TheLargestCoordinatesKeepTheirSums)
 {
     TProbeForm Form(nullptr);
-    ReadLayout(&Form, "object ProbeForm: TProbeForm\n  object Probe1: TProbe\n  end\n"
+    ReadLayout(&Form, "object ProbeForm: TProbeForm\n  object Probe1: TWidgetProbe\n  end\n"
                       "  object Panel1: TPanel\n    Left = 32767\n    Top = -32767\n"
                       "    Width = 32767\n    Height = 32767\n  end\nend");
     auto* Panel = static_cast<TControl*>(Form.FindComponent("Panel1"));

@@ -11,6 +11,7 @@
 #include "platform/widgets/PageOutput.h"
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,13 +19,6 @@ namespace {
 
 class PageOutput : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Name[] = "/tmp/page-output-XXXXXX";
-        Folder = mkdtemp(Name);
-    }
-    void TearDown() override { fs::remove_all(Folder); }
-
     static void DrawWords(TCanvas& Canvas, TPageSize Page)
     {
         Canvas.Brush()->SetColor(clNavy);
@@ -42,7 +36,8 @@ protected:
     }
 
     TTestDriver Driver;
-    std::string Folder;
+    const TScratchFolder Scratch{"page-output"};
+    const std::string& Folder{Scratch.Path()};
 };
 
 }  // namespace

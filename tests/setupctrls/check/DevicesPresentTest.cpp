@@ -14,6 +14,7 @@
 #include "setupctrls/check/OwnerNames.h"
 #include "setupctrls/check/ResourceVerdict.h"
 #include "tests/NamedRows.h"
+#include "tests/ScratchFolder.h"
 
 namespace {
 
@@ -62,8 +63,6 @@ class TScratchTree {
 public:
     explicit TScratchTree(const std::vector<TFile>& Files)
     {
-        std::string Template = (std::filesystem::temp_directory_path() / "devices-XXXXXX").string();
-        FRoot = ::mkdtemp(Template.data());
         for (const TFile& File : Files) {
             const std::filesystem::path Path = FRoot / File.Path;
             if (File.Text == nullptr) {
@@ -74,14 +73,11 @@ public:
             std::ofstream(Path) << File.Text;
         }
     }
-    ~TScratchTree() { std::filesystem::remove_all(FRoot); }
-    TScratchTree(const TScratchTree&) = delete;
-    TScratchTree& operator=(const TScratchTree&) = delete;
-
     std::string Root() const { return FRoot.string(); }
 
 private:
-    std::filesystem::path FRoot;
+    TScratchFolder FScratch{"devices", std::filesystem::temp_directory_path()};
+    std::filesystem::path FRoot{FScratch.Path()};
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 // design-mode boxes, and the names made from a title.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "tests/NamedRows.h"
+#include "tests/setupctrls/controls/RingShadingModel.h"
 
 #include "platform/testing/TestDriver.h"
 #include "platform/widgets/ExtCtrls.h"
@@ -60,37 +60,6 @@ const TShadeCase ShadeCases[] = {
 void ShadeRingLook(TBitmap& Bitmap, const TBoardHighlight& Kind, bool Glow)
 {
     ShadeRing(Bitmap, Glow, Kind.RingColor(), Glow ? Kind.ActiveStrength() : Kind.RestStrength());
-}
-
-// The weight of the ring formula in double precision, for comparing whole bitmaps within one
-// step of rounding.
-TColor ReferenceShade(int Column, int Row, int Width, int Height, bool Glow, TColor Ring, double Strength)
-{
-    const double X = Column * 2.0 / (Width - 1) - 1, Y = Row * 2.0 / (Height - 1) - 1, Q = X * X + Y * Y;
-    if (Q >= 1)
-        return Background;
-    TColor Base = Background;
-    double Weight = 0.16;
-    if (Q >= 0.5929) {
-        Weight = 1 - 8 * std::fabs(std::sqrt(Q) - 0.875);
-        if (Glow) {
-            Weight *= 2;
-            if (Weight > 1) {
-                Base = White;
-                Weight = 2 - Weight;
-            }
-        }
-    }
-    const double Mix = Weight * Strength;
-    auto Channel = [&](int B, int R) { return int(std::nearbyint((1 - Mix) * B + Mix * R)); };
-    return RGB(Channel(GetRValue(Base), GetRValue(Ring)), Channel(GetGValue(Base), GetGValue(Ring)),
-               Channel(GetBValue(Base), GetBValue(Ring)));
-}
-
-bool WithinOneStep(TColor A, TColor B)
-{
-    return std::abs(GetRValue(A) - GetRValue(B)) <= 1 && std::abs(GetGValue(A) - GetGValue(B)) <= 1 &&
-           std::abs(GetBValue(A) - GetBValue(B)) <= 1;
 }
 
 // One 38 x 89 circle (the size of the base-address circle) on a plain panel of a known colour.
@@ -218,7 +187,8 @@ TEST(BoardHighlight, ShadeRingTouchesOnlyTheInscribedEllipse)
         int Changed = 0, Mismatches = 0;
         for (int Row = 0; Row < 89; ++Row)
             for (int Column = 0; Column < 38; ++Column) {
-                const TColor Expected = ReferenceShade(Column, Row, 38, 89, Look.Glow, clYellow, Look.Strength);
+                const TColor Expected =
+                    ModelRingShade(Background, Column, Row, 38, 89, Look.Glow, clYellow, Look.Strength);
                 Changed += Bitmap.Pixel(Column, Row) != Background;
                 Mismatches += !WithinOneStep(Bitmap.Pixel(Column, Row), Expected);
             }

@@ -11,6 +11,7 @@
 #include "platform/widgets/PageOutput.h"
 #include "setupctrls/controls/TwoJumper.h"
 #include "tests/CommandRun.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -62,8 +63,8 @@ TEST_P(SheetJumper, PdfShapesAgreeWithTheScreensPixels)
     TBitmap Screen(Page.Width, Page.Height, clWhite);
     DrawOnPage(*Screen.Canvas());
 
-    char Name[] = "/tmp/sheet-jumper-XXXXXX";
-    const std::string Folder = mkdtemp(Name);
+    const TScratchFolder Scratch("sheet-jumper");
+    const std::string& Folder = Scratch.Path();
     WritePageFile(Folder + "/jumper.pdf", {"jumper", "Sheet Jumper Test"}, Page,
                   [&DrawOnPage](TCanvas& Canvas, TPageSize) { DrawOnPage(Canvas); });
     const TCommandResult Render = RunCommand(
@@ -71,7 +72,6 @@ TEST_P(SheetJumper, PdfShapesAgreeWithTheScreensPixels)
          Folder + "/jumper.pdf", Folder + "/jumper"});
     ASSERT_EQ(Render.ExitCode, 0) << Render.Errors;
     const std::unique_ptr<TBitmap> Paper = LoadPngFile(Folder + "/jumper.png");
-    fs::remove_all(Folder);
     ASSERT_NE(Paper, nullptr);
     ASSERT_EQ(Paper->Width(), Page.Width * Fine);
 

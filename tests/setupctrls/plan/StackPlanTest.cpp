@@ -19,6 +19,7 @@
 #include "setupctrls/plan/StackPlanText.h"
 #include "tests/FillingDisk.h"
 #include "tests/NamedRows.h"
+#include "tests/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -63,17 +64,8 @@ const char* const GoodPlan = "KT settings stack plan, format 1\n"
 
 class StackPlanTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char Name[] = "/tmp/stack-plan-XXXXXX";
-        Folder = mkdtemp(Name);
-        Plan = Folder + "/stack-plan";
-    }
-    void TearDown() override
-    {
-        chmod(Folder.c_str(), 0700);
-        fs::remove_all(Folder);
-    }
+    // A test may leave the folder read-only; its owner opens it again for the removal.
+    void TearDown() override { chmod(Folder.c_str(), 0700); }
 
     // The folder's names, the lock file left out.
     std::vector<std::string> Names() const
@@ -86,8 +78,9 @@ protected:
         return Found;
     }
 
-    std::string Folder;
-    std::string Plan;
+    const TScratchFolder Scratch{"stack-plan"};
+    const std::string& Folder{Scratch.Path()};
+    const std::string Plan{Folder + "/stack-plan"};
 };
 
 }  // namespace
