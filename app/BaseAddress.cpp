@@ -88,7 +88,7 @@ void TMainForm::BaseEditChange(TObject*)
 {
     std::uint32_t Value = 0;
     if (ParseHex(BaseEdit->Text(), Value)) {
-        Value &= BoardAddressMask;
+        Value = VarneDecode.JumperAddress(Value);
         // The text stays as typed until it is confirmed: masking it at each keystroke would turn
         // "2A8", typed over "304", into "88".
         for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
@@ -103,7 +103,7 @@ void TMainForm::BaseEditChange(TObject*)
 void TMainForm::BaseEditExit(TObject*)
 {
     std::uint32_t Value = 0;
-    BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? Value & BoardAddressMask : JumperAddress()));
+    BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? VarneDecode.JumperAddress(Value) : JumperAddress()));
 }
 
 // Going to another window leaves the edit too, though the popup keeps it as its focused control.
@@ -147,7 +147,7 @@ void TMainForm::BaseSuggestClick(TObject*)
     std::uint32_t From = 0;
     if (!ParseHex(BaseEdit->Text(), From))
         From = JumperAddress();
-    const TSuggestion Suggestion = SuggestAddress(*FResources.Facts(), From & BoardAddressMask);
+    const TSuggestion Suggestion = SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(From));
     if (Suggestion.Value) {
         BaseEdit->SetText(AddressText(*Suggestion.Value));
         BaseEditExit(this);

@@ -52,7 +52,7 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
     FResources.ReadFacts();
     if (Address) {
         const TSuggestion Suggestion =
-            SuggestAddress(*FResources.Facts(), std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
+            SuggestAddress(*FResources.Facts(), VarneDecode, std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
         if (!Suggestion.Value)
             throw EPageWriteError("--address auto: " + Suggestion.Full);
         BaseEdit->SetText(AddressText(*Suggestion.Value));
@@ -77,11 +77,11 @@ TSetupSheet TMainForm::SetupSheet()
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
     const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
     Sheet.PlanEntry.First = Address;
-    Sheet.PlanEntry.Last = Address + BoardPortCount - 1;
+    Sheet.PlanEntry.Last = VarneDecode.LastPort(Address);
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
         Area->Values = {"Base address " + AddressText(Address) + " hex, ports " + AddressText(Address) + " to " +
-                        AddressText(Address + BoardPortCount - 1) + " hex"};
+                        AddressText(VarneDecode.LastPort(Address)) + " hex"};
         const TResourceVerdict Verdict = FResources.AddressVerdictOf(Address);
         Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
     }

@@ -9,6 +9,7 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
 #include "app/BoardSettings.h"
+#include "app/VarneBoard.h"
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/RadioPanel.h"
@@ -167,7 +168,7 @@ private:
     // EPageWriteError with the reason when nothing is free.
     void ChooseFreeSettings(bool Address, bool Irq);
 
-    TResourceStatus FResources;
+    TResourceStatus FResources{VarneDecode};
     // The interrupt list's item last chosen by a jumper or confirmed in the list, which a typed
     // text that names no item gives way to.
     int FIrqChoice{0};

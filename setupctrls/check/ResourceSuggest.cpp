@@ -120,11 +120,6 @@ TSuggestion SuggestAddress(const TResourceFacts& Facts, const TAddressDecode& De
                 TakenText(Runs, true) + "." + Unchecked(Facts)};
 }
 
-TSuggestion SuggestAddress(const TResourceFacts& Facts, std::uint32_t From)
-{
-    return SuggestAddress(Facts, BoardDecode, From);
-}
-
 TSuggestion SuggestInterrupt(const TResourceFacts& Facts, std::span<const int> Choices, int Current)
 {
     std::vector<int> Sorted;

@@ -24,7 +24,6 @@ struct TSuggestion {
 // more from the lowest when nothing above is free) whose ports and their aliases nothing known
 // uses.
 TSuggestion SuggestAddress(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t From);
-TSuggestion SuggestAddress(const TResourceFacts& Facts, std::uint32_t From);
 // The nearest of Choices (the interrupts the board can generate) at or above Current, then from
 // the lowest, that nothing known uses; Current 0 (none) searches from the lowest.
 TSuggestion SuggestInterrupt(const TResourceFacts& Facts, std::span<const int> Choices, int Current);

@@ -280,11 +280,6 @@ TResourceVerdict AddressVerdict(const TResourceFacts& Facts, const TAddressDecod
     return Result;
 }
 
-TResourceVerdict AddressVerdict(const TResourceFacts& Facts, std::uint32_t Typed)
-{
-    return AddressVerdict(Facts, BoardDecode, Typed);
-}
-
 TResourceVerdict RangeVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last)
 {
     if (Last < First)

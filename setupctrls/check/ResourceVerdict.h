@@ -9,10 +9,6 @@
 #include "setupctrls/check/AddressDecode.h"
 #include "setupctrls/check/ResourceFacts.h"
 
-// Until the programs give their own decode: KT-VARNE's, whose jumpers set address bits 2 to 9.
-constexpr std::uint32_t BoardAddressMask = 0x3FC;
-constexpr std::uint32_t BoardPortCount = 4;
-constexpr TAddressDecode BoardDecode{BoardAddressMask, BoardPortCount, IsaDecodedBits};
 
 enum TVerdictKind : std::uint8_t {
     vkFree,           // nothing known uses it, and a standard PC puts nothing there
@@ -53,7 +49,6 @@ std::uint32_t LowestAddress(const TAddressDecode& Decode);
 // not set, on a board of this decode; it also answers at their copies every alias step above.
 // Where the jumpers give another address than the one typed, the sentences say why.
 TResourceVerdict AddressVerdict(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t Typed);
-TResourceVerdict AddressVerdict(const TResourceFacts& Facts, std::uint32_t Typed);
 // The verdict on a range of ports that no jumpers set, such as a whole card's; below 400 it is
 // taken to repeat every 400 hex, as any ISA board's does.
 TResourceVerdict RangeVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last);

@@ -19,11 +19,6 @@ void SetResourceFactsReader(TResourceFactsReader Value)
     Reader() = std::move(Value);
 }
 
-TResourceStatus::TResourceStatus()
-    : FDecode(BoardDecode)
-{
-}
-
 TResourceStatus::TResourceStatus(const TAddressDecode& Decode)
     : FDecode(Decode)
 {

@@ -26,7 +26,7 @@ using TOtherBoardsSource = std::function<std::vector<TOtherBoard>()>;
 class TResourceStatus {
 public:
     // For a board whose address no jumpers set: its interrupt and its ranges are checked.
-    TResourceStatus();
+    TResourceStatus() = default;
     // For a board whose jumpers set its address as its decode says, which the address verdicts
     // go by.
     explicit TResourceStatus(const TAddressDecode& Decode);
