@@ -32,12 +32,8 @@ void TMainForm::ApplySettings(const TBoardSettings& Settings)
         BaseEdit->SetText(AddressText(*Settings.Address));
         BaseEditExit(this);
     }
-    if (Settings.Irq) {
-        const int Item = *Settings.Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Settings.Irq));
-        FIrqChoice = Item;
-        IRQBox->SetItemIndex(Item);
-        IRQBoxChange(this);
-    }
+    if (Settings.Irq)
+        ChooseInterrupt(*Settings.Irq);
     if (Settings.Filters)
         for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)
             FilterChecks[Input]->SetChecked(std::count(Settings.Filters->begin(), Settings.Filters->end(), int(Input)) > 0);
@@ -62,9 +58,7 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
         const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());
         if (!Suggestion.Value)
             throw EPageWriteError("--irq auto: " + Suggestion.Full);
-        FIrqChoice = IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Suggestion.Value));
-        IRQBox->SetItemIndex(FIrqChoice);
-        IRQBoxChange(this);
+        ChooseInterrupt(int(*Suggestion.Value));
     }
 }
 

@@ -164,6 +164,11 @@ private:
     void ShowInterruptVerdict();
     // The interrupt the list has chosen; 0 for none or a text that names no item.
     int ChosenInterrupt() const;
+    // The interrupt of the list's item Item; 0 for "None" or no item.
+    int InterruptOfItem(int Item) const;
+    // Chooses interrupt Irq (0 for none) as a jumper would: the list shows its item, the jumpers
+    // follow, and a typed text that names no interrupt later gives way to it.
+    void ChooseInterrupt(int Irq);
     // Sets the address, the interrupt or both to what the Suggest commands would choose; throws
     // EPageWriteError with the reason when nothing is free.
     void ChooseFreeSettings(bool Address, bool Irq);
