@@ -106,6 +106,12 @@ void TMainForm::BaseEditExit(TObject*)
     BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? VarneDecode.JumperAddress(Value) : JumperAddress()));
 }
 
+void TMainForm::SetAddress(std::uint32_t Address)
+{
+    BaseEdit->SetText(AddressText(Address));
+    BaseEditExit(this);
+}
+
 // Going to another window leaves the edit too, though the popup keeps it as its focused control.
 void TMainForm::BasePanelDeactivate(TObject* Sender)
 {
@@ -148,10 +154,8 @@ void TMainForm::BaseSuggestClick(TObject*)
     if (!ParseHex(BaseEdit->Text(), From))
         From = JumperAddress();
     const TSuggestion Suggestion = SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(From));
-    if (Suggestion.Value) {
-        BaseEdit->SetText(AddressText(*Suggestion.Value));
-        BaseEditExit(this);
-    }
+    if (Suggestion.Value)
+        SetAddress(*Suggestion.Value);
     if (TStatusBar* Status = PopupStatusOf(BasePanel))
         TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
 }

@@ -28,10 +28,8 @@ void TMainForm::OpenAllAreas()
 void TMainForm::ApplySettings(const TBoardSettings& Settings)
 {
     OpenAllAreas();
-    if (Settings.Address) {
-        BaseEdit->SetText(AddressText(*Settings.Address));
-        BaseEditExit(this);
-    }
+    if (Settings.Address)
+        SetAddress(*Settings.Address);
     if (Settings.Irq)
         ChooseInterrupt(*Settings.Irq);
     if (Settings.Filters)
@@ -51,8 +49,7 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
             SuggestAddress(*FResources.Facts(), VarneDecode, std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
         if (!Suggestion.Value)
             throw EPageWriteError("--address auto: " + Suggestion.Full);
-        BaseEdit->SetText(AddressText(*Suggestion.Value));
-        BaseEditExit(this);
+        SetAddress(*Suggestion.Value);
     }
     if (Irq) {
         const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());

@@ -161,6 +161,9 @@ private:
     // Builds every area's controls as its first opening does.
     void OpenAllAreas();
     void ShowAddressVerdict();
+    // Sets the address as if typed and confirmed: the edit shows what the jumpers give for it,
+    // in its canonical form, and the jumpers follow.
+    void SetAddress(std::uint32_t Address);
     void ShowInterruptVerdict();
     // The interrupt the list has chosen; 0 for none or a text that names no item.
     int ChosenInterrupt() const;
