@@ -34,14 +34,12 @@ bool ParseNumber(std::string_view Text, int Base, std::uint32_t& Value)
     return Fault == std::errc() && End == Text.data() + Text.size();
 }
 
-std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
+std::string ReadAddress(const std::string& Text, std::optional<std::uint32_t>& Address)
 {
-    std::string_view Digits = Text;
-    if (Digits.size() > 2 && (Digits.substr(0, 2) == "0x" || Digits.substr(0, 2) == "0X"))
-        Digits.remove_prefix(2);
-    std::uint32_t Value = 0;
-    if (!ParseNumber(Digits, 16, Value))
+    const std::optional<std::uint32_t> Named = AddressNamed(Text);
+    if (!Named)
         return "--address: '" + Text + "' is not a hexadecimal address";
+    const std::uint32_t Value = *Named;
     const std::string Highest = AddressText(VarneDecode.Highest());
     if (Value > VarneDecode.Highest())
         return "--address: " + AddressText(Value) + " is beyond " + Highest +
@@ -100,6 +98,16 @@ std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>
 }
 
 }  // namespace
+
+std::optional<std::uint32_t> AddressNamed(std::string_view Text)
+{
+    if (Text.size() > 2 && (Text.starts_with("0x") || Text.starts_with("0X")))
+        Text.remove_prefix(2);
+    std::uint32_t Value = 0;
+    if (!ParseNumber(Text, 16, Value))
+        return std::nullopt;
+    return Value;
+}
 
 std::optional<int> InterruptNamed(std::string_view Text)
 {

@@ -1,7 +1,6 @@
 // SheetRecord.cpp: the main window's setup sheet, its settings in words with their resource
 // verdicts, and the settings of a command line applied through the same controls a person uses.
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/template.h"
 #include "setupctrls/check/ResourceSuggest.h"
@@ -46,7 +45,7 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
     FResources.ReadFacts();
     if (Address) {
         const TSuggestion Suggestion =
-            SuggestAddress(*FResources.Facts(), VarneDecode, std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
+            SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(TypedAddress()));
         if (!Suggestion.Value)
             throw EPageWriteError("--address auto: " + Suggestion.Full);
         SetAddress(*Suggestion.Value);
@@ -66,7 +65,7 @@ TSetupSheet TMainForm::SetupSheet()
     BaseEditExit(this);
     FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
-    const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
+    const std::uint32_t Address = TypedAddress();
     Sheet.PlanEntry.First = Address;
     Sheet.PlanEntry.Last = VarneDecode.LastPort(Address);
 

@@ -161,6 +161,9 @@ private:
     // Builds every area's controls as its first opening does.
     void OpenAllAreas();
     void ShowAddressVerdict();
+    // The address the edit's text names, bits the jumpers do not set included; the jumpers'
+    // address while the text names none.
+    std::uint32_t TypedAddress() const;
     // Sets the address as if typed and confirmed: the edit shows what the jumpers give for it,
     // in its canonical form, and the jumpers follow.
     void SetAddress(std::uint32_t Address);
