@@ -25,7 +25,8 @@ using TOtherBoardsSource = std::function<std::vector<TOtherBoard>()>;
 // full into its hint (shown as a tooltip) and the name a screen reader announces.
 class TResourceStatus {
 public:
-    // For a board whose address no jumpers set: its interrupt and its ranges are checked.
+    // For a board whose address no jumpers set (a driver gives it): no address verdict is
+    // given, and its ranges are judged on the facts read.
     TResourceStatus() = default;
     // For a board whose jumpers set its address as its decode says, which the address verdicts
     // go by.
