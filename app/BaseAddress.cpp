@@ -9,25 +9,6 @@ namespace {
 
 constexpr int FirstAddressBit = 2;
 
-// The platform's integer conversion of "$" + Text: one or more hexadecimal digits of either
-// case and nothing else, with a value of at most 32 bits.
-bool ParseHex(const std::string& Text, std::uint32_t& Value)
-{
-    if (Text.empty())
-        return false;
-    std::uint64_t Result = 0;
-    for (char C : Text) {
-        int Digit = C >= '0' && C <= '9' ? C - '0' : C >= 'A' && C <= 'F' ? C - 'A' + 10 : C >= 'a' && C <= 'f' ? C - 'a' + 10 : -1;
-        if (Digit < 0)
-            return false;
-        Result = Result * 16 + std::uint64_t(Digit);
-        if (Result > 0xFFFFFFFFu)
-            return false;
-    }
-    Value = std::uint32_t(Result);
-    return true;
-}
-
 // The address the jumpers show: the bits of the open ones.
 std::uint32_t JumperAddress()
 {
@@ -84,11 +65,16 @@ void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
         Key = 0;
 }
 
+// The text the edit holds is read as the command line's --address is: the two take the same texts.
+std::uint32_t TMainForm::TypedAddress() const
+{
+    return AddressNamed(BaseEdit->Text()).value_or(JumperAddress());
+}
+
 void TMainForm::BaseEditChange(TObject*)
 {
-    std::uint32_t Value = 0;
-    if (ParseHex(BaseEdit->Text(), Value)) {
-        Value &= BoardAddressMask;
+    if (const std::optional<std::uint32_t> Typed = AddressNamed(BaseEdit->Text())) {
+        const std::uint32_t Value = VarneDecode.JumperAddress(*Typed);
         // The text stays as typed until it is confirmed: masking it at each keystroke would turn
         // "2A8", typed over "304", into "88".
         for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
@@ -102,8 +88,13 @@ void TMainForm::BaseEditChange(TObject*)
 // a text that is no number gives way to the jumpers' address.
 void TMainForm::BaseEditExit(TObject*)
 {
-    std::uint32_t Value = 0;
-    BaseEdit->SetText(AddressText(ParseHex(BaseEdit->Text(), Value) ? Value & BoardAddressMask : JumperAddress()));
+    BaseEdit->SetText(AddressText(VarneDecode.JumperAddress(TypedAddress())));
+}
+
+void TMainForm::SetAddress(std::uint32_t Address)
+{
+    BaseEdit->SetText(AddressText(Address));
+    BaseEditExit(this);
 }
 
 // Going to another window leaves the edit too, though the popup keeps it as its focused control.
@@ -129,13 +120,8 @@ void TMainForm::BasePopupShow(TObject*)
 // while the text is no number.
 void TMainForm::ShowAddressVerdict()
 {
-    TStatusBar* Status = PopupStatusOf(BasePanel);
-    if (Status == nullptr)
-        return;
-    std::uint32_t Typed = 0;
-    if (!ParseHex(BaseEdit->Text(), Typed))
-        Typed = JumperAddress();
-    FResources.ShowAddress(Status, Typed);
+    if (TStatusBar* Status = PopupStatusOf(BasePanel))
+        FResources.ShowAddress(Status, TypedAddress());
 }
 
 // The nearest address from the one shown upward that nothing known uses, set as if typed and
@@ -144,14 +130,10 @@ void TMainForm::BaseSuggestClick(TObject*)
 {
     // Read afresh: a driver or a board may have come since the popup was shown.
     FResources.ReadFacts();
-    std::uint32_t From = 0;
-    if (!ParseHex(BaseEdit->Text(), From))
-        From = JumperAddress();
-    const TSuggestion Suggestion = SuggestAddress(*FResources.Facts(), From & BoardAddressMask);
-    if (Suggestion.Value) {
-        BaseEdit->SetText(AddressText(*Suggestion.Value));
-        BaseEditExit(this);
-    }
+    const TSuggestion Suggestion =
+        SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(TypedAddress()));
+    if (Suggestion.Value)
+        SetAddress(*Suggestion.Value);
     if (TStatusBar* Status = PopupStatusOf(BasePanel))
         TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "app/VarneBoard.h"
 #include "platform/core/Identifiers.h"
 #include "setupctrls/check/ResourceVerdict.h"
 #include "setupctrls/check/StandardAssignments.h"
@@ -15,6 +16,16 @@ namespace {
 
 constexpr int InputCount = 16;
 
+// The texts say how many ports the board takes in words.
+static_assert(VarneDecode.PortCount == 4, "the board takes four ports from its base");
+
+// "a multiple of 4 from 100 to 3FC": the addresses the jumpers give above the system board's.
+std::string AddressesGiven()
+{
+    return "a multiple of " + AddressText(VarneDecode.Step()) + " from " + AddressText(LowestAddress(VarneDecode)) +
+           " to " + AddressText(VarneDecode.Highest());
+}
+
 bool ParseNumber(std::string_view Text, int Base, std::uint32_t& Value)
 {
     if (Text.empty())
@@ -23,21 +34,22 @@ bool ParseNumber(std::string_view Text, int Base, std::uint32_t& Value)
     return Fault == std::errc() && End == Text.data() + Text.size();
 }
 
-std::string ReadAddress(std::string Text, std::optional<std::uint32_t>& Address)
+std::string ReadAddress(const std::string& Text, std::optional<std::uint32_t>& Address)
 {
-    std::string_view Digits = Text;
-    if (Digits.size() > 2 && (Digits.substr(0, 2) == "0x" || Digits.substr(0, 2) == "0X"))
-        Digits.remove_prefix(2);
-    std::uint32_t Value = 0;
-    if (!ParseNumber(Digits, 16, Value))
+    const std::optional<std::uint32_t> Named = AddressNamed(Text);
+    if (!Named)
         return "--address: '" + Text + "' is not a hexadecimal address";
-    if (Value > BoardAddressMask)
-        return "--address: " + AddressText(Value) + " is beyond 3FC, the highest address the jumpers can give";
-    if (Value % BoardPortCount != 0)
-        return "--address: " + AddressText(Value) + " is not a multiple of 4; the board takes four ports from its base";
+    const std::uint32_t Value = *Named;
+    const std::string Highest = AddressText(VarneDecode.Highest());
+    if (Value > VarneDecode.Highest())
+        return "--address: " + AddressText(Value) + " is beyond " + Highest +
+               ", the highest address the jumpers can give";
+    if (Value % VarneDecode.Step() != 0)
+        return "--address: " + AddressText(Value) + " is not a multiple of " + AddressText(VarneDecode.Step()) +
+               "; the board takes four ports from its base";
     if (Value < SystemBoardLimit)
-        return "--address: " + AddressText(Value) +
-               " belongs to the system board's own chips; choose an address from 100 to 3FC";
+        return "--address: " + AddressText(Value) + " belongs to the system board's own chips; choose an address from " +
+               AddressText(LowestAddress(VarneDecode)) + " to " + Highest;
     Address = Value;
     return {};
 }
@@ -87,6 +99,16 @@ std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>
 
 }  // namespace
 
+std::optional<std::uint32_t> AddressNamed(std::string_view Text)
+{
+    if (Text.size() > 2 && (Text.starts_with("0x") || Text.starts_with("0X")))
+        Text.remove_prefix(2);
+    std::uint32_t Value = 0;
+    if (!ParseNumber(Text, 16, Value))
+        return std::nullopt;
+    return Value;
+}
+
 std::optional<int> InterruptNamed(std::string_view Text)
 {
     Text = Trimmed(Text);
@@ -105,8 +127,8 @@ std::vector<TCommandOption> BoardOptions()
 {
     return {
         {"address", "HEX|auto",
-         "Base address in hexadecimal, a multiple of 4 from 100 to 3FC; auto takes the first one from 304 up that "
-         "nothing known on this computer uses."},
+         "Base address in hexadecimal, " + AddressesGiven() +
+             "; auto takes the first one from 304 up that nothing known on this computer uses."},
         {"irq", "N|none|auto",
          "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), none, or auto for one nothing known on this "
          "computer uses."},

@@ -24,6 +24,12 @@ struct TBoardSettings {
 // The interrupts the board's jumpers can select.
 extern const std::vector<int> BoardInterrupts;
 
+// The address a text names as a technician writes it, in the address edit and on the command
+// line alike: hexadecimal digits of either case, with "0x" or "0X" before them or without, and a
+// value of at most 32 bits. Nothing for any other text: an empty one, a sign, a space. Whether
+// the jumpers can give the address is not asked here.
+std::optional<std::uint32_t> AddressNamed(std::string_view Text);
+
 // The interrupt a text names as a technician types it, in any case: "5", "IRQ5", "irq 5",
 // " 12 ", or "none" (0). Nothing for a text that names no interrupt the jumpers can select.
 std::optional<int> InterruptNamed(std::string_view Text);

@@ -25,11 +25,9 @@ void TMainForm::IRQPanelEnter(TObject*)
 
 void TMainForm::IRQJumperClick(TObject* Sender)
 {
+    // A jumper's tag is its item in the list; the jumper taken off leaves none.
     TTwoJumper* Jumper = As<TTwoJumper>(Sender);
-    FIrqChoice = int(Jumper->Tag()) * (Jumper->Closed() ? 1 : 0);
-    IRQBox->SetItemIndex(FIrqChoice);
-    // Setting the index from code raises no OnChange, so the jumpers are applied here.
-    IRQBoxChange(this);
+    ChooseInterrupt(Jumper->Closed() ? InterruptOfItem(int(Jumper->Tag())) : 0);
 }
 
 void TMainForm::IRQBoxChange(TObject*)
@@ -56,16 +54,11 @@ void TMainForm::IRQBoxKeyPress(TObject* Sender, char& Key)
 // text is typed the jumpers stand open, as it names none of them.
 void TMainForm::IRQBoxExit(TObject*)
 {
-    int Named = IRQBox->ItemIndex();
-    if (Named < 0)
-        if (const std::optional<int> Irq = InterruptNamed(IRQBox->Text()))
-            Named = *Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Irq));
     const std::string Typed = IRQBox->Text();
-    if (Named >= 0)
-        FIrqChoice = Named;
-    IRQBox->SetText((*IRQBox->Items())[FIrqChoice]);
-    IRQBoxChange(this);
-    if (Named < 0)
+    const std::optional<int> Named =
+        IRQBox->ItemIndex() >= 0 ? std::optional<int>(ChosenInterrupt()) : InterruptNamed(Typed);
+    ChooseInterrupt(Named.value_or(InterruptOfItem(FIrqChoice)));
+    if (!Named)
         TellInterruptKept(Typed);
 }
 
@@ -102,9 +95,25 @@ void TMainForm::IRQPopupShow(TObject*)
 
 int TMainForm::ChosenInterrupt() const
 {
-    const int Item = IRQBox->ItemIndex();
-    // The items read "IRQ3" to "IRQ15".
+    return InterruptOfItem(IRQBox->ItemIndex());
+}
+
+int TMainForm::InterruptOfItem(int Item) const
+{
+    // The items read "None", then "IRQ3" to "IRQ15".
     return Item <= 0 ? 0 : std::atoi((*IRQBox->Items())[Item].c_str() + 3);
+}
+
+// The list shows the item's own text, also where a typed "irq 5" had already selected it.
+void TMainForm::ChooseInterrupt(int Irq)
+{
+    const int Item = Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(Irq));
+    if (Item < 0)
+        return;
+    FIrqChoice = Item;
+    IRQBox->SetText((*IRQBox->Items())[Item]);
+    // Setting the text from code raises no OnChange, so the jumpers are applied here.
+    IRQBoxChange(this);
 }
 
 // "None", or a text that selects no item, uses no interrupt and needs no check.
@@ -125,11 +134,8 @@ void TMainForm::IRQSuggestClick(TObject*)
 {
     FResources.ReadFacts();
     const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());
-    if (Suggestion.Value) {
-        FIrqChoice = IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Suggestion.Value));
-        IRQBox->SetItemIndex(FIrqChoice);
-        IRQBoxChange(this);
-    }
+    if (Suggestion.Value)
+        ChooseInterrupt(int(*Suggestion.Value));
     if (TStatusBar* Status = PopupStatusOf(IRQPanel))
         TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
 }

@@ -1,7 +1,6 @@
 // SheetRecord.cpp: the main window's setup sheet, its settings in words with their resource
 // verdicts, and the settings of a command line applied through the same controls a person uses.
 #include <algorithm>
-#include <cstdlib>
 
 #include "app/template.h"
 #include "setupctrls/check/ResourceSuggest.h"
@@ -28,16 +27,10 @@ void TMainForm::OpenAllAreas()
 void TMainForm::ApplySettings(const TBoardSettings& Settings)
 {
     OpenAllAreas();
-    if (Settings.Address) {
-        BaseEdit->SetText(AddressText(*Settings.Address));
-        BaseEditExit(this);
-    }
-    if (Settings.Irq) {
-        const int Item = *Settings.Irq == 0 ? 0 : IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Settings.Irq));
-        FIrqChoice = Item;
-        IRQBox->SetItemIndex(Item);
-        IRQBoxChange(this);
-    }
+    if (Settings.Address)
+        SetAddress(*Settings.Address);
+    if (Settings.Irq)
+        ChooseInterrupt(*Settings.Irq);
     if (Settings.Filters)
         for (std::size_t Input = 0; Input < FilterChecks.size(); ++Input)
             FilterChecks[Input]->SetChecked(std::count(Settings.Filters->begin(), Settings.Filters->end(), int(Input)) > 0);
@@ -52,19 +45,16 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
     FResources.ReadFacts();
     if (Address) {
         const TSuggestion Suggestion =
-            SuggestAddress(*FResources.Facts(), std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16)));
+            SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(TypedAddress()));
         if (!Suggestion.Value)
             throw EPageWriteError("--address auto: " + Suggestion.Full);
-        BaseEdit->SetText(AddressText(*Suggestion.Value));
-        BaseEditExit(this);
+        SetAddress(*Suggestion.Value);
     }
     if (Irq) {
         const TSuggestion Suggestion = SuggestInterrupt(*FResources.Facts(), BoardInterrupts, ChosenInterrupt());
         if (!Suggestion.Value)
             throw EPageWriteError("--irq auto: " + Suggestion.Full);
-        FIrqChoice = IRQBox->Items()->IndexOf("IRQ" + std::to_string(*Suggestion.Value));
-        IRQBox->SetItemIndex(FIrqChoice);
-        IRQBoxChange(this);
+        ChooseInterrupt(int(*Suggestion.Value));
     }
 }
 
@@ -75,13 +65,13 @@ TSetupSheet TMainForm::SetupSheet()
     BaseEditExit(this);
     FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
-    const auto Address = std::uint32_t(std::strtoul(BaseEdit->Text().c_str(), nullptr, 16));
+    const std::uint32_t Address = TypedAddress();
     Sheet.PlanEntry.First = Address;
-    Sheet.PlanEntry.Last = Address + BoardPortCount - 1;
+    Sheet.PlanEntry.Last = VarneDecode.LastPort(Address);
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
         Area->Values = {"Base address " + AddressText(Address) + " hex, ports " + AddressText(Address) + " to " +
-                        AddressText(Address + BoardPortCount - 1) + " hex"};
+                        AddressText(VarneDecode.LastPort(Address)) + " hex"};
         const TResourceVerdict Verdict = FResources.AddressVerdictOf(Address);
         Area->Verdicts = {{Verdict.Record, Verdict.Collides()}};
     }

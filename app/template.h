@@ -9,6 +9,7 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/StdCtrls.h"
 #include "app/BoardSettings.h"
+#include "app/VarneBoard.h"
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/RadioPanel.h"
@@ -160,14 +161,25 @@ private:
     // Builds every area's controls as its first opening does.
     void OpenAllAreas();
     void ShowAddressVerdict();
+    // The address the edit's text names, bits the jumpers do not set included; the jumpers'
+    // address while the text names none.
+    std::uint32_t TypedAddress() const;
+    // Sets the address as if typed and confirmed: the edit shows what the jumpers give for it,
+    // in its canonical form, and the jumpers follow.
+    void SetAddress(std::uint32_t Address);
     void ShowInterruptVerdict();
     // The interrupt the list has chosen; 0 for none or a text that names no item.
     int ChosenInterrupt() const;
+    // The interrupt of the list's item Item; 0 for "None" or no item.
+    int InterruptOfItem(int Item) const;
+    // Chooses interrupt Irq (0 for none) as a jumper would: the list shows its item, the jumpers
+    // follow, and a typed text that names no interrupt later gives way to it.
+    void ChooseInterrupt(int Irq);
     // Sets the address, the interrupt or both to what the Suggest commands would choose; throws
     // EPageWriteError with the reason when nothing is free.
     void ChooseFreeSettings(bool Address, bool Irq);
 
-    TResourceStatus FResources;
+    TResourceStatus FResources{VarneDecode};
     // The interrupt list's item last chosen by a jumper or confirmed in the list, which a typed
     // text that names no item gives way to.
     int FIrqChoice{0};

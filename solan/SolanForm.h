@@ -123,7 +123,9 @@ private:
     std::string CardAddressWords(const TInstalledCards* Cards, std::int32_t Card) const;
 
     // The resource check of the card's range: the machine's users, the other cards and the
-    // stack plan's other boards.
+    // stack plan's other boards. No jumpers set the card's address (the driver library gives
+    // it), so the check has no address decode of it: it is given the card's window, the
+    // SolanCard::WindowSize ports from its base, as a range.
     TResourceStatus FResources;
     std::unique_ptr<TChannelReader> FReader;
     // What had arrived when the pass began: a pass shows that, so what it shows never depends

@@ -46,13 +46,13 @@ std::string TakenText(const std::vector<TTaken>& Runs, bool Ports)
     return WordList(Parts);
 }
 
-// Who takes the four ports at Base, or empty: anything the facts know, or a place a standard PC
-// keeps for its own devices.
-std::string TakerOfPorts(const TResourceFacts& Facts, std::uint32_t Base)
+// Who takes the ports the board takes at Base, or empty: anything the facts know, or a place a
+// standard PC keeps for its own devices.
+std::string TakerOfPorts(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t Base)
 {
-    const std::uint32_t Last = Base + BoardPortCount - 1;
+    const std::uint32_t Last = Decode.LastPort(Base);
     // Said the same for each address whose aliases meet it, so that they run together.
-    if (const std::optional<TPortUser> User = FindPortUser(Facts, Base, Last))
+    if (const std::optional<TPortUser> User = FindPortUser(Facts, Base, Last, Decode.AliasStep()))
         return User->Alias == 0 ? User->Name
                                 : User->Name + " through the aliases at " + AddressText(User->First) + " to " +
                                       AddressText(User->Last);
@@ -87,35 +87,37 @@ std::string Unchecked(const TResourceFacts& Facts)
 
 }  // namespace
 
-TSuggestion SuggestAddress(const TResourceFacts& Facts, std::uint32_t From)
+TSuggestion SuggestAddress(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t From)
 {
-    const std::uint64_t Rounded = (std::uint64_t(From) + BoardPortCount - 1) / BoardPortCount * BoardPortCount;
-    const auto Start = std::uint32_t(std::clamp<std::uint64_t>(Rounded, SystemBoardLimit, BoardAddressMask + 4));
+    const std::uint32_t Step = Decode.Step();
+    const std::uint32_t Lowest = LowestAddress(Decode);
+    const std::uint32_t Highest = Decode.Highest();
+    const std::uint64_t Rounded = (std::uint64_t(From) + Step - 1) / Step * Step;
+    const auto Start = std::uint32_t(std::clamp<std::uint64_t>(Rounded, Lowest, std::uint64_t(Highest) + Step));
     std::vector<std::uint32_t> Order;
-    for (std::uint32_t Base = Start; Base <= BoardAddressMask; Base += BoardPortCount)
-        Order.push_back(Base);
-    for (std::uint32_t Base = SystemBoardLimit; Base < Start && Base <= BoardAddressMask; Base += BoardPortCount)
+    for (std::uint64_t Base = Start; Base <= Highest; Base += Step)
+        Order.push_back(std::uint32_t(Base));
+    for (std::uint32_t Base = Lowest; Base < Start && Base <= Highest; Base += Step)
         Order.push_back(Base);
     std::vector<TTaken> Runs;
     for (const std::uint32_t Base : Order) {
-        std::string Taker = TakerOfPorts(Facts, Base);
+        std::string Taker = TakerOfPorts(Facts, Decode, Base);
         if (Taker.empty()) {
-            const std::string Range = AddressText(Base) + " to " + AddressText(Base + BoardPortCount - 1);
+            const std::string Range = AddressText(Base) + " to " + AddressText(Decode.LastPort(Base));
             std::string Full = "Suggested " + AddressText(Base) + ": nothing known uses " + Range;
             if (!Runs.empty())
                 Full += "; " + TakenText(Runs, true);
             Full += ".";
-            if (Base < Start && Start <= BoardAddressMask)
-                Full += " Nothing from " + AddressText(Start) + " to " +
-                        AddressText(BoardAddressMask) + " was free, so the search went on from " +
-                        AddressText(SystemBoardLimit) + ".";
+            if (Base < Start && Start <= Highest)
+                Full += " Nothing from " + AddressText(Start) + " to " + AddressText(Highest) +
+                        " was free, so the search went on from " + AddressText(Lowest) + ".";
             return {Base, "Suggested " + AddressText(Base) + ": nothing known uses it", Full + Unchecked(Facts)};
         }
-        AddTaken(Runs, Base, Base + BoardPortCount - 1, std::move(Taker), BoardPortCount);
+        AddTaken(Runs, Base, Decode.LastPort(Base), std::move(Taker), Step);
     }
     return {std::nullopt, "No free address found",
-            "No address from " + AddressText(SystemBoardLimit) + " to " + AddressText(BoardAddressMask) +
-                " is free: " + TakenText(Runs, true) + "." + Unchecked(Facts)};
+            "No address from " + AddressText(Lowest) + " to " + AddressText(Highest) + " is free: " +
+                TakenText(Runs, true) + "." + Unchecked(Facts)};
 }
 
 TSuggestion SuggestInterrupt(const TResourceFacts& Facts, std::span<const int> Choices, int Current)

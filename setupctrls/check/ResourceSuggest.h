@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 
+#include "setupctrls/check/AddressDecode.h"
 #include "setupctrls/check/ResourceFacts.h"
 
 // Short fits a popup's status bar; Full says what was chosen and why, and what was passed over.
@@ -18,9 +19,11 @@ struct TSuggestion {
     std::string Full;
 };
 
-// The nearest base address at or above From (a multiple of 4 from 100 to 3FC, searched once more
-// from 100 when nothing above is free) whose four ports and their aliases nothing known uses.
-TSuggestion SuggestAddress(const TResourceFacts& Facts, std::uint32_t From);
+// The nearest base address at or above From that the jumpers of a board of this decode give
+// (in its steps, from the lowest address above the system board's to its highest, searched once
+// more from the lowest when nothing above is free) whose ports and their aliases nothing known
+// uses.
+TSuggestion SuggestAddress(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t From);
 // The nearest of Choices (the interrupts the board can generate) at or above Current, then from
 // the lowest, that nothing known uses; Current 0 (none) searches from the lowest.
 TSuggestion SuggestInterrupt(const TResourceFacts& Facts, std::span<const int> Choices, int Current);

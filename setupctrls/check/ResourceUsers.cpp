@@ -84,13 +84,14 @@ std::optional<TPortUser> UserAt(const TResourceFacts& Facts, std::uint32_t First
 
 }  // namespace
 
-std::optional<TPortUser> FindPortUser(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last)
+std::optional<TPortUser> FindPortUser(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last,
+                                      std::uint32_t AliasStep)
 {
     if (Last < First)
         std::swap(First, Last);
     if (std::optional<TPortUser> User = UserAt(Facts, First, Last, true))
         return User;
-    if (Last > IsaPortMask)
+    if (Last >= AliasStep)
         return std::nullopt;
     for (std::uint32_t Alias = First + AliasStep; Alias <= LastPort; Alias += AliasStep)
         if (std::optional<TPortUser> User = UserAt(Facts, Alias, Alias + (Last - First), false)) {

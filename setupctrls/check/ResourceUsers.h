@@ -10,9 +10,7 @@
 
 #include "setupctrls/check/ResourceFacts.h"
 
-// An ISA board decodes only the low ten address bits, so it also answers every 400 hex above
-// its own ports, up to the last port there is.
-constexpr std::uint32_t AliasStep = 0x400;
+// The last port of the ISA bus, up to which a board's aliases reach.
 constexpr std::uint32_t LastPort = 0xFFFF;
 
 enum TUserSource : std::uint8_t {
@@ -35,9 +33,11 @@ struct TPortUser {
     std::uint32_t Alias{0};
 };
 
-// The user of First..Last, and where Last is below 400, of the aliases above: a direct user
-// before any alias, and at each the kernel's before a board before a device.
-std::optional<TPortUser> FindPortUser(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last);
+// The user of First..Last, and of the board's copies of them every AliasStep above where Last
+// lies below AliasStep (the board decodes only the address bits below it): a direct user before
+// any alias, and at each the kernel's before a board before a device.
+std::optional<TPortUser> FindPortUser(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last,
+                                      std::uint32_t AliasStep);
 
 struct TInterruptUsers {
     // The owners the kernel's line names, each once, named for a technician: a device present

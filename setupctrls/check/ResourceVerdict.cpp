@@ -12,6 +12,9 @@
 
 namespace {
 
+// Where a range that no decode is given for repeats: as any ISA board's ports do.
+constexpr std::uint32_t IsaAliasStep = std::uint32_t(1) << IsaDecodedBits;
+
 // "300 to 303" in a sentence, "300-303" in a status bar and a record; a single port is its
 // address alone.
 std::string RangeText(std::uint64_t First, std::uint64_t Last, const char* Between)
@@ -136,9 +139,10 @@ TResourceVerdict DeviceVerdict(const TSubject& Subject, const std::string& Names
                    Subject.Record + ": a device here normally uses " + Subject.Pronoun() + ": " + RecordNames);
 }
 
-// The user met through an alias: the board repeats its ports every 400 hex, and the user decodes
-// every address bit, so only that copy of the board's ports meets it.
-TResourceVerdict AliasVerdict(const TSubject& Subject, const TPortUser& User, std::uint32_t Count)
+// The user met through an alias: the board repeats its ports every alias step, and the user
+// decodes every address bit, so only that copy of the board's ports meets it.
+TResourceVerdict AliasVerdict(const TSubject& Subject, const TPortUser& User, std::uint32_t Count,
+                              std::uint32_t AliasStep)
 {
     const std::string Own = RangeText(User.First, User.Last, " to ");
     const std::string OwnRecord = RangeText(User.First, User.Last, "-");
@@ -152,15 +156,17 @@ TResourceVerdict AliasVerdict(const TSubject& Subject, const TPortUser& User, st
     return Verdict(Kind, "Collides at " + AddressText(User.Alias) + ": " + User.Words,
                    Subject.Sentence + " collides with " + Who + ": the board also answers at " +
                        RangeText(User.Alias, User.Alias + Count - 1, " to ") +
-                       ", as it repeats its ports every 400 hex up to FFFF. " + Subject.Choose,
+                       ", as it repeats its ports every " + AddressText(AliasStep) + " hex up to " +
+                       AddressText(LastPort) + ". " + Subject.Choose,
                    Subject.Record + " collides through its alias " + RangeText(User.Alias, User.Alias + Count - 1, "-") +
                        " with " + WhoRecord);
 }
 
-TResourceVerdict PortUserVerdict(const TSubject& Subject, const TPortUser& User, std::uint32_t Count)
+TResourceVerdict PortUserVerdict(const TSubject& Subject, const TPortUser& User, std::uint32_t Count,
+                                 std::uint32_t AliasStep)
 {
     if (User.Alias != 0)
-        return AliasVerdict(Subject, User, Count);
+        return AliasVerdict(Subject, User, Count, AliasStep);
     const std::string Own = RangeText(User.First, User.Last, " to ");
     const std::string OwnRecord = RangeText(User.First, User.Last, "-");
     switch (User.Source) {
@@ -192,8 +198,9 @@ void AddBoardsAlsoMet(const TResourceFacts& Facts, std::uint32_t First, std::uin
     Result.Record += "; it also collides with " + WordList(Boards);
 }
 
+// The verdict on First..Last of a board that repeats its ports every AliasStep.
 TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last,
-                              const std::string& ChooseBelowSystemBoard)
+                              std::uint32_t AliasStep, const std::string& ChooseBelowSystemBoard)
 {
     const TSubject Subject = PortsSubject(Facts, First, Last);
     const TStandardUse* Usual = FindStandardUse(StandardPortUses(), First, Last);
@@ -204,8 +211,8 @@ TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, 
                            Device + ". " + ChooseBelowSystemBoard,
                        Subject.Record + ": reserved for the system board" + Device);
     }
-    if (const std::optional<TPortUser> User = FindPortUser(Facts, First, Last)) {
-        TResourceVerdict Result = PortUserVerdict(Subject, *User, Last - First + 1);
+    if (const std::optional<TPortUser> User = FindPortUser(Facts, First, Last, AliasStep)) {
+        TResourceVerdict Result = PortUserVerdict(Subject, *User, Last - First + 1, AliasStep);
         if (User->Source != usBoard)
             AddBoardsAlsoMet(Facts, First, Last, Result);
         return Result;
@@ -213,14 +220,18 @@ TResourceVerdict PortsVerdict(const TResourceFacts& Facts, std::uint32_t First, 
     return UnusedVerdict(Facts, Subject, Usual);
 }
 
-// "go up to 3FC", "go in steps of 4": why the jumpers give another address than the one typed.
-std::string JumperReach(std::uint32_t Typed)
+// Why the jumpers give another address than the one typed, from the board's decode: they go up
+// to its highest address, in steps of its lowest jumpered bit, or both.
+std::string JumperReach(const TAddressDecode& Decode, std::uint32_t Typed)
 {
-    const bool Above = Typed > (BoardAddressMask | (BoardPortCount - 1));
-    const bool Between = (Typed & (BoardPortCount - 1)) != 0;
+    const std::uint32_t BelowStep = Decode.Step() - 1;
+    const bool Above = Typed > (Decode.Highest() | BelowStep);
+    const bool Between = (Typed & BelowStep) != 0;
+    const std::string UpTo = "go up to " + AddressText(Decode.Highest());
+    const std::string Steps = "in steps of " + AddressText(Decode.Step());
     if (Above && Between)
-        return "go up to " + AddressText(BoardAddressMask) + " in steps of 4";
-    return Above ? "go up to " + AddressText(BoardAddressMask) : std::string("go in steps of 4");
+        return UpTo + " " + Steps;
+    return Above ? UpTo : "go " + Steps;
 }
 
 std::string DeviceNames(const std::vector<const TDevicePresent*>& Devices)
@@ -248,16 +259,22 @@ std::string AddressText(std::uint64_t Address)
     return Buffer;
 }
 
-TResourceVerdict AddressVerdict(const TResourceFacts& Facts, std::uint32_t Typed)
+std::uint32_t LowestAddress(const TAddressDecode& Decode)
 {
-    const std::uint32_t Address = Typed & BoardAddressMask;
-    TResourceVerdict Result =
-        PortsVerdict(Facts, Address, Address + BoardPortCount - 1,
-                     "Choose an address from " + AddressText(SystemBoardLimit) + " to " + AddressText(BoardAddressMask) + ".");
+    const std::uint32_t Step = Decode.Step();
+    return (SystemBoardLimit + Step - 1) / Step * Step;
+}
+
+TResourceVerdict AddressVerdict(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t Typed)
+{
+    const std::uint32_t Address = Decode.JumperAddress(Typed);
+    TResourceVerdict Result = PortsVerdict(Facts, Address, Decode.LastPort(Address), Decode.AliasStep(),
+                                           "Choose an address from " + AddressText(LowestAddress(Decode)) + " to " +
+                                               AddressText(Decode.Highest()) + ".");
     if (Typed != Address) {
         Result.Short = AddressText(Address) + ": " + Result.Short;
-        Result.Full = "The board's jumpers " + JumperReach(Typed) + ", so " + AddressText(Typed) + " sets them to " +
-                      AddressText(Address) + ". " + Result.Full;
+        Result.Full = "The board's jumpers " + JumperReach(Decode, Typed) + ", so " + AddressText(Typed) +
+                      " sets them to " + AddressText(Address) + ". " + Result.Full;
         Result.Record = AddressText(Typed) + " sets the jumpers to " + AddressText(Address) + "; " + Result.Record;
     }
     return Result;
@@ -267,7 +284,7 @@ TResourceVerdict RangeVerdict(const TResourceFacts& Facts, std::uint32_t First, 
 {
     if (Last < First)
         std::swap(First, Last);
-    return PortsVerdict(Facts, First, Last, "Choose another address.");
+    return PortsVerdict(Facts, First, Last, IsaAliasStep, "Choose another address.");
 }
 
 TResourceVerdict InterruptVerdict(const TResourceFacts& Facts, int Irq)

@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "setupctrls/check/AddressDecode.h"
 #include "setupctrls/check/ResourceFacts.h"
 
-// Only address bits 2 to 9 exist on the board, so it takes the four ports from its base.
-constexpr std::uint32_t BoardAddressMask = 0x3FC;
-constexpr std::uint32_t BoardPortCount = 4;
 
 enum TVerdictKind : std::uint8_t {
     vkFree,           // nothing known uses it, and a standard PC puts nothing there
@@ -40,14 +38,19 @@ struct TResourceVerdict {
 };
 
 // An address as the program writes it everywhere: upper-case hexadecimal without prefix or
-// leading zeros (304, 3FC, 0).
+// leading zeros (304, 3F8, 0).
 std::string AddressText(std::uint64_t Address);
 
-// The verdict on the ports the jumpers give for a typed address, which may hold bits the
-// board does not decode; the board also answers every 400 hex above them.
-TResourceVerdict AddressVerdict(const TResourceFacts& Facts, std::uint32_t Typed);
-// The verdict on a range of ports that is no four jumpered ports, such as a whole card's; below
-// 400 it is taken to repeat every 400 hex, as any ISA board's does.
+// The lowest address the jumpers of a board of this decode give above the system board's own
+// chips: where the choice of an address begins.
+std::uint32_t LowestAddress(const TAddressDecode& Decode);
+
+// The verdict on the ports the jumpers give for a typed address, which may hold bits they do
+// not set, on a board of this decode; it also answers at their copies every alias step above.
+// Where the jumpers give another address than the one typed, the sentences say why.
+TResourceVerdict AddressVerdict(const TResourceFacts& Facts, const TAddressDecode& Decode, std::uint32_t Typed);
+// The verdict on a range of ports that no jumpers set, such as a whole card's; below 400 it is
+// taken to repeat every 400 hex, as any ISA board's does.
 TResourceVerdict RangeVerdict(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last);
 // The verdict on ISA interrupt Irq (1 to 15); 0 stands for no interrupt, which needs no check.
 TResourceVerdict InterruptVerdict(const TResourceFacts& Facts, int Irq);

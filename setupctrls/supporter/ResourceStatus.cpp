@@ -19,6 +19,11 @@ void SetResourceFactsReader(TResourceFactsReader Value)
     Reader() = std::move(Value);
 }
 
+TResourceStatus::TResourceStatus(const TAddressDecode& Decode)
+    : FDecode(Decode)
+{
+}
+
 void TResourceStatus::SetOtherBoards(TOtherBoardsSource Source)
 {
     FOtherBoards = std::move(Source);
@@ -34,7 +39,7 @@ void TResourceStatus::ReadFacts()
 
 void TResourceStatus::ShowAddress(TStatusBar* Bar, std::uint32_t Typed) const
 {
-    if (!FFacts)
+    if (!FFacts || !FDecode)
         return;
     const TResourceVerdict Verdict = AddressVerdictOf(Typed);
     Tell(Bar, Verdict.Short, Verdict.Full);
@@ -50,7 +55,7 @@ void TResourceStatus::ShowInterrupt(TStatusBar* Bar, int Irq) const
 
 TResourceVerdict TResourceStatus::AddressVerdictOf(std::uint32_t Typed) const
 {
-    return AddressVerdict(FFacts.value(), Typed);
+    return AddressVerdict(FFacts.value(), FDecode.value(), Typed);
 }
 
 TResourceVerdict TResourceStatus::InterruptVerdictOf(int Irq) const

@@ -7,9 +7,11 @@
 
 #include <array>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "setupctrls/check/ResourceVerdict.h"
 #include "tests/DesktopKeys.h"
 
 namespace {
@@ -153,6 +155,34 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
         EXPECT_EQ(Pattern(BaseJumpers), Pattern304) << "far too long to be an address";
         Driver.PressKey(DesktopKey::Return, "\r", kmNone);
         EXPECT_EQ(Form->BaseEdit->Text(), "304") << "confirming gives way to the jumpers' address";
+    }
+}
+
+// The edit reads an address as the command line's --address does: hexadecimal digits of either
+// case, with 0x before them or without, of at most 32 bits. Set from code, a text that names one
+// moves the jumpers, and confirmed it gives way to what they give; one that names none leaves
+// them, and gives way to their address.
+TEST_F(BadInputTest, AddressEditReadsTheTextsTheCommandLineReads)
+{
+    struct TAddressText {
+        const char* Text;
+        std::optional<std::uint32_t> Named;
+    };
+    const TAddressText Texts[] = {
+        {"2A8", 0x2A8}, {"2a8", 0x2A8}, {"0x2a8", 0x2A8}, {"0X2A8", 0x2A8}, {"000002A8", 0x2A8},
+        {"0x000002A8", 0x2A8}, {"0", 0}, {"0x0", 0}, {"FFFFFFFF", 0xFFFFFFFF}, {"", {}}, {"0x", {}}, {"x2A8", {}},
+        {"0x0x2A8", {}}, {"-4", {}}, {"+4", {}}, {" 2A8", {}}, {"2A8 ", {}}, {"3G0", {}}, {"$2A8", {}},
+        {"100000000", {}}, {"0x100000000", {}},
+    };
+    Open(Form->BaseHighlight, Form->BaseEdit);
+    for (const TAddressText& Case : Texts) {
+        SCOPED_TRACE(std::string("'") + Case.Text + "'");
+        EXPECT_EQ(AddressNamed(Case.Text), Case.Named);
+        ResetAddress();
+        Form->BaseEdit->SetText(Case.Text);
+        EXPECT_EQ(Pattern(BaseJumpers), Case.Named ? PatternOf(AddressText(*Case.Named)) : Pattern304);
+        Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+        EXPECT_EQ(Form->BaseEdit->Text(), Case.Named ? AddressText(*Case.Named & 0x3FC) : "304");
     }
 }
 

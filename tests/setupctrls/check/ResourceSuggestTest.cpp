@@ -29,6 +29,9 @@ TResourceFacts Machine(TMachine Which)
 
 const int BoardInterrupts[] = {3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15};
 
+// A decode like KT-VARNE's: jumpers on address bits 2 to 9, four ports, ten address bits.
+constexpr TAddressDecode Varne{.JumperMask = 0x3FC, .PortCount = 4, .DecodedBits = 10};
+
 struct TSuggestCase : TNamedRow {
     TMachine On;
     bool Interrupt;
@@ -45,12 +48,12 @@ TEST_P(ResourceSuggestRows, SuggestTheNearestFreeSetting)
     const TSuggestCase& Case = GetParam();
     const TResourceFacts Facts = Machine(Case.On);
     const TSuggestion Suggestion = Case.Interrupt ? SuggestInterrupt(Facts, BoardInterrupts, Case.From)
-                                                  : SuggestAddress(Facts, std::uint32_t(Case.From));
+                                                  : SuggestAddress(Facts, Varne, std::uint32_t(Case.From));
     EXPECT_EQ(Suggestion.Value ? int(*Suggestion.Value) : -1, Case.Value);
     EXPECT_EQ(Suggestion.Short, Case.Short);
     EXPECT_EQ(Suggestion.Full, Case.Full);
     if (Suggestion.Value && !Case.Interrupt) {
-        EXPECT_FALSE(AddressVerdict(Facts, *Suggestion.Value).Collides()) << "the verdict agrees";
+        EXPECT_FALSE(AddressVerdict(Facts, Varne, *Suggestion.Value).Collides()) << "the verdict agrees";
     }
     if (Suggestion.Value && Case.Interrupt) {
         EXPECT_FALSE(InterruptVerdict(Facts, int(*Suggestion.Value)).Collides()) << "the verdict agrees";

@@ -16,6 +16,10 @@ namespace {
 
 enum TMachine { mLegacy, mModern, mHidden, mHiddenBare, mMissing, mStack };
 
+// A decode like KT-VARNE's: jumpers on address bits 2 to 9, so 100 to 3FC in steps of 4, four
+// ports from the base, and ten address bits decoded, so copies every 400 hex.
+constexpr TAddressDecode Varne{.JumperMask = 0x3FC, .PortCount = 4, .DecodedBits = 10};
+
 TResourceFacts Machine(TMachine Which)
 {
     const std::string Dir = RESOURCE_FIXTURES;
@@ -60,7 +64,7 @@ TEST_P(ResourceVerdictRows, GiveTheirVerdict)
     const TVerdictCase& Case = GetParam();
     const TResourceFacts Facts = Machine(Case.On);
     const TResourceVerdict Verdict =
-        Case.Interrupt ? InterruptVerdict(Facts, int(Case.Value)) : AddressVerdict(Facts, Case.Value);
+        Case.Interrupt ? InterruptVerdict(Facts, int(Case.Value)) : AddressVerdict(Facts, Varne, Case.Value);
     EXPECT_EQ(Verdict.Kind, Case.Kind);
     EXPECT_EQ(Verdict.TableOnly, Case.TableOnly);
     EXPECT_EQ(Verdict.Collides(), Case.Collides);
@@ -346,8 +350,8 @@ TEST(ResourceVerdict, ShortTextsFitAStatusBar)
     };
     for (TMachine On : {mLegacy, mModern, mHidden, mHiddenBare, mMissing}) {
         const TResourceFacts Facts = Machine(On);
-        for (std::uint32_t Address = 0; Address <= BoardAddressMask; Address += BoardPortCount) {
-            const TResourceVerdict Verdict = AddressVerdict(Facts, Address);
+        for (std::uint32_t Address = 0; Address <= Varne.Highest(); Address += Varne.Step()) {
+            const TResourceVerdict Verdict = AddressVerdict(Facts, Varne, Address);
             if (!Named(Verdict)) {
                 EXPECT_LE(Verdict.Short.size(), 32u) << Verdict.Short;
             }

@@ -15,7 +15,8 @@ TEST(ResourceStatus, OtherBoardsJoinEachReading)
         ++Reads;
         return ReadResourceFacts(Dir + "/modern");
     });
-    TResourceStatus Status;
+    // A decode like KT-VARNE's: jumpers on address bits 2 to 9, four ports, ten address bits.
+    TResourceStatus Status({.JumperMask = 0x3FC, .PortCount = 4, .DecodedBits = 10});
     EXPECT_EQ(Status.Facts(), nullptr) << "nothing is read before it is asked";
     std::vector<TOtherBoard> Boards = {{"card 0 of the maker's driver", 0x300, 0x31F, 10}};
     int Asked = 0;
