@@ -3,8 +3,8 @@
 //
 // A picture that prepares its circles' popups has each group's popup built, hidden, once its
 // first frame is out (TBoardImage's WM_PREPAREPOPUPS, PreparePopup); otherwise the first entry
-// builds it (ShowPopup). Where the window system places top-level windows by its own rules
-// (Wayland), the popup is shown inside the main window, where its place is the program's.
+// builds it (ShowPopup). The popup is shown beside the main window: inside it where the window
+// system places top-level windows by its own rules (Wayland), where its place is the program's.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -125,10 +125,9 @@ void TBoardHighlight::BuildPopup()
     Popup->SetAutoScroll(false);
     Popup->SetBorderStyle(bsSizeToolWin);
     Popup->SetFormStyle(fsStayOnTop);
-    // A compositor that places windows by its own rules would put the popup anywhere, over the
-    // very circle it explains; inside the main window its place is ours.
-    if (!Screen->ProgramPlacesWindows())
-        Popup->SetHostForm(GetParentForm(this));
+    // Beside the main window: a compositor that placed it by its own rules would put it
+    // anywhere, over the very circle it explains.
+    Popup->SetShownBeside(GetParentForm(this));
 
     TRadioPanel* Panel = FRadioPanel;
     int MemoHeight = DefaultMemoHeight;
