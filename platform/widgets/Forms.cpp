@@ -715,3 +715,11 @@ TCustomForm* GetParentForm(const TControl* Control)
         Control = Control->Parent();
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
 }
+
+TPoint OriginInForm(const TControl* Control)
+{
+    TPoint Origin{0, 0};
+    for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
+        Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
+    return Origin;
+}

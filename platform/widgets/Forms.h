@@ -165,6 +165,9 @@ public:
 
 // The form a control stands on, or nullptr.
 TCustomForm* GetParentForm(const TControl* Control);
+// Where the control stands in that form's client area: the places of the control and its
+// parents added up, within the one window that shows them all.
+TPoint OriginInForm(const TControl* Control);
 
 // What a message box asks; a responder installed by tests answers it instead of a person.
 struct TMessageBoxRequest {

@@ -147,9 +147,6 @@ private:
     // Shows the popups pinned elsewhere above this one, which a hover opened.
     void KeepPinnedPopupsAbove();
     void TracePlace() const;
-    // Where the control's client area starts in its form's client area: the places of the
-    // control and its parents added up, within the one window that shows them all.
-    static TPoint OriginInForm(const TControl* Control);
     // Writes the circle's place in its window's surface to the trace, for a desktop test, each
     // time it has moved there.
     void TraceCircle();

@@ -55,14 +55,6 @@ TRect ClearPlace(const TRect& Designed, const TRect& Area, const std::vector<TRe
 
 }  // namespace
 
-TPoint TBoardHighlight::OriginInForm(const TControl* Control)
-{
-    TPoint Origin{0, 0};
-    for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
-        Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
-    return Origin;
-}
-
 TRect TBoardHighlight::PopupPlace() const
 {
     const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup;
