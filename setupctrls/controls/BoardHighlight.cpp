@@ -1,4 +1,5 @@
-// BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
+// BoardHighlight.cpp: the circle's kinds and properties, its linking, its pointer handling and
+// pinning (HighlightLooks.cpp holds its looks and painting).
 #include "setupctrls/controls/BoardHighlight.h"
 
 #include "platform/core/Identifiers.h"
@@ -8,7 +9,6 @@
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/controls/RadioPanel.h"
-#include "setupctrls/controls/RingShading.h"
 
 namespace {
 
@@ -149,59 +149,6 @@ std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
         if (Index == First || IsIdentChar(Title[Index]))
             Identifier += Title[Index];
     return Identifier;
-}
-
-void TBoardHighlight::RenderLooks()
-{
-    struct TLook {
-        TBitmap& Bitmap;
-        bool Glow;
-        float Strength;
-    };
-    const TLook Looks[] = {
-        {FRestLook, false, FRestStrength},
-        {FActiveLook, true, FActiveStrength},
-        {FLitLook, false, FLitStrength},
-    };
-    // At device resolution: the ring is shaded over the finer pixels of a high-density screen.
-    const TRect Area{0, 0, Width(), Height()};
-    const TRect Device = Canvas()->DeviceRect(Area);
-    for (const TLook& Look : Looks) {
-        Look.Bitmap.SetPixelRatio(Canvas()->PixelRatio());
-        Look.Bitmap.SetSize(Device.Width(), Device.Height());
-        Look.Bitmap.Canvas()->CopyRect(Area, *Canvas(), Area);
-        ShadeRing(Look.Bitmap, Look.Glow, FRingColor, Look.Strength);
-    }
-}
-
-void TBoardHighlight::Prepare()
-{
-    RenderLooks();
-    if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
-        FBoardMenu = Board->Menu();
-        BuildMenuEntries();
-    } else {
-        FBoardMenu = nullptr;
-    }
-}
-
-void TBoardHighlight::Paint()
-{
-    // In a designer the photograph beneath may change at any time; at run time the looks are
-    // shaded once, from the photograph as the first paint finds it.
-    if (Designing()) {
-        RenderLooks();
-    } else if (!FPrepared) {
-        Prepare();
-        FPrepared = true;
-    } else if (FRestLook.PixelRatio() != Canvas()->PixelRatio()) {
-        // The window went to a screen of another density: looks shaded for the old one would
-        // land at the wrong size, so they are shaded again, once, for the new one.
-        RenderLooks();
-    }
-    TraceCircle();
-    const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
-    Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});
 }
 
 void TBoardHighlight::WndProc(TMessage& Message)

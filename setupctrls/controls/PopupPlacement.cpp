@@ -1,6 +1,6 @@
 // PopupPlacement.cpp: where the group's popup opens: beside the picture as it stands, clear of
 // the popups pinned elsewhere and of the circles, inside the main window or on the screen; and
-// the places the trace writes for a desktop test.
+// the popup's place that the trace writes for a desktop test.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -161,19 +161,4 @@ void TBoardHighlight::TracePlace() const
     }
     Trace("settings.popups", FIdentTitle + " at " + std::to_string(Corner.X) + " " + std::to_string(Corner.Y) + " " +
                                  std::to_string(FPopup->Width()) + " " + std::to_string(FPopup->Height()));
-}
-
-void TBoardHighlight::TraceCircle()
-{
-    const TCustomForm* Form = GetParentForm(this);
-    if (Form == nullptr || !Tracing("settings.popups"))
-        return;
-    const TPoint Surface = Form->ClientOrigin(), Corner = OriginInForm(this);
-    const TPoint Place{Surface.X + Corner.X, Surface.Y + Corner.Y};
-    if (Place == FTracedPlace)
-        return;
-    FTracedPlace = Place;
-    Trace("settings.popups", "circle " + FIdentTitle + " " + std::to_string(Place.X) + " " +
-                                 std::to_string(Place.Y) + " " + std::to_string(Width()) + " " +
-                                 std::to_string(Height()));
 }
