@@ -1,11 +1,10 @@
 // BoardHighlight.cpp: the circle's kinds and properties, its linking, its pointer handling and
-// pinning (HighlightLooks.cpp holds its looks and painting).
+// pinning, passed on to the group's popup through the popup's driver (HighlightPopup.h).
 #include "setupctrls/controls/BoardHighlight.h"
 
 #include "platform/core/Identifiers.h"
 #include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
-#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/controls/RadioPanel.h"
@@ -37,11 +36,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
     SetHighlightType(htSettings);
 }
 
-TBoardHighlight::~TBoardHighlight()
-{
-    StopFollowing();
-    DeallocateHWnd(FTimerWindow);
-}
+TBoardHighlight::~TBoardHighlight() = default;
 
 const TPropertyTable& TBoardHighlight::PublishedProperties() const
 {
@@ -181,7 +176,7 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
     if (!FLit)
         return;
     // The pointer watch has told the popup's controller where the pointer went.
-    if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
+    if (Popup() == nullptr && !FCreatePopup && !GroupShowsPopup()) {
         // No popup of its own or of its group would ever unlight this circle when closed, so it
         // unlights as the pointer goes.
         Unlight();
@@ -195,9 +190,59 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
 bool TBoardHighlight::GroupShowsPopup() const
 {
     for (const TBoardHighlight* Linked : LinkedCircles())
-        if (Linked->FPopup != nullptr && Linked->FPopup->Visible())
+        if (Linked->Popup() != nullptr && Linked->Popup()->Visible())
             return true;
     return false;
+}
+
+bool TBoardHighlight::GroupHasPopup() const
+{
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->Popup() != nullptr)
+            return true;
+    return false;
+}
+
+// Builds the group's popup on first need; the circle that built it opens it.
+void TBoardHighlight::ShowPopup()
+{
+    if (Popup() == nullptr) {
+        // A linked circle built the group's popup already; it is shown through the relayed
+        // entry. Asked of the group itself, not of every form's caption and tag, which a circle
+        // of another group with the same caption shown ("A&B" beside "AB") would match.
+        if (GroupHasPopup())
+            return;
+        FPopup.Build();
+    }
+    FPopup.CircleEntered();
+}
+
+// Built ahead, while the program is idle, so that the first hover only places and shows the
+// popup; it stays hidden, with its panel still to be entered at its first showing.
+void TBoardHighlight::PreparePopup()
+{
+    if (!FCreatePopup || Popup() != nullptr || GroupHasPopup())
+        return;
+    FPopup.Build();
+    Popup()->PrepareShowing();
+}
+
+void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
+{
+    // However the popup closes, its driver learns it here.
+    FPopup.Closed();
+    SetMenuChecked(false);
+    Unlight();
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Unlight();
+    if (FRadioPanel != nullptr)
+        FRadioPanel->OnPopupClose(FRadioPanel);
+}
+
+void TBoardHighlight::DoneClick(TObject*)
+{
+    if (Popup() != nullptr)
+        Popup()->Close();
 }
 
 void TBoardHighlight::Click()
@@ -214,7 +259,7 @@ void TBoardHighlight::Pin()
 
 void TBoardHighlight::PinOwnPopup()
 {
-    Feed({TPopupEvent::Pin});
+    FPopup.Pin();
 }
 
 void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
@@ -222,7 +267,7 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     FPopupActive = Active;
     // A popup walked from closes once the focus has left it.
     if (!Active)
-        Feed({TPopupEvent::FocusLost});
+        FPopup.FocusLost();
     BringToFront();
     Invalidate();
     if (!Relay || !OnBoardPicture())
@@ -240,6 +285,12 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
             ++Index;
         }
     }
+}
+
+void TBoardHighlight::Light()
+{
+    FLit = true;
+    Invalidate();
 }
 
 void TBoardHighlight::Unlight()
