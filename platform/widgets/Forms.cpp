@@ -343,6 +343,13 @@ void TCustomForm::SetHostForm(TCustomForm* Host)
         Show();
 }
 
+void TCustomForm::SetShownBeside(TCustomForm* Host)
+{
+    // A compositor that places windows by its own rules would put this one anywhere, maybe over
+    // what it belongs to or under a window shown after it; inside the host its place is ours.
+    SetHostForm(Host != nullptr && !Screen->ProgramPlacesWindows() ? Host : nullptr);
+}
+
 TPoint TCustomForm::ClientOrigin() const
 {
     const QPoint Origin = Native()->Client->mapTo(Native()->Window.get(), QPoint(0, 0));
@@ -707,4 +714,12 @@ TCustomForm* GetParentForm(const TControl* Control)
     while (Control != nullptr && Control->Parent() != nullptr)
         Control = Control->Parent();
     return dynamic_cast<TCustomForm*>(const_cast<TControl*>(Control));
+}
+
+TPoint OriginInForm(const TControl* Control)
+{
+    TPoint Origin{0, 0};
+    for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
+        Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
+    return Origin;
 }

@@ -86,6 +86,13 @@ public:
     // nullptr makes it a window of its own again.
     void SetHostForm(TCustomForm* Host);
     TCustomForm* HostForm() const { return FHostForm; }
+    // Shows the form beside Host, a window that belongs with it, wherever the program runs:
+    // where the window system lets the program place its top-level windows, a window of its own
+    // (standing where the program puts it, and above the main window if fsStayOnTop); where the
+    // window system places them by its own rules (Wayland), inside Host's client area, as
+    // SetHostForm does, where its place is the program's. A caller never asks which window
+    // system it runs on. Set before the first showing; nullptr makes it a window of its own.
+    void SetShownBeside(TCustomForm* Host);
     // Where the client area starts inside the window's own surface, below its menu bar.
     TPoint ClientOrigin() const;
 
@@ -158,6 +165,9 @@ public:
 
 // The form a control stands on, or nullptr.
 TCustomForm* GetParentForm(const TControl* Control);
+// Where the control stands in that form's client area: the places of the control and its
+// parents added up, within the one window that shows them all.
+TPoint OriginInForm(const TControl* Control);
 
 // What a message box asks; a responder installed by tests answers it instead of a person.
 struct TMessageBoxRequest {
@@ -286,7 +296,8 @@ public:
 
     // Whether the window system lets the program place its top-level windows and move the
     // keyboard between them. A compositor that keeps both to itself (Wayland) reports no window
-    // positions, and treats a program's activation as a request for the user's attention.
+    // positions, and treats a program's activation as a request for the user's attention. A
+    // window that belongs with another leaves the question to TCustomForm::SetShownBeside.
     bool ProgramPlacesWindows() const;
     // Makes ProgramPlacesWindows answer as a compositor that places windows itself would, for a
     // test on a platform that lets the program place them; false gives the window system's answer.

@@ -1,14 +1,13 @@
-// BoardHighlight.cpp: the circle's kinds, looks, pointer handling, pinning and linking.
+// BoardHighlight.cpp: the circle's kinds and properties, its linking, its pointer handling and
+// pinning, passed on to the group's popup through the popup's driver (HighlightPopup.h).
 #include "setupctrls/controls/BoardHighlight.h"
 
 #include "platform/core/Identifiers.h"
 #include "platform/core/Mnemonics.h"
 #include "platform/core/Properties.h"
-#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/controls/RadioPanel.h"
-#include "setupctrls/controls/RingShading.h"
 
 namespace {
 
@@ -37,11 +36,7 @@ TBoardHighlight::TBoardHighlight(TComponent* AOwner) : TGraphicControl(AOwner)
     SetHighlightType(htSettings);
 }
 
-TBoardHighlight::~TBoardHighlight()
-{
-    StopFollowing();
-    DeallocateHWnd(FTimerWindow);
-}
+TBoardHighlight::~TBoardHighlight() = default;
 
 const TPropertyTable& TBoardHighlight::PublishedProperties() const
 {
@@ -151,59 +146,6 @@ std::string TBoardHighlight::MakeIdentifier(std::string_view Title)
     return Identifier;
 }
 
-void TBoardHighlight::RenderLooks()
-{
-    struct TLook {
-        TBitmap& Bitmap;
-        bool Glow;
-        float Strength;
-    };
-    const TLook Looks[] = {
-        {FRestLook, false, FRestStrength},
-        {FActiveLook, true, FActiveStrength},
-        {FLitLook, false, FLitStrength},
-    };
-    // At device resolution: the ring is shaded over the finer pixels of a high-density screen.
-    const TRect Area{0, 0, Width(), Height()};
-    const TRect Device = Canvas()->DeviceRect(Area);
-    for (const TLook& Look : Looks) {
-        Look.Bitmap.SetPixelRatio(Canvas()->PixelRatio());
-        Look.Bitmap.SetSize(Device.Width(), Device.Height());
-        Look.Bitmap.Canvas()->CopyRect(Area, *Canvas(), Area);
-        ShadeRing(Look.Bitmap, Look.Glow, FRingColor, Look.Strength);
-    }
-}
-
-void TBoardHighlight::Prepare()
-{
-    RenderLooks();
-    if (auto* Board = ExactlyAs<TBoardImage>(Parent())) {
-        FBoardMenu = Board->Menu();
-        BuildMenuEntries();
-    } else {
-        FBoardMenu = nullptr;
-    }
-}
-
-void TBoardHighlight::Paint()
-{
-    // In a designer the photograph beneath may change at any time; at run time the looks are
-    // shaded once, from the photograph as the first paint finds it.
-    if (Designing()) {
-        RenderLooks();
-    } else if (!FPrepared) {
-        Prepare();
-        FPrepared = true;
-    } else if (FRestLook.PixelRatio() != Canvas()->PixelRatio()) {
-        // The window went to a screen of another density: looks shaded for the old one would
-        // land at the wrong size, so they are shaded again, once, for the new one.
-        RenderLooks();
-    }
-    TraceCircle();
-    const TBitmap& Look = FPopupActive && FLit ? FActiveLook : (FPopupActive || FLit) ? FLitLook : FRestLook;
-    Canvas()->BlockCopy(0, 0, Look, {0, 0, Look.Width(), Look.Height()});
-}
-
 void TBoardHighlight::WndProc(TMessage& Message)
 {
     switch (Message.Msg) {
@@ -234,7 +176,7 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
     if (!FLit)
         return;
     // The pointer watch has told the popup's controller where the pointer went.
-    if (FPopup == nullptr && !FCreatePopup && !GroupShowsPopup()) {
+    if (Popup() == nullptr && !FCreatePopup && !GroupShowsPopup()) {
         // No popup of its own or of its group would ever unlight this circle when closed, so it
         // unlights as the pointer goes.
         Unlight();
@@ -248,9 +190,59 @@ void TBoardHighlight::PointerLeft(std::uintptr_t Relayed)
 bool TBoardHighlight::GroupShowsPopup() const
 {
     for (const TBoardHighlight* Linked : LinkedCircles())
-        if (Linked->FPopup != nullptr && Linked->FPopup->Visible())
+        if (Linked->Popup() != nullptr && Linked->Popup()->Visible())
             return true;
     return false;
+}
+
+bool TBoardHighlight::GroupHasPopup() const
+{
+    for (const TBoardHighlight* Linked : LinkedCircles())
+        if (Linked->Popup() != nullptr)
+            return true;
+    return false;
+}
+
+// Builds the group's popup on first need; the circle that built it opens it.
+void TBoardHighlight::ShowPopup()
+{
+    if (Popup() == nullptr) {
+        // A linked circle built the group's popup already; it is shown through the relayed
+        // entry. Asked of the group itself, not of every form's caption and tag, which a circle
+        // of another group with the same caption shown ("A&B" beside "AB") would match.
+        if (GroupHasPopup())
+            return;
+        FPopup.Build();
+    }
+    FPopup.CircleEntered();
+}
+
+// Built ahead, while the program is idle, so that the first hover only places and shows the
+// popup; it stays hidden, with its panel still to be entered at its first showing.
+void TBoardHighlight::PreparePopup()
+{
+    if (!FCreatePopup || Popup() != nullptr || GroupHasPopup())
+        return;
+    FPopup.Build();
+    Popup()->PrepareShowing();
+}
+
+void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
+{
+    // However the popup closes, its driver learns it here.
+    FPopup.Closed();
+    SetMenuChecked(false);
+    Unlight();
+    for (TBoardHighlight* Linked : LinkedCircles())
+        Linked->Unlight();
+    if (FRadioPanel != nullptr)
+        FRadioPanel->OnPopupClose(FRadioPanel);
+}
+
+void TBoardHighlight::DoneClick(TObject*)
+{
+    if (Popup() != nullptr)
+        Popup()->Close();
 }
 
 void TBoardHighlight::Click()
@@ -267,7 +259,7 @@ void TBoardHighlight::Pin()
 
 void TBoardHighlight::PinOwnPopup()
 {
-    Feed({TPopupEvent::Pin});
+    FPopup.Pin();
 }
 
 void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
@@ -275,7 +267,7 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
     FPopupActive = Active;
     // A popup walked from closes once the focus has left it.
     if (!Active)
-        Feed({TPopupEvent::FocusLost});
+        FPopup.FocusLost();
     BringToFront();
     Invalidate();
     if (!Relay || !OnBoardPicture())
@@ -293,6 +285,12 @@ void TBoardHighlight::SetPopupActive(bool Active, bool Relay)
             ++Index;
         }
     }
+}
+
+void TBoardHighlight::Light()
+{
+    FLit = true;
+    Invalidate();
 }
 
 void TBoardHighlight::Unlight()

@@ -5,26 +5,24 @@
 // linked group that lights, opens, pins and closes together.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Forms.h"
-#include "setupctrls/controls/PopupController.h"
+#include "setupctrls/controls/HighlightPopup.h"
 
-class TButton;
 class TRadioPanel;
 class TPopupForm;
 class TMainMenu;
 class TMenuItem;
-struct TUtilityWindow;
 
 enum THighlightType : std::uint8_t { htOptions, htSettings, htCalibration };
 
-// Owns its three looks and its popup (built on first need, destroyed with the circle). The
-// panel and the menu are references no one watches.
+// Owns its three looks and the driver of its popup (THighlightPopup, which builds the popup on
+// first need; the popup goes with the circle). The panel and the menu are references no one
+// watches.
 class TBoardHighlight : public TGraphicControl {
     CLASS_NAME(TBoardHighlight)
 public:
@@ -52,15 +50,19 @@ public:
     const TBitmap& ActiveLook() const { return FActiveLook; }
     bool Lit() const { return FLit; }
     bool PopupActive() const { return FPopupActive; }
+    bool Prepared() const { return FPrepared; }
+    TMainMenu* BoardMenu() const { return FBoardMenu; }
+
+    // The popup this circle built, or nullptr: the group's popup is built by one of its circles.
+    TPopupForm* Popup() const { return FPopup.Form(); }
     // The state of the popup this circle built; Closed for a circle whose group's popup another
     // circle built.
-    TPopupState PopupState() const { return FController.State(); }
+    TPopupState PopupState() const { return FPopup.State(); }
     // Whether the popup stays whatever the pointer does, its menu entry checked: held, pinned,
     // or walked from.
-    bool Pinned() const;
-    bool Prepared() const { return FPrepared; }
-    TPopupForm* Popup() const { return FPopup; }
-    TMainMenu* BoardMenu() const { return FBoardMenu; }
+    bool Pinned() const { return FPopup.Pinned(); }
+    // Whether the pointer is travelling from the circle toward its open popup, which stays.
+    bool Travelling() const { return PopupState() == TPopupState::Travelling; }
 
     // Same title, ampersands included, and same kind: the test that puts circles in one group.
     bool IsLinkedWith(const TBoardHighlight& Other) const;
@@ -81,15 +83,19 @@ public:
     void Pin();
     // Pins, checks and focuses this circle's own popup, if it has one.
     void PinOwnPopup();
-    // Whether the pointer is travelling from the circle toward its open popup, which stays.
-    bool Travelling() const { return PopupState() == TPopupState::Travelling; }
+    // The group's popup became or stopped being the active window; Relay passes it on to the
+    // linked circles.
     void SetPopupActive(bool Active, bool Relay);
+    // Lights the circle, as for a pinned popup of its group, or unlights it.
+    void Light();
     void Unlight();
 
     // Shows the group's popup, building it on first need.
     void ShowPopup();
     // Builds the group's popup ahead of its first showing, hidden, unless the group has one.
     void PreparePopup();
+    // The popup's close, however it closes: the menu entry unchecked, the group unlit, the
+    // panel told.
     void PopupClose(TObject* Sender, TCloseAction& Action);
     void DoneClick(TObject* Sender);
     void PreviousClick(TObject* Sender);
@@ -112,51 +118,12 @@ protected:
 private:
     void Prepare();
     void RenderLooks();
-    void AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines);
-    bool GroupHasPopup() const;
-    void BuildPopup();
-    // Places the popup beside the picture and shows it without taking the focus; at its first
-    // showing, enters its panel.
-    void ShowPlaced();
-    // Where the popup goes: the panel's place on the main window, kept beside the picture
-    // wherever the picture now lies, on the usable area; in the client coordinates of the
-    // picture's parent, or of the screen for a popup that is a window of its own.
-    TRect PopupPlace() const;
-    // The popups of other groups that stay whatever the pointer does (held, pinned, walked
-    // from): a popup opening keeps clear of them and below them.
-    std::vector<TPopupForm*> OtherPinnedPopups() const;
-    // The picture's circles, in the coordinates the popup is placed in.
-    std::vector<TRect> CirclePlaces() const;
-    void PointerEntered(std::uintptr_t Relayed);
-    void PointerLeft(std::uintptr_t Relayed);
-    // Gives the popup's controller one event and carries out the state it moves to.
-    void Feed(const TPopupInput& Input);
-    // Gives the controller one event, runs the timers its step asks for and traces a change.
-    TPopupStep Advance(const TPopupInput& Input);
-    void EnterState(TPopupState From, TPopupState To);
-    void RunTimers(const TPopupStep& Step);
-    // The pointer's place as the controller sees it: on the popup, on a circle of the group or
-    // elsewhere on the picture, in the picture's coordinates, or gone from the window.
-    TPopupInput PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const;
-    void FollowPointer(const TPointerPlace& Place);
-    void StopFollowing();
-    void StartTimer(std::uintptr_t Id, unsigned Milliseconds);
-    void TimerTick(TMessage& Message);
-    // Previous or Next went on: the controller closes this popup once the focus has left it.
-    void CloseAfterWalk();
-    // Shows the popups pinned elsewhere above this one, which a hover opened.
-    void KeepPinnedPopupsAbove();
-    void TracePlace() const;
-    // Where the control's client area starts in its form's client area: the places of the
-    // control and its parents added up, within the one window that shows them all.
-    static TPoint OriginInForm(const TControl* Control);
     // Writes the circle's place in its window's surface to the trace, for a desktop test, each
     // time it has moved there.
     void TraceCircle();
-    bool OverGroupCircle(TPoint Position) const;
-    // Where the keyboard starts in the popup: its first control in tab order, the panel's first
-    // when it has one; Done in a popup without a panel.
-    TWinControl* FirstPopupControl() const;
+    void PointerEntered(std::uintptr_t Relayed);
+    void PointerLeft(std::uintptr_t Relayed);
+    bool GroupHasPopup() const;
     bool GroupShowsPopup() const;
     bool OnBoardPicture() const;
     // The entry captioned with this circle's title in its kind's menu.
@@ -178,16 +145,8 @@ private:
     bool FLit{false};
     bool FPopupActive{false};
     bool FPrepared{false};
-    TPopupForm* FPopup{nullptr};
-    bool FPopupShownBefore{false};
-    // The panel's place on the main window before it moved into the popup.
-    TPoint FPanelHome;
-    TPopupController FController;
     // Where the trace last saw the circle in its window's surface.
     TPoint FTracedPlace{-1, -1};
-    // Carries the timers that end a travel making no progress and a walk whose next popup never
-    // took the focus; made when first needed.
-    TUtilityWindow* FTimerWindow{nullptr};
     std::string FTitle;
     std::string FPlainTitle;
     std::string FIdentTitle;
@@ -195,4 +154,5 @@ private:
     bool FCreatePopup{true};
     THighlightType FHighlightType{htOptions};
     TRadioPanel* FRadioPanel{nullptr};
+    THighlightPopup FPopup{*this};
 };

@@ -130,13 +130,13 @@ void TBoardHighlight::MenuClick(TObject* Sender)
         OpenPinned();
         return;
     }
-    if (FPopup != nullptr) {
-        FPopup->Close();
+    if (Popup() != nullptr) {
+        Popup()->Close();
         return;
     }
     // The entry was made by this circle, the popup by another of the group.
     for (TBoardHighlight* Linked : LinkedCircles())
-        if (Linked->FPopup != nullptr)
+        if (Linked->Popup() != nullptr)
             Linked->MenuClick(Sender);
 }
 
@@ -163,7 +163,7 @@ void TBoardHighlight::WalkMenu(int Step)
     if (Target != nullptr)
         Target->OnClick(this);
     if (Target != Entry)
-        CloseAfterWalk();
+        FPopup.WalkedFrom(FPopupActive);
 }
 
 void TBoardHighlight::PreviousClick(TObject*)

@@ -1,223 +1,240 @@
-// HighlightPopup.cpp: building the group's popup: its window, the panel moved into it, its
-// buttons, text box and status bar, and what closing it tells the circles and the panel.
+// HighlightPopup.cpp: the popup's driver feeding its controller what the pointer, the keyboard
+// and the timers do, and carrying out each state the controller moves to (PopupController.cpp
+// holds the table of transitions).
 //
-// A picture that prepares its circles' popups has each group's popup built, hidden, once its
-// first frame is out (TBoardImage's WM_PREPAREPOPUPS, PreparePopup); otherwise the first entry
-// builds it (ShowPopup). Where the window system places top-level windows by its own rules
-// (Wayland), the popup is shown inside the main window, where its place is the program's.
-#include <algorithm>
-#include <limits>
+//   state entered   what the driver does
+//   Open            places the popup beside the picture and shows it without activation; at
+//                   its first showing, enters its panel without moving the focus; follows the
+//                   pointer; popups pinned elsewhere stay above it
+//   Held            checks the circle's menu entry
+//   Pinned          shows the popup if hidden (placed, its group lit), checks the menu entry,
+//                   activates it with the focus on its panel's first control; stops following
+//   Walking         waits for the focus to leave, or for the walk timer
+//   Closed          closes the popup: the circle's close handler unchecks the menu entry,
+//                   unlights the group and tells the panel
+//
+// The pointer's place comes from the window it is over, in that window's coordinates; nothing
+// compares screen positions across windows.
+#include "setupctrls/controls/HighlightPopup.h"
+
 #include <string>
 
 #include "platform/widgets/Trace.h"
+#include "platform/widgets/UtilityWindow.h"
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/controls/PopupPlacement.h"
 #include "setupctrls/controls/RadioPanel.h"
 
 namespace {
 
-constexpr int MinimumWidth = 194;
-constexpr int MinimumHeight = 122;
-constexpr int PanelFreeWidth = 194;
-constexpr int PanelFreeHeight = 141;  // a 58-pixel text box, the button row and the status bar
-constexpr int DefaultMemoHeight = 58;
-constexpr int ButtonWidth = 58;
-constexpr int ButtonHeight = 25;
-constexpr int StatusHeight = 19;
-// What a title bar holds beside the title: the window's icon, up to three buttons, their margins.
-constexpr int TitleBarExtras = 70;
-
-TButton* AddButton(TPopupForm* Popup, const char* Name, const char* Caption, TRect Where, TAnchors Anchors,
-                   TNotifyEvent Click)
-{
-    auto* Button = new TButton(Popup);
-    Button->SetName(Name);
-    Button->SetCaption(Caption);
-    Button->SetBounds(Where.Left, Where.Top, Where.Width(), Where.Height());
-    Button->SetParent(Popup);
-    Button->SetAnchors(Anchors);
-    Button->OnClick = std::move(Click);
-    return Button;
-}
-
-// A screen reader announces a field by its label; a panel's edit or list that no label names
-// is named after what the whole popup sets, its title.
-void NameUnlabelledFields(TRadioPanel* Panel, const std::string& Title)
-{
-    for (int Index = 0; Index < Panel->ControlCount(); ++Index) {
-        TControl* Control = Panel->Controls(Index);
-        const bool Field = dynamic_cast<TEdit*>(Control) != nullptr || dynamic_cast<TComboBox*>(Control) != nullptr;
-        if (Field && Control->AccessibleName().empty())
-            Control->SetAccessibleName(Title);
-    }
-}
-
-// The first control the keyboard reaches among the container's children: the lowest tab order
-// among those that take the focus, then child order; a container without a tab stop of its own
-// offers its first.
-TWinControl* FirstTabStop(const TWinControl* Container)
-{
-    TWinControl* First = nullptr;
-    int FirstRank = 0;
-    for (int Index = 0; Index < Container->ControlCount(); ++Index) {
-        auto* Child = dynamic_cast<TWinControl*>(Container->Controls(Index));
-        if (Child == nullptr || !Child->CanFocus())
-            continue;
-        TWinControl* Candidate = Child->TabStop() ? Child : FirstTabStop(Child);
-        const int Rank = Child->TabOrder() < 0 ? std::numeric_limits<int>::max() : Child->TabOrder();
-        if (Candidate != nullptr && (First == nullptr || Rank < FirstRank)) {
-            First = Candidate;
-            FirstRank = Rank;
-        }
-    }
-    return First;
-}
+// How long a pointer on its way to the popup may go without getting nearer.
+constexpr unsigned TravelPatience = 500;
+constexpr std::uintptr_t TravelTimerId = 1;
+// How long a popup walked from waits to lose the focus before it closes anyway, for a window
+// manager that never moves the focus to the next one.
+constexpr unsigned WalkPatience = 300;
+constexpr std::uintptr_t WalkTimerId = 2;
 
 }  // namespace
 
-TWinControl* TBoardHighlight::FirstPopupControl() const
+THighlightPopup::THighlightPopup(TBoardHighlight& Circle) : FCircle(Circle) {}
+
+THighlightPopup::~THighlightPopup()
 {
-    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup;
-    TWinControl* First = HasPanel ? FirstTabStop(FPopup) : nullptr;
-    return First != nullptr ? First : dynamic_cast<TWinControl*>(FPopup->FindComponent("DoneButton"));
+    StopFollowing();
+    DeallocateHWnd(FTimerWindow);
+    // The window outlives the driver by a moment, until the circle's components go; nothing it
+    // hears by then reaches the circle.
+    if (FForm != nullptr)
+        FForm->SetHighlight(nullptr);
 }
 
-// Builds the group's popup on first need; the circle that built it opens it.
-void TBoardHighlight::ShowPopup()
+bool THighlightPopup::Pinned() const
 {
-    if (FPopup == nullptr) {
-        // A linked circle built the group's popup already; it is shown through the relayed
-        // entry. Asked of the group itself, not of every form's caption and tag, which a circle
-        // of another group with the same caption shown ("A&B" beside "AB") would match.
-        if (GroupHasPopup())
-            return;
-        BuildPopup();
-    }
+    const TPopupState Now = State();
+    return Now == TPopupState::Held || Now == TPopupState::Pinned || Now == TPopupState::Walking;
+}
+
+void THighlightPopup::CircleEntered()
+{
     TPopupInput Entered = PointerInput(TPopupEvent::CircleEntered, Screen->PointerPlace());
     Entered.Event = TPopupEvent::CircleEntered;
     Feed(Entered);
 }
 
-bool TBoardHighlight::GroupHasPopup() const
+void THighlightPopup::Pin()
 {
-    for (const TBoardHighlight* Linked : LinkedCircles())
-        if (Linked->FPopup != nullptr)
+    Feed({TPopupEvent::Pin});
+}
+
+void THighlightPopup::WalkedFrom(bool Focused)
+{
+    Feed({TPopupEvent::WalkedFrom, {}, Focused});
+}
+
+void THighlightPopup::FocusLost()
+{
+    Feed({TPopupEvent::FocusLost});
+}
+
+void THighlightPopup::Closed()
+{
+    // A close the controller asked for finds it closed already.
+    Advance({TPopupEvent::Close});
+    StopFollowing();
+}
+
+TPopupStep THighlightPopup::Advance(const TPopupInput& Input)
+{
+    const TPopupStep Step = FController.Feed(Input);
+    RunTimers(Step);
+    if (Step.Changed() && Tracing("settings.popups"))
+        Trace("settings.popups", FCircle.IdentTitle() + " " + std::string(PopupStateName(Step.To)));
+    return Step;
+}
+
+void THighlightPopup::Feed(const TPopupInput& Input)
+{
+    if (FForm == nullptr)
+        return;
+    const TPopupStep Step = Advance(Input);
+    // A pin of a pinned popup gives it the focus again.
+    if (Step.Changed() || Input.Event == TPopupEvent::Pin)
+        EnterState(Step.From, Step.To);
+}
+
+void THighlightPopup::EnterState(TPopupState From, TPopupState To)
+{
+    switch (To) {
+    case TPopupState::Open:
+        if (From == TPopupState::Closed) {
+            ShowPlaced();
+            KeepPinnedPopupsAbove();
+        }
+        Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>(this, &THighlightPopup::FollowPointer);
+        return;
+    case TPopupState::Held: FCircle.SetMenuChecked(true); return;
+    case TPopupState::Pinned:
+        StopFollowing();
+        // A popup closed from the keyboard while the pointer stayed on the circle is hidden; the
+        // pin means the user wants it back, with its group lit as for any pinned popup.
+        if (!FForm->Visible()) {
+            ShowPlaced();
+            for (TBoardHighlight* Linked : FCircle.LinkedCircles())
+                Linked->Light();
+        }
+        FCircle.SetMenuChecked(true);
+        FForm->FocusControl(FirstControl());
+        return;
+    case TPopupState::Closed:
+        StopFollowing();
+        if (FForm->Visible())
+            FForm->Close();
+        return;
+    case TPopupState::Travelling:
+    case TPopupState::Walking: return;
+    }
+}
+
+void THighlightPopup::RunTimers(const TPopupStep& Step)
+{
+    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Travel)
+        KillTimer(FTimerWindow, TravelTimerId);
+    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Walk)
+        KillTimer(FTimerWindow, WalkTimerId);
+    if (Step.Restart)
+        StartTimer(Step.Timer == TPopupTimer::Travel ? TravelTimerId : WalkTimerId,
+                   Step.Timer == TPopupTimer::Travel ? TravelPatience : WalkPatience);
+}
+
+// Starts, or starts again, one of the timers, on a timer window made when first needed.
+void THighlightPopup::StartTimer(std::uintptr_t Id, unsigned Milliseconds)
+{
+    if (FTimerWindow == nullptr)
+        FTimerWindow = AllocateHWnd(TWndMethod(this, &THighlightPopup::TimerTick));
+    SetTimer(FTimerWindow, Id, Milliseconds);
+}
+
+void THighlightPopup::TimerTick(TMessage& Message)
+{
+    if (Message.Msg != WM_TIMER)
+        return;
+    KillTimer(FTimerWindow, Message.WParam);
+    Feed({Message.WParam == WalkTimerId ? TPopupEvent::WalkTimeout : TPopupEvent::TravelTimeout});
+}
+
+TPopupInput THighlightPopup::PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const
+{
+    if (Place.Form != nullptr && Place.Form == FForm)
+        return {TPopupEvent::PointerOnPopup};
+    const TWinControl* Picture = FCircle.Parent();
+    if (Place.Form == nullptr || Place.Form != GetParentForm(&FCircle) || Picture == nullptr)
+        return {TPopupEvent::PointerGone};
+    const TPoint Corner = OriginInForm(Picture);
+    const TPoint Position{Place.Position.X - Corner.X, Place.Position.Y - Corner.Y};
+    return {OverGroupCircle(Position) ? OnCircle : TPopupEvent::PointerElsewhere, Position};
+}
+
+bool THighlightPopup::OverGroupCircle(TPoint Position) const
+{
+    for (const TBoardHighlight* Linked : FCircle.LinkedCircles())
+        if (Linked->BoundsRect().Contains(Position))
             return true;
     return false;
 }
 
-// Built ahead, while the program is idle, so that the first hover only places and shows the
-// popup; it stays hidden, with its panel still to be entered at its first showing.
-void TBoardHighlight::PreparePopup()
+void THighlightPopup::FollowPointer(const TPointerPlace& Place)
 {
-    if (!FCreatePopup || FPopup != nullptr || GroupHasPopup())
+    Feed(PointerInput(TPopupEvent::PointerOnCircle, Place));
+}
+
+void THighlightPopup::StopFollowing()
+{
+    if (Screen->OnPointerMove.Data() == this)
+        Screen->OnPointerMove.Clear();
+}
+
+void THighlightPopup::ShowPlaced()
+{
+    TPopupForm* Popup = FForm;
+    // A popup the user has moved stays where it was put; any other opens beside the picture as
+    // the picture stands now.
+    const TRect Place = FShownBefore && Popup->MovedByUser() ? Popup->BoundsRect() : PopupPlace(FCircle, *Popup, FPanelHome);
+    if (Place != Popup->BoundsRect())
+        Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
+    // The controller sees the place in the picture's coordinates, where the pointer's moves on
+    // the picture arrive.
+    const TPoint Picture = PictureCorner(FCircle, *Popup);
+    FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
+    Popup->ShowInactive();
+    TracePlace();
+    if (FShownBefore)
         return;
-    BuildPopup();
-    FPopup->PrepareShowing();
+    FShownBefore = true;
+    // The panel's OnEnter runs now, before anything in the panel can be reached; entering it
+    // moves no focus, so a popup shown on a hover takes the keyboard from no one.
+    auto* Done = dynamic_cast<TWinControl*>(Popup->FindComponent("DoneButton"));
+    Popup->EnterControl(HasPanel() ? static_cast<TWinControl*>(FCircle.RadioPanel()) : Done);
 }
 
-void TBoardHighlight::BuildPopup()
+void THighlightPopup::KeepPinnedPopupsAbove()
 {
-    auto* Popup = new TPopupForm(this);
-    FPopup = Popup;
-    FPopupShownBefore = false;
-    Popup->SetHighlight(this);
-    Popup->SetAutoScroll(false);
-    Popup->SetBorderStyle(bsSizeToolWin);
-    Popup->SetFormStyle(fsStayOnTop);
-    // A compositor that places windows by its own rules would put the popup anywhere, over the
-    // very circle it explains; inside the main window its place is ours.
-    if (!Screen->ProgramPlacesWindows())
-        Popup->SetHostForm(GetParentForm(this));
+    for (TPopupForm* Other : OtherPinnedPopups(FForm))
+        Other->ShowInactive();
+}
 
-    TRadioPanel* Panel = FRadioPanel;
-    int MemoHeight = DefaultMemoHeight;
-    // Where the panel is stored on the main window, which places the popup when it first shows.
-    FPanelHome = Panel != nullptr ? TPoint{Panel->Left(), Panel->Top()} : TPoint{0, 0};
-    if (Panel != nullptr) {
-        MemoHeight = Panel->MemoHeight();
-        Popup->OnActivate = Panel->OnActivate;
-        Popup->OnDeactivate = Panel->OnDeactivate;
-        Popup->OnShow = Panel->OnPopupShow;
-        Panel->SetBounds(0, 0, Panel->Width(), Panel->Height());
-        Panel->SetVisible(true);
-        Popup->SetClientWidth(Panel->Width());
-        Popup->SetClientHeight(Panel->Height() + MemoHeight + 51);
-        Panel->SetParent(Popup);
-        Panel->SetAnchors(Panel->FinalAnchors());
-        Panel->SetInPopup();
-        NameUnlabelledFields(Panel, FPlainTitle);
-    } else {
-        Popup->SetBounds(Popup->Left(), Popup->Top(), PanelFreeWidth, PanelFreeHeight);
+void THighlightPopup::TracePlace() const
+{
+    if (!Tracing("settings.popups"))
+        return;
+    // Inside the main window, in its surface's coordinates; a window of its own, on the screen.
+    TPoint Corner{FForm->Left(), FForm->Top()};
+    if (TCustomForm* Host = FForm->HostForm()) {
+        const TPoint Origin = Host->ClientOrigin();
+        Corner = {Corner.X + Origin.X, Corner.Y + Origin.Y};
     }
-
-    Popup->SetCaption(FPlainTitle);
-    // Wide enough that a title bar shows the whole title beside its icon and buttons, in the
-    // larger, bolder type title bars use (measured against openbox's).
-    const int TitleWidth = Canvas()->TextWidth(FPlainTitle) * 2 + TitleBarExtras;
-    const int OuterWidth = std::max({MinimumWidth, Popup->Width(), TitleWidth});
-    const int OuterHeight = std::max(MinimumHeight, Popup->Height());
-    Popup->SetBounds(Popup->Left(), Popup->Top(), OuterWidth, OuterHeight);
-    Popup->Constraints()->SetMinWidth(OuterWidth);
-    Popup->Constraints()->SetMinHeight(OuterHeight);
-    Popup->SetTag(FHighlightType);
-    Popup->SetPosition(poDesigned);
-    Popup->OnClose = TCloseEvent(this, &TBoardHighlight::PopupClose);
-    AddPopupChildren(Popup, MemoHeight, Panel != nullptr ? Panel->Lines() : nullptr);
-}
-
-// The status bar, the three buttons and the text box, laid out from the popup's client size
-// and anchored so that resizing lets the text box grow and keeps the buttons in their places.
-void TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const TStrings* Lines)
-{
-    const int ClientWidth = Popup->ClientWidth(), ClientHeight = Popup->ClientHeight();
-    auto* Status = new TStatusBar(Popup);
-    Status->SetName("PopupStatus");
-    Status->SetAlign(alNone);
-    Status->SetBounds(0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
-    Status->SetParent(Popup);
-    Status->SetAnchors(akLeft | akRight | akBottom);
-    Status->AddPanel().Bevel = pbNone;
-    Popup->PopupStatus = Status;
-    const int ButtonTop = ClientHeight - 44;
-    AddButton(Popup, "PreviousButton", "Previous", Bounds(6, ButtonTop, ButtonWidth, ButtonHeight), akLeft | akBottom,
-              TNotifyEvent(this, &TBoardHighlight::PreviousClick));
-    AddButton(Popup, "NextButton", "Next", Bounds((ClientWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight),
-              akBottom, TNotifyEvent(this, &TBoardHighlight::NextClick));
-    TButton* Done = AddButton(Popup, "DoneButton", "Done",
-                              Bounds(ClientWidth - 64, ButtonTop, ButtonWidth, ButtonHeight), akRight | akBottom,
-                              TNotifyEvent(this, &TBoardHighlight::DoneClick));
-    // Esc in the popup means Done.
-    Done->SetCancel(true);
-    auto* Memo = new TMemo(Popup);
-    Memo->SetName("StatusMemo");
-    Memo->SetBounds(6, ClientHeight - 50 - MemoHeight, ClientWidth - 12, MemoHeight);
-    Memo->SetParent(Popup);
-    Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
-    Memo->SetReadOnly(true);
-    Memo->SetScrollBars(ssVertical);
-    Memo->SetAccessibleName(FPlainTitle);
-    Memo->SetAccessibleDescription("Explanation of " + FPlainTitle);
-    if (Lines != nullptr)
-        Memo->SetLines(*Lines);
-}
-
-void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
-{
-    // However the popup closes, its controller learns it here; a close the controller asked
-    // for finds it closed already.
-    Advance({TPopupEvent::Close});
-    StopFollowing();
-    SetMenuChecked(false);
-    Unlight();
-    for (TBoardHighlight* Linked : LinkedCircles())
-        Linked->Unlight();
-    if (FRadioPanel != nullptr)
-        FRadioPanel->OnPopupClose(FRadioPanel);
-}
-
-void TBoardHighlight::DoneClick(TObject*)
-{
-    if (FPopup != nullptr)
-        FPopup->Close();
+    Trace("settings.popups", FCircle.IdentTitle() + " at " + std::to_string(Corner.X) + " " +
+                                 std::to_string(Corner.Y) + " " + std::to_string(FForm->Width()) + " " +
+                                 std::to_string(FForm->Height()));
 }

@@ -1,7 +1,7 @@
 // PopupForm.h: the small always-on-top tool window in which a highlight circle explains one
 // area of the board: its explanation panel, the panel's text, Previous, Next and Done, and a
-// status bar. Built in code by the circle (see TBoardHighlight::ShowPopup), owned by it, and
-// afterwards only hidden and shown.
+// status bar. Built in code for the circle by its popup driver (THighlightPopup::Build), owned
+// by the circle, and afterwards only hidden and shown.
 #pragma once
 
 #include "platform/widgets/ComCtrls.h"

@@ -1,12 +1,10 @@
 // PopupPlacement.cpp: where the group's popup opens: beside the picture as it stands, clear of
-// the popups pinned elsewhere and of the circles, inside the main window or on the screen; and
-// the places the trace writes for a desktop test.
+// the popups pinned elsewhere and of the circles, inside the main window or on the screen.
+#include "setupctrls/controls/PopupPlacement.h"
+
 #include <algorithm>
-#include <string>
-#include <vector>
 
 #include "platform/core/Placement.h"
-#include "platform/widgets/Trace.h"
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/controls/PopupForm.h"
@@ -53,135 +51,69 @@ TRect ClearPlace(const TRect& Designed, const TRect& Area, const std::vector<TRe
     return Found != Candidates.end() ? *Found : First;
 }
 
-}  // namespace
-
-TPoint TBoardHighlight::OriginInForm(const TControl* Control)
+// The picture's circles, in the coordinates the popup is placed in.
+std::vector<TRect> CirclePlaces(const TBoardHighlight& Circle, bool Hosted)
 {
-    TPoint Origin{0, 0};
-    for (; Control != nullptr && Control->Parent() != nullptr; Control = Control->Parent())
-        Origin = {Origin.X + Control->Left(), Origin.Y + Control->Top()};
-    return Origin;
+    std::vector<TRect> Found;
+    const TWinControl* Picture = Circle.Parent();
+    for (int Index = 0; Picture != nullptr && Index < Picture->ControlCount(); ++Index) {
+        const TControl* Other = ExactlyAs<TBoardHighlight>(Picture->Controls(Index));
+        if (Other == nullptr)
+            continue;
+        const TPoint Corner = Hosted ? OriginInForm(Other) : Other->ClientToScreen({0, 0});
+        Found.push_back(Bounds(Corner.X, Corner.Y, Other->Width(), Other->Height()));
+    }
+    return Found;
 }
 
-TRect TBoardHighlight::PopupPlace() const
+}  // namespace
+
+TRect PopupPlace(const TBoardHighlight& Circle, const TPopupForm& Popup, TPoint PanelHome)
 {
-    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == FPopup;
+    const TRadioPanel* Panel = Circle.RadioPanel();
+    const bool HasPanel = Panel != nullptr && Panel->Parent() == &Popup;
     // Where the panel is stored on the main window, shifted by as much as the picture has moved
     // since its first paint; without a panel, just below the picture.
-    TWinControl* Board = Parent();
+    TWinControl* Board = Circle.Parent();
     TPoint Corner{Board != nullptr ? Board->Left() : 0, Board != nullptr ? Board->Top() : 0};
     auto* Picture = ExactlyAs<TBoardImage>(Board);
     if (HasPanel && Picture != nullptr) {
-        Corner.X -= Picture->DesignLeft() - FPanelHome.X;
-        Corner.Y -= Picture->DesignTop() - FPanelHome.Y;
+        Corner.X -= Picture->DesignLeft() - PanelHome.X;
+        Corner.Y -= Picture->DesignTop() - PanelHome.Y;
     } else if (!HasPanel) {
         Corner.Y += (Board != nullptr ? Board->Height() : 0) + PictureGap;
     }
     // Inside the main window, in its client coordinates and within its client area; a window of
     // its own, on the usable area of the screen that holds the circle, wherever that screen lies.
     TWinControl* Holder = Board != nullptr ? Board->Parent() : nullptr;
-    const TCustomForm* Host = FPopup->HostForm();
+    const TCustomForm* Host = Popup.HostForm();
     const TPoint Origin = Holder == nullptr ? TPoint{0, 0}
                           : Host != nullptr ? OriginInForm(Holder)
                                             : Holder->ClientToScreen({0, 0});
-    const TRect Area = Host != nullptr ? TRect{0, 0, Host->ClientWidth(), Host->ClientHeight()}
-                                       : Screen->WorkAreaAt(ClientToScreen({Width() / 2, Height() / 2}));
+    const TRect Area = Host != nullptr
+                           ? TRect{0, 0, Host->ClientWidth(), Host->ClientHeight()}
+                           : Screen->WorkAreaAt(Circle.ClientToScreen({Circle.Width() / 2, Circle.Height() / 2}));
     std::vector<TRect> Pinned;
-    for (const TPopupForm* Other : OtherPinnedPopups())
+    for (const TPopupForm* Other : OtherPinnedPopups(&Popup))
         Pinned.push_back(Other->BoundsRect());
-    return ClearPlace(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, FPopup->Width(), FPopup->Height()), Area,
-                      Pinned, CirclePlaces());
+    return ClearPlace(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Popup.Width(), Popup.Height()), Area, Pinned,
+                      CirclePlaces(Circle, Host != nullptr));
 }
 
-std::vector<TPopupForm*> TBoardHighlight::OtherPinnedPopups() const
+TPoint PictureCorner(const TBoardHighlight& Circle, const TPopupForm& Popup)
+{
+    // For a popup inside the main window, from the window's own layout.
+    return Popup.HostForm() != nullptr ? OriginInForm(Circle.Parent()) : Circle.Parent()->ClientToScreen({0, 0});
+}
+
+std::vector<TPopupForm*> OtherPinnedPopups(const TPopupForm* Popup)
 {
     std::vector<TPopupForm*> Found;
     for (int Index = 0; Index < Screen->FormCount(); ++Index) {
         auto* Other = dynamic_cast<TPopupForm*>(Screen->Forms(Index));
-        if (Other != nullptr && Other != FPopup && Other->Visible() && Other->Highlight() != nullptr &&
+        if (Other != nullptr && Other != Popup && Other->Visible() && Other->Highlight() != nullptr &&
             Other->Highlight()->Pinned())
             Found.push_back(Other);
     }
     return Found;
-}
-
-std::vector<TRect> TBoardHighlight::CirclePlaces() const
-{
-    std::vector<TRect> Found;
-    const bool Hosted = FPopup->HostForm() != nullptr;
-    for (int Index = 0; Parent() != nullptr && Index < Parent()->ControlCount(); ++Index) {
-        const TControl* Circle = ExactlyAs<TBoardHighlight>(Parent()->Controls(Index));
-        if (Circle == nullptr)
-            continue;
-        const TPoint Corner = Hosted ? OriginInForm(Circle) : Circle->ClientToScreen({0, 0});
-        Found.push_back(Bounds(Corner.X, Corner.Y, Circle->Width(), Circle->Height()));
-    }
-    return Found;
-}
-
-void TBoardHighlight::ShowPlaced()
-{
-    TPopupForm* Popup = FPopup;
-    // A popup the user has moved stays where it was put; any other opens beside the picture as
-    // the picture stands now.
-    const TRect Place = FPopupShownBefore && Popup->MovedByUser() ? Popup->BoundsRect() : PopupPlace();
-    if (Place != Popup->BoundsRect())
-        Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
-    // The controller sees the place in the picture's coordinates, where the pointer's moves on
-    // the picture arrive: for a popup inside the main window, from the window's own layout.
-    const TPoint Picture = Popup->HostForm() != nullptr ? OriginInForm(Parent()) : Parent()->ClientToScreen({0, 0});
-    FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
-    Popup->ShowInactive();
-    TracePlace();
-    if (FPopupShownBefore)
-        return;
-    FPopupShownBefore = true;
-    // The panel's OnEnter runs now, before anything in the panel can be reached; entering it
-    // moves no focus, so a popup shown on a hover takes the keyboard from no one.
-    const bool HasPanel = FRadioPanel != nullptr && FRadioPanel->Parent() == Popup;
-    auto* Done = dynamic_cast<TWinControl*>(Popup->FindComponent("DoneButton"));
-    Popup->EnterControl(HasPanel ? static_cast<TWinControl*>(FRadioPanel) : Done);
-}
-
-void TBoardHighlight::KeepPinnedPopupsAbove()
-{
-    for (TPopupForm* Other : OtherPinnedPopups())
-        Other->ShowInactive();
-}
-
-bool TBoardHighlight::OverGroupCircle(TPoint Position) const
-{
-    for (const TBoardHighlight* Linked : LinkedCircles())
-        if (Linked->BoundsRect().Contains(Position))
-            return true;
-    return false;
-}
-
-void TBoardHighlight::TracePlace() const
-{
-    if (!Tracing("settings.popups"))
-        return;
-    // Inside the main window, in its surface's coordinates; a window of its own, on the screen.
-    TPoint Corner{FPopup->Left(), FPopup->Top()};
-    if (TCustomForm* Host = FPopup->HostForm()) {
-        const TPoint Origin = Host->ClientOrigin();
-        Corner = {Corner.X + Origin.X, Corner.Y + Origin.Y};
-    }
-    Trace("settings.popups", FIdentTitle + " at " + std::to_string(Corner.X) + " " + std::to_string(Corner.Y) + " " +
-                                 std::to_string(FPopup->Width()) + " " + std::to_string(FPopup->Height()));
-}
-
-void TBoardHighlight::TraceCircle()
-{
-    const TCustomForm* Form = GetParentForm(this);
-    if (Form == nullptr || !Tracing("settings.popups"))
-        return;
-    const TPoint Surface = Form->ClientOrigin(), Corner = OriginInForm(this);
-    const TPoint Place{Surface.X + Corner.X, Surface.Y + Corner.Y};
-    if (Place == FTracedPlace)
-        return;
-    FTracedPlace = Place;
-    Trace("settings.popups", "circle " + FIdentTitle + " " + std::to_string(Place.X) + " " +
-                                 std::to_string(Place.Y) + " " + std::to_string(Width()) + " " +
-                                 std::to_string(Height()));
 }

@@ -185,11 +185,8 @@ void TStackPlanCommand::Click(TObject*)
 {
     if (Window == nullptr) {
         Window = new TStackPlanForm(this, FMakeSheet);
-        // Where the window system places windows by its own rules, the window stands inside the
-        // program's main window, as the installed-cards window does.
-        auto* Host = dynamic_cast<TCustomForm*>(Owner());
-        if (Host != nullptr && !Screen->ProgramPlacesWindows())
-            Window->SetHostForm(Host);
+        // Beside the program's main window, as the installed-cards window is.
+        Window->SetShownBeside(dynamic_cast<TCustomForm*>(Owner()));
     }
     Window->ShowPlan();
 }

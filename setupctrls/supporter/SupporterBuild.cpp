@@ -194,10 +194,9 @@ void TSetupSupporter::BuildCardsPart(const std::string& Name)
     PCIForm->SetCaption(Name + " Cards installed");
     PCIForm->SetFormStyle(fsStayOnTop);
     PCIForm->SetPosition(poDefaultPosOnly);
-    // A compositor that places windows itself centres it where the help window, shown after it,
-    // covers it whole; inside the main window it stands at its corner, as it does elsewhere.
-    if (!Screen->ProgramPlacesWindows())
-        PCIForm->SetHostForm(MainForm);
+    // Beside the main window, at its corner: a compositor that placed it itself would centre it
+    // where the help window, shown after it, covers it whole.
+    PCIForm->SetShownBeside(MainForm);
     PCIForm->Show();
 
     TMemo* Memo = PCIForm->PCIMemo = NewChild<TMemo>(PCIForm, "PCIMemo", Bounds(8, 8, 305, 89));

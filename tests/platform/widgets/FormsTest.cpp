@@ -1,5 +1,6 @@
 // Forms as windows: closing with a refusal, the user's resizing within the constraints, the
-// screen's list of forms, and native windows made when a window is first shown.
+// screen's list of forms, native windows made when a window is first shown, and where a control
+// stands in its form.
 #include <gtest/gtest.h>
 
 #include "platform/testing/TestDriver.h"
@@ -68,4 +69,38 @@ TEST(Forms, AWindowsControlsGetTheirNativeWindowsWhenItIsFirstShown)
     Edit->SetSelLength(2);
     EXPECT_EQ(Edit->SelLength(), 2) << "the native edit got the text set before it was made";
     EXPECT_EQ(Edit->Text(), "kept");
+}
+
+// A control's place in its form adds up its own place and its parents', whatever window it is
+// in; a form shown inside another is a form of its own.
+TEST(Forms, AControlsOriginInItsFormAddsUpItsParentsPlaces)
+{
+    TTestDriver Driver;
+    TForm Host(nullptr);
+    TForm Inner(nullptr);
+    Inner.SetHostForm(&Host);
+    Inner.SetBounds(40, 30, 200, 150);
+    auto* Panel = new TPanel(&Inner);
+    Panel->SetParent(&Inner);
+    Panel->SetBounds(10, 20, 100, 80);
+    auto* Label = new TLabel(&Inner);
+    Label->SetParent(Panel);
+    Label->SetBounds(3, 4, 30, 13);
+    struct TOriginCase {
+        const char* Name;
+        const TControl* Control;
+        TPoint Origin;
+    };
+    const TOriginCase Cases[] = {
+        {"a control on a panel", Label, {13, 24}},
+        {"the panel", Panel, {10, 20}},
+        {"the form itself", &Inner, {0, 0}},
+        {"no control", nullptr, {0, 0}},
+    };
+    for (const TOriginCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const TPoint Origin = OriginInForm(Case.Control);
+        EXPECT_EQ(Origin.X, Case.Origin.X);
+        EXPECT_EQ(Origin.Y, Case.Origin.Y);
+    }
 }
