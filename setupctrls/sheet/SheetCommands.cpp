@@ -5,8 +5,9 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Printing.h"
-#include "setupctrls/sheet/SheetDrawing.h"
 #include "setupctrls/sheet/PlanRecording.h"
+#include "setupctrls/sheet/SheetDrawing.h"
+#include "setupctrls/sheet/SheetFileName.h"
 
 namespace {
 
@@ -60,8 +61,7 @@ TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEv
 void TSheetCommands::SaveClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
-    const TSaveDialogAnswer Answer =
-        ExecuteSaveDialog({"Save Setup Sheet", DefaultSheetFileName(Sheet.CardName), SheetFilters});
+    const TSaveDialogAnswer Answer = ExecuteSaveDialog({"Save Setup Sheet", SheetFileName(Sheet), SheetFilters});
     if (Answer.FileName.empty())
         return;
     const TPlanRecording Recording(Sheet);

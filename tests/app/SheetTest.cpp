@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
@@ -21,6 +22,7 @@
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -103,16 +105,35 @@ TEST_F(SetupSheetTest, TheMainWindowHasTheKeyboardBackAfterEachCommand)
     Driver.ClearMessageBoxes();
 }
 
-TEST_F(SetupSheetTest, SaveProposesBoardAndDateInTheDocumentsFolder)
+// Save proposes a file of the board's own in the documents folder: the card, the label made
+// safe for any disk or share, and the date, so two boards of one day get two files.
+TEST_F(SetupSheetTest, SaveProposesTheBoardsOwnFileInTheDocumentsFolder)
 {
-    FileItem("Save Setup &Sheet...")->Click();
-    ASSERT_EQ(Driver.SaveDialogs().size(), 1u);
+    const TScratchPlan Plan;
+    struct TLabelCase {
+        const char* Name;
+        const char* Label;
+        const char* Stem;
+    };
+    const TLabelCase Labels[] = {
+        {"the card's own label", "", "KT-VARNE-1"},
+        {"a slash", "Relays/door", "KT-VARNE-Relays-door"},
+        {"a colon and blanks", "Bench 2: left", "KT-VARNE-Bench-2-left"},
+    };
+    const std::regex DatedPdf(R"(-\d{4}-\d{2}-\d{2}\.pdf)");
+    for (const TLabelCase& Case : Labels) {
+        SCOPED_TRACE(Case.Name);
+        SetBoardLabel(Case.Label);
+        Driver.AnswerSaveDialogsWith({});
+        FileItem("Save Setup &Sheet...")->Click();
+        ASSERT_FALSE(Driver.SaveDialogs().empty());
+        const std::string& Proposed = Driver.SaveDialogs().back().FileName;
+        const std::string Prefix = DocumentsFolder() + "/" + Case.Stem;
+        EXPECT_EQ(Proposed.substr(0, Prefix.size()), Prefix);
+        EXPECT_TRUE(std::regex_match(Proposed.substr(std::min(Prefix.size(), Proposed.size())), DatedPdf)) << Proposed;
+    }
+    EXPECT_NE(Driver.SaveDialogs()[1].FileName, Driver.SaveDialogs()[2].FileName);
     const TSaveDialogRequest& Request = Driver.SaveDialogs().front();
-    const std::string Prefix = DocumentsFolder() + "/KT-VARNE-setup-";
-    EXPECT_EQ(Request.FileName.substr(0, Prefix.size()), Prefix);
-    // The date as yyyy-mm-dd, then the type.
-    EXPECT_EQ(Request.FileName.size(), Prefix.size() + 10 + 4);
-    EXPECT_EQ(Request.FileName.substr(Request.FileName.size() - 4), ".pdf");
     ASSERT_EQ(Request.Filters.size(), 2u);
     EXPECT_EQ(Request.Filters[0].Pattern, "*.pdf");
     EXPECT_EQ(Request.Filters[1].Pattern, "*.png");
