@@ -80,7 +80,7 @@ void TSheetCommands::PrintClick(TObject*)
     TSetupSheet Sheet = FMakeSheet(this);
     const TPlanRecording Recording(Sheet);
     try {
-        if (!PrintPage(SheetDocument(Sheet),
+        if (!PrintPage(SheetDocument(Sheet), SheetFileName(Sheet),
                        [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); }))
             return;
     } catch (const EPageWriteError& Error) {

@@ -11,10 +11,11 @@ class TMenuItem;
 using TSheetEvent = TEvent<TSetupSheet(TObject* Sender)>;
 
 // Puts "Save Setup &Sheet..." (Ctrl+S), "&Print Setup Sheet..." (Ctrl+P) and a separator above
-// the given Exit item. Save asks for a PDF or PNG file with the standard save dialog, proposing
-// the sheet's own file name (SheetFileName); Print asks with the standard print dialog. A failure is told in a message box and leaves no partial file. A sheet saved or
-// printed records its board in the stack plan; a board that could not be recorded is told in a
-// message box, the sheet kept. Its owner destroys it and the items it made.
+// the given Exit item. Save asks for a PDF or PNG file with the standard save dialog, and Print
+// asks with the standard print dialog; both propose the sheet's own file name (SheetFileName). A
+// failure is told in a message box and leaves no partial file. A sheet saved or printed records
+// its board in the stack plan; a board that could not be recorded is told in a message box, the
+// sheet kept. Its owner destroys it and the items it made.
 class TSheetCommands : public TComponent {
     CLASS_NAME(TSheetCommands)
 public:

@@ -18,7 +18,7 @@ inline constexpr std::size_t FileNamePartLimit = 40;
 // inside one; empty when nothing is left.
 std::string FileNamePart(const std::string& Text);
 
-// The file that saving a sheet proposes: "<card>-<label>-<date>.pdf"
+// The file that saving a sheet, or printing it into a file, proposes: "<card>-<label>-<date>.pdf"
 // in the user's documents folder, the date (yyyy-mm-dd) the sheet's, each part made by
 // FileNamePart. A label that begins with the card's name, as "KT-VARNE 1" does, stands alone.
 std::string SheetFileName(const TSetupSheet& Sheet);

@@ -68,7 +68,7 @@ TEST_F(SetupSheetTest, ShortCutsOpenTheDialogsFromTheMainWindow)
     Driver.PressShortCut(DesktopKey::S, kmControl);
     EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
     Driver.PressShortCut(DesktopKey::P, kmControl);
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
 }
 
 // However a command's dialog ends (and the box a failure brings), the main window has the
@@ -99,15 +99,16 @@ TEST_F(SetupSheetTest, TheMainWindowHasTheKeyboardBackAfterEachCommand)
         EXPECT_EQ(Form->ActiveControl(), Focused);
     }
     EXPECT_EQ(Driver.SaveDialogs().size(), 4u);
-    EXPECT_EQ(Driver.PrintDialogs(), 2);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 2u);
     EXPECT_EQ(FilesInFolder().size(), 2u) << "the sheet and the printed page";
     EXPECT_EQ(Driver.MessageBoxes().size(), 1u) << "the failed save's box";
     Driver.ClearMessageBoxes();
 }
 
-// Save proposes a file of the board's own in the documents folder: the card, the label made
-// safe for any disk or share, and the date, so two boards of one day get two files.
-TEST_F(SetupSheetTest, SaveProposesTheBoardsOwnFileInTheDocumentsFolder)
+// Both dialogs propose a file of the board's own in the documents folder: the card, the label
+// made safe for any disk or share, and the date, so two boards of one day get two files. Print
+// to File proposes that file too, never a folder.
+TEST_F(SetupSheetTest, SaveAndPrintProposeTheBoardsOwnFileInTheDocumentsFolder)
 {
     const TScratchPlan Plan;
     struct TLabelCase {
@@ -126,11 +127,15 @@ TEST_F(SetupSheetTest, SaveProposesTheBoardsOwnFileInTheDocumentsFolder)
         SetBoardLabel(Case.Label);
         Driver.AnswerSaveDialogsWith({});
         FileItem("Save Setup &Sheet...")->Click();
+        Driver.AnswerPrintDialogsWith({false, ""});
+        FileItem("&Print Setup Sheet...")->Click();
         ASSERT_FALSE(Driver.SaveDialogs().empty());
+        ASSERT_FALSE(Driver.PrintDialogs().empty());
         const std::string& Proposed = Driver.SaveDialogs().back().FileName;
         const std::string Prefix = DocumentsFolder() + "/" + Case.Stem;
         EXPECT_EQ(Proposed.substr(0, Prefix.size()), Prefix);
         EXPECT_TRUE(std::regex_match(Proposed.substr(std::min(Prefix.size(), Proposed.size())), DatedPdf)) << Proposed;
+        EXPECT_EQ(Driver.PrintDialogs().back().FileName, Proposed);
     }
     EXPECT_NE(Driver.SaveDialogs()[1].FileName, Driver.SaveDialogs()[2].FileName);
     const TSaveDialogRequest& Request = Driver.SaveDialogs().front();
@@ -306,7 +311,7 @@ TEST_F(SetupSheetTest, PrintDrawsThePageOnTheChosenPrinter)
 {
     Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
     FileItem("&Print Setup Sheet...")->Click();
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
     const TPdfFacts Pdf = ReadPdf(Folder + "/printed.pdf");
     EXPECT_EQ(Pdf.Pages, 1);
     EXPECT_NE(Pdf.Text.find("Base address 304 hex, ports 304 to 307 hex"), std::string::npos) << Pdf.Text;
@@ -332,7 +337,7 @@ TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
 {
     Driver.AnswerPrintDialogsWith({false, Folder + "/printed.pdf"});
     FileItem("&Print Setup Sheet...")->Click();
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
     EXPECT_TRUE(FilesInFolder().empty());
 }
 
