@@ -34,7 +34,8 @@ struct TPrintJob {
 
 enum TPrintOutcome : int { poCancelled, poPrinted, poFailed, poToFile };
 
-// The module's one export. On poFailed, PrinterName names the printer that refused the page.
+// The module's one export. On poPrinted, PrinterName names the printer that took the page; on
+// poFailed, the one that refused it.
 using TPrintPageExport = TPrintOutcome (*)(TPrintJob& Job, QString& PrinterName);
 inline constexpr const char* PrintPageExportName = "PrintPageThroughDialog";
 inline constexpr const char* PrintModuleFileName = "libkt-settings-printing.so";

@@ -72,7 +72,7 @@ void SetPrintModuleFolder(const std::string& AbsoluteFolder)
     ModuleFolder() = AbsoluteFolder;
 }
 
-bool PrintPage(const TPageDocument& Document, const std::string& FileProposal, const TPageDrawing& Draw)
+TPrintedPage PrintPage(const TPageDocument& Document, const std::string& FileProposal, const TPageDrawing& Draw)
 {
     TPrintJob Job;
     Job.DocumentName = ToQString(Document.Title);
@@ -87,16 +87,16 @@ bool PrintPage(const TPageDocument& Document, const std::string& FileProposal, c
     if (Responder()) {
         const TPrintAnswer Answer = Responder()(TPrintRequest{Document.Title, FileProposal});
         if (!Answer.Accepted)
-            return false;
+            return {};
         Job.PdfFile = Answer.PdfFile;
     }
     QString PrinterName;
     switch (PrintModule()(Job, PrinterName)) {
-    case poCancelled: return false;
-    case poPrinted: return true;
+    case poCancelled: return {};
+    case poPrinted: return {true, FromQString(PrinterName), ""};
     case poToFile:
         WritePageFile(Job.ChosenFile, pfPdf, Document, Job.ChosenPaper, Draw);
-        return true;
+        return {true, "", Job.ChosenFile};
     case poFailed: break;
     }
     throw EPageWriteError("Cannot print on " + FromQString(PrinterName));

@@ -26,11 +26,18 @@ void SetPrintDialogResponder(TPrintDialogResponder Responder);
 // that do not lie beside it (tests); an absolute folder, or empty for the program's own again.
 void SetPrintModuleFolder(const std::string& AbsoluteFolder);
 
+// Where a page printed through the dialog went: nowhere when the user cancelled, else onto the
+// printer named or into the PDF file named.
+struct TPrintedPage {
+    bool Printed{false};
+    std::string PrinterName;
+    std::string FileName;
+};
+
 // Asks for a printer with the standard print dialog, then draws the page on the printer's
 // printable area, scaled to it (the page size comes from the printer, by default the one the
 // locale uses). The dialog's printing into a file proposes FileProposal, a file's full name. The
 // window that had the keyboard focus has it again once the dialog has closed. The printer's job
-// and a PDF file printed into are named by the document's title and carry its creator. False
-// when the user cancelled. Throws EPageWriteError when printing fails or the printing module is
-// missing.
-bool PrintPage(const TPageDocument& Document, const std::string& FileProposal, const TPageDrawing& Draw);
+// and a PDF file printed into are named by the document's title and carry its creator. Throws
+// EPageWriteError when printing fails or the printing module is missing.
+TPrintedPage PrintPage(const TPageDocument& Document, const std::string& FileProposal, const TPageDrawing& Draw);

@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/supporter/ResourceStatus.h"
@@ -23,6 +24,7 @@
 #include "tests/PngReading.h"
 #include "tests/ScratchFolder.h"
 #include "tests/ScratchPlan.h"
+#include "tests/SheetStatus.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -143,6 +145,78 @@ TEST_F(SetupSheetTest, SaveAndPrintProposeTheBoardsOwnFileInTheDocumentsFolder)
     EXPECT_EQ(Request.Filters[0].Pattern, "*.pdf");
     EXPECT_EQ(Request.Filters[1].Pattern, "*.png");
     EXPECT_TRUE(FilesInFolder().empty()) << "a cancelled dialog writes nothing";
+}
+
+// Each sheet that comes out is said at the foot of the window, where it went and under which
+// label the board was recorded, and heard by a screen reader; a sheet that did not come out is
+// said in place of the last, and a cancelled dialog leaves what was said.
+TEST_F(SetupSheetTest, TheStatusLineSaysWhereEachSheetWentAndUnderWhichLabel)
+{
+    TStatusBar* Status = SheetStatusOf(Form);
+    ASSERT_NE(Status, nullptr);
+    EXPECT_FALSE(Status->Visible()) << "nothing to say before a sheet";
+    const std::string Recorded = ", and this board recorded in the stack plan as \"KT-VARNE 1\".";
+    struct TStep {
+        const char* Name;
+        std::function<void()> Do;
+        std::string Said;
+        std::size_t Boxes;
+    };
+    const TStep Steps[] = {
+        {"saved as PDF", [this] { SaveAs("sheet.pdf"); },
+         "The setup sheet was saved as " + Folder + "/sheet.pdf" + Recorded, 0},
+        {"saved as PNG, named without its type", [this] { SaveAs("sheet", 1); },
+         "The setup sheet was saved as " + Folder + "/sheet.png" + Recorded, 0},
+        {"printed into a file",
+         [this] {
+             Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+             FileItem("&Print Setup Sheet...")->Click();
+         },
+         "The setup sheet was printed into " + Folder + "/printed.pdf" + Recorded, 0},
+        {"save failed", [this] { SaveAs("no-such-folder/sheet.pdf"); }, "The setup sheet was not saved.", 1},
+        {"print cancelled",
+         [this] {
+             Driver.AnswerPrintDialogsWith({false, ""});
+             FileItem("&Print Setup Sheet...")->Click();
+         },
+         "The setup sheet was not saved.", 0},
+    };
+    TAccessibleStateLog Log;
+    std::vector<std::string> Heard;
+    for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.Name);
+        Step.Do();
+        EXPECT_EQ(Status->Panel(0).Text, Step.Said);
+        EXPECT_EQ(AccessibleView(Status).Name, Step.Said);
+        if (Heard.empty() || Heard.back() != Step.Said)
+            Heard.push_back(Step.Said);
+        EXPECT_EQ(Driver.MessageBoxes().size(), Step.Boxes);
+        Driver.ClearMessageBoxes();
+    }
+    EXPECT_EQ(Log.NameChanges(), Heard) << "each new sentence announced once";
+}
+
+// The photograph centres on the whole window, so in a small window it reaches over the foot:
+// there the photograph and its circles show over the status line, never under it.
+TEST_F(SetupSheetTest, TheStatusLineNeverCoversThePhotographOfASmallWindow)
+{
+    SaveAs("sheet.pdf");
+    TStatusBar* Status = SheetStatusOf(Form);
+    ASSERT_NE(Status, nullptr);
+    Form->SetWindowState(wsNormal);
+    Form->SetBounds(10, 10, 460, 420);
+    Driver.Pump();
+    TBoardImage* Image = Form->BoardImage1;
+    Image->Update();
+    ASSERT_GT(Image->Top() + Image->Height(), Status->Top()) << "the photograph reaches over the status line";
+    const std::unique_ptr<TBitmap> Said = Driver.Grab(Form);
+    Status->Hide();
+    Driver.Pump();
+    const std::unique_ptr<TBitmap> Bare = Driver.Grab(Form);
+    const int MenuBar = Said->Height() - Form->ClientHeight();
+    for (int Y = Image->Top(); Y < std::min(Image->Top() + Image->Height(), Form->ClientHeight()); ++Y)
+        for (int X = std::max(0, Image->Left()); X < std::min(Image->Left() + Image->Width(), Form->ClientWidth()); ++X)
+            ASSERT_EQ(Said->Pixel(X, Y + MenuBar), Bare->Pixel(X, Y + MenuBar)) << "at " << X << ", " << Y;
 }
 
 TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
@@ -329,6 +403,7 @@ TEST_F(SetupSheetTest, PrintWithoutItsModuleTellsWhy)
     EXPECT_EQ(Box.Caption, "Print Setup Sheet");
     EXPECT_EQ(Box.Text.rfind("The setup sheet was not printed.", 0), 0u) << Box.Text;
     EXPECT_NE(Box.Text.find("printing module"), std::string::npos) << Box.Text;
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text, "The setup sheet was not printed.");
     EXPECT_TRUE(FilesInFolder().empty());
     Driver.ClearMessageBoxes();
 }
