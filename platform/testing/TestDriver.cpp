@@ -115,8 +115,8 @@ TTestDriver::TTestDriver() : FDesktopActivation(std::make_unique<TDesktopActivat
         FSaveDialogs.push_back(Request);
         return AnswerAsDialog(*this, [this] { return FSaveAnswer; });
     });
-    SetPrintDialogResponder([this](const TPrintRequest&) {
-        ++FPrintDialogs;
+    SetPrintDialogResponder([this](const TPrintRequest& Request) {
+        FPrintDialogs.push_back(Request);
         return AnswerAsDialog(*this, [this] { return FPrintAnswer; });
     });
     // Test programs lie apart from the printing module that the programs find beside them.

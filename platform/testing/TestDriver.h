@@ -111,7 +111,7 @@ public:
     // is set, so a test never waits on one.
     const std::vector<TSaveDialogRequest>& SaveDialogs() const { return FSaveDialogs; }
     void AnswerSaveDialogsWith(TSaveDialogAnswer Answer) { FSaveAnswer = std::move(Answer); }
-    int PrintDialogs() const { return FPrintDialogs; }
+    const std::vector<TPrintRequest>& PrintDialogs() const { return FPrintDialogs; }
     void AnswerPrintDialogsWith(TPrintAnswer Answer) { FPrintAnswer = std::move(Answer); }
 
 private:
@@ -121,7 +121,7 @@ private:
     std::unique_ptr<TDesktopActivation> FDesktopActivation;
     std::vector<TSaveDialogRequest> FSaveDialogs;
     TSaveDialogAnswer FSaveAnswer;
-    int FPrintDialogs{0};
+    std::vector<TPrintRequest> FPrintDialogs;
     TPrintAnswer FPrintAnswer;
 };
 

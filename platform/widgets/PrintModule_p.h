@@ -19,6 +19,8 @@ struct TPrintJob {
     // Where the page goes: empty asks for a printer with the standard print dialog; a file name
     // (bytes as the system takes them) prints into that PDF file without asking.
     std::string PdfFile;
+    // The file that the dialog's printing into a file proposes (bytes as the system takes them).
+    std::string ProposedFile;
     // The window the print dialog belongs to, or nullptr.
     QWidget* DialogOwner{nullptr};
     // Draws the page on a painter whose unit is a 96th of an inch, over the whole paper.
@@ -32,7 +34,8 @@ struct TPrintJob {
 
 enum TPrintOutcome : int { poCancelled, poPrinted, poFailed, poToFile };
 
-// The module's one export. On poFailed, PrinterName names the printer that refused the page.
+// The module's one export. On poPrinted, PrinterName names the printer that took the page; on
+// poFailed, the one that refused it.
 using TPrintPageExport = TPrintOutcome (*)(TPrintJob& Job, QString& PrinterName);
 inline constexpr const char* PrintPageExportName = "PrintPageThroughDialog";
 inline constexpr const char* PrintModuleFileName = "libkt-settings-printing.so";

@@ -72,11 +72,12 @@ void SetPrintModuleFolder(const std::string& AbsoluteFolder)
     ModuleFolder() = AbsoluteFolder;
 }
 
-bool PrintPage(const TPageDocument& Document, const TPageDrawing& Draw)
+TPrintedPage PrintPage(const TPageDocument& Document, const std::string& FileProposal, const TPageDrawing& Draw)
 {
     TPrintJob Job;
     Job.DocumentName = ToQString(Document.Title);
     Job.Creator = ToQString(Document.Creator);
+    Job.ProposedFile = FileProposal;
     Job.Draw = [&Draw](QPainter& Painter, TPageSize Page) {
         TVectorCanvas Canvas(std::make_unique<TVectorCanvas::TPainter>(TVectorCanvas::TPainter{Painter}));
         Draw(Canvas, Page);
@@ -84,18 +85,18 @@ bool PrintPage(const TPageDocument& Document, const TPageDrawing& Draw)
     const TDialogOwner Owner;
     Job.DialogOwner = Owner.Window();
     if (Responder()) {
-        const TPrintAnswer Answer = Responder()(TPrintRequest{Document.Title});
+        const TPrintAnswer Answer = Responder()(TPrintRequest{Document.Title, FileProposal});
         if (!Answer.Accepted)
-            return false;
+            return {};
         Job.PdfFile = Answer.PdfFile;
     }
     QString PrinterName;
     switch (PrintModule()(Job, PrinterName)) {
-    case poCancelled: return false;
-    case poPrinted: return true;
+    case poCancelled: return {};
+    case poPrinted: return {true, FromQString(PrinterName), ""};
     case poToFile:
         WritePageFile(Job.ChosenFile, pfPdf, Document, Job.ChosenPaper, Draw);
-        return true;
+        return {true, "", Job.ChosenFile};
     case poFailed: break;
     }
     throw EPageWriteError("Cannot print on " + FromQString(PrinterName));

@@ -70,8 +70,3 @@ std::string SheetTimeNow()
 {
     return LocalTimeText("%Y-%m-%d %H:%M");
 }
-
-std::string DefaultSheetFileName(const std::string& CardName)
-{
-    return DocumentsFolder() + "/" + CardName + "-setup-" + LocalTimeText("%Y-%m-%d") + ".pdf";
-}

@@ -81,7 +81,5 @@ void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet);
 std::string SheetTitle(const TSetupSheet& Sheet);
 // The sheet's file or print job: its title, and the program and version that made it.
 TPageDocument SheetDocument(const TSetupSheet& Sheet);
-// The file a save proposes: "<card>-setup-<yyyy-mm-dd>.pdf" in the user's documents folder.
-std::string DefaultSheetFileName(const std::string& CardName);
 // The local time now as the sheet writes it: "yyyy-mm-dd hh:mm".
 std::string SheetTimeNow();

@@ -1,12 +1,14 @@
 // SheetCommands.cpp: saving and printing the setup sheet from the File menu.
 #include "setupctrls/sheet/SheetCommands.h"
 
+#include "platform/widgets/ComCtrls.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/Printing.h"
-#include "setupctrls/sheet/SheetDrawing.h"
 #include "setupctrls/sheet/PlanRecording.h"
+#include "setupctrls/sheet/SheetDrawing.h"
+#include "setupctrls/sheet/SheetFileName.h"
 
 namespace {
 
@@ -29,9 +31,9 @@ std::string WithExtension(const TSaveDialogAnswer& Answer)
     return Answer.FileName + (Answer.Filter == 1 ? ".png" : ".pdf");
 }
 
-// A board that was not recorded, or whose plan had something to say, is told once the sheet
-// is out; the sheet stays as it was written whatever became of the plan.
-void TellRecording(const TPlanChange& Change, const std::string& Caption, const std::string& Done)
+// A board that was not recorded, or whose plan had something to say, is told in a box once the
+// sheet is out; the sheet stays as it was written whatever became of the plan.
+void TellRecordingInBox(const TPlanChange& Change, const std::string& Caption, const std::string& Done)
 {
     if (Change.Done && Change.Said.empty())
         return;
@@ -43,7 +45,7 @@ void TellRecording(const TPlanChange& Change, const std::string& Caption, const 
 
 }  // namespace
 
-TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEvent MakeSheet)
+TSheetCommands::TSheetCommands(TCustomForm* AOwner, TMenuItem* ExitItem, TSheetEvent MakeSheet)
     : TComponent(AOwner), FMakeSheet(std::move(MakeSheet))
 {
     SaveItem = NewItem(this, "Save Setup &Sheet...", "Ctrl+S");
@@ -55,38 +57,75 @@ TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEv
     FileMenu->Insert(At, SaveItem);
     FileMenu->Insert(At + 1, PrintItem);
     FileMenu->Insert(At + 2, NewItem(this, "-", ""));
+    // The window's own component, named as the stored layout's are, in the window's colour below
+    // a thin line, and shown once it has something to say: the window opens as its layout has
+    // it. The photograph centres on the whole window and may reach over its foot.
+    StatusLine = new TStatusBar(AOwner);
+    StatusLine->SetName("SheetStatus");
+    StatusLine->SetVisible(false);
+    StatusLine->SetParentColor(true);
+    StatusLine->AddPanel().Bevel = pbNone;
+    StatusLine->SetParentShowHint(false);
+    StatusLine->SetShowHint(true);
+    StatusLine->SetParent(AOwner);
+    AOwner->SetChildOrder(StatusLine, 0);
 }
 
 void TSheetCommands::SaveClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
-    const TSaveDialogAnswer Answer =
-        ExecuteSaveDialog({"Save Setup Sheet", DefaultSheetFileName(Sheet.CardName), SheetFilters});
+    const TSaveDialogAnswer Answer = ExecuteSaveDialog({"Save Setup Sheet", SheetFileName(Sheet), SheetFilters});
     if (Answer.FileName.empty())
         return;
     const TPlanRecording Recording(Sheet);
+    const std::string FileName = WithExtension(Answer);
     try {
-        WriteSheetFile(WithExtension(Answer), Sheet);
+        WriteSheetFile(FileName, Sheet);
     } catch (const EPageWriteError& Error) {
-        Application->MessageBox("The setup sheet was not saved.\n\n" + Error.Message(), "Save Setup Sheet",
-                                MB_OK | MB_ICONERROR);
+        const std::string NotSaved = "The setup sheet was not saved.";
+        Tell(NotSaved);
+        Application->MessageBox(NotSaved + "\n\n" + Error.Message(), "Save Setup Sheet", MB_OK | MB_ICONERROR);
         return;
     }
-    TellRecording(Recording.Record(), "Save Setup Sheet", "saved");
+    TellSheetOut(Sheet, "saved", " as " + FileName, "Save Setup Sheet", Recording.Record());
 }
 
 void TSheetCommands::PrintClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
     const TPlanRecording Recording(Sheet);
+    TPrintedPage Printed;
     try {
-        if (!PrintPage(SheetDocument(Sheet),
-                       [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); }))
-            return;
+        Printed = PrintPage(SheetDocument(Sheet), SheetFileName(Sheet),
+                            [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
     } catch (const EPageWriteError& Error) {
-        Application->MessageBox("The setup sheet was not printed.\n\n" + Error.Message(), "Print Setup Sheet",
-                                MB_OK | MB_ICONERROR);
+        const std::string NotPrinted = "The setup sheet was not printed.";
+        Tell(NotPrinted);
+        Application->MessageBox(NotPrinted + "\n\n" + Error.Message(), "Print Setup Sheet", MB_OK | MB_ICONERROR);
         return;
     }
-    TellRecording(Recording.Record(), "Print Setup Sheet", "printed");
+    if (!Printed.Printed)
+        return;
+    const std::string Where = !Printed.FileName.empty()      ? " into " + Printed.FileName
+                              : !Printed.PrinterName.empty() ? " on " + Printed.PrinterName
+                                                             : "";
+    TellSheetOut(Sheet, "printed", Where, "Print Setup Sheet", Recording.Record());
+}
+
+void TSheetCommands::Tell(const std::string& Text)
+{
+    StatusLine->Show();
+    StatusLine->SetPanelText(0, Text);
+    StatusLine->SetHint(Text);
+    StatusLine->SetAccessibleName(Text);
+}
+
+// The status line says what did happen, also when a box says what went wrong with the plan.
+void TSheetCommands::TellSheetOut(const TSetupSheet& Sheet, const std::string& Done, const std::string& Where,
+                                  const std::string& Caption, const TPlanChange& Change)
+{
+    const std::string Out = "The setup sheet was " + Done + Where;
+    Tell(Change.Done ? Out + ", and this board recorded in the stack plan as \"" + Sheet.PlanEntry.Label + "\"."
+                     : Out + ", but this board was not recorded in the stack plan.");
+    TellRecordingInBox(Change, Caption, Done);
 }

@@ -15,6 +15,7 @@
 #include "tests/NamedRows.h"
 #include "tests/PdfReading.h"
 #include "tests/ScratchPlan.h"
+#include "tests/SheetStatus.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -159,6 +160,9 @@ TEST_F(SheetPlanTest, ABoardNotRecordedIsToldAndTheSheetKept)
                             Folder + "/no-such-folder/plan.lock: No such file or directory.");
     EXPECT_EQ(Box.Flags & MB_ICONWARNING, MB_ICONWARNING);
     EXPECT_EQ(ReadPdf(Folder + "/sheet.pdf").Pages, 1) << "the sheet stays whole";
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text, "The setup sheet was saved as " + Folder +
+                                                      "/sheet.pdf, but this board was not recorded in the stack plan.")
+        << "the status line says what did happen";
     Driver.ClearMessageBoxes();
 }
 
@@ -182,6 +186,10 @@ TEST_F(SheetPlanTest, ADamagedPlanIsKeptAsideAndToldAndTheBoardBeginsANewOne)
         << Text;
     EXPECT_NE(Text.find("It is kept as " + Plan + ".damaged-"), std::string::npos) << Text;
     EXPECT_EQ(ReadStackPlan(Plan).Boards.size(), 1u);
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text,
+              "The setup sheet was saved as " + Folder +
+                  "/sheet.pdf, and this board recorded in the stack plan as \"KT-VARNE 1\".")
+        << "the status line says what did happen";
     Driver.ClearMessageBoxes();
 }
 
@@ -217,4 +225,7 @@ TEST_F(SheetPlanTest, AGivenLabelNamesTheBoardOnTheSheetAndInThePlan)
     const TStackPlan Read = ReadStackPlan(Plan);
     ASSERT_EQ(Read.Boards.size(), 1u);
     EXPECT_EQ(Read.Boards[0].Label, "Left relay board");
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text,
+              "The setup sheet was saved as " + Folder +
+                  "/sheet.pdf, and this board recorded in the stack plan as \"Left relay board\".");
 }

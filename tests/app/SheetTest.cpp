@@ -8,7 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 
+#include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/supporter/ResourceStatus.h"
@@ -21,6 +23,8 @@
 #include "tests/PdfReading.h"
 #include "tests/PngReading.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ScratchPlan.h"
+#include "tests/SheetStatus.h"
 #include "tests/app/RunningProgram.h"
 
 namespace fs = std::filesystem;
@@ -66,7 +70,7 @@ TEST_F(SetupSheetTest, ShortCutsOpenTheDialogsFromTheMainWindow)
     Driver.PressShortCut(DesktopKey::S, kmControl);
     EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
     Driver.PressShortCut(DesktopKey::P, kmControl);
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
 }
 
 // However a command's dialog ends (and the box a failure brings), the main window has the
@@ -97,26 +101,122 @@ TEST_F(SetupSheetTest, TheMainWindowHasTheKeyboardBackAfterEachCommand)
         EXPECT_EQ(Form->ActiveControl(), Focused);
     }
     EXPECT_EQ(Driver.SaveDialogs().size(), 4u);
-    EXPECT_EQ(Driver.PrintDialogs(), 2);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 2u);
     EXPECT_EQ(FilesInFolder().size(), 2u) << "the sheet and the printed page";
     EXPECT_EQ(Driver.MessageBoxes().size(), 1u) << "the failed save's box";
     Driver.ClearMessageBoxes();
 }
 
-TEST_F(SetupSheetTest, SaveProposesBoardAndDateInTheDocumentsFolder)
+// Both dialogs propose a file of the board's own in the documents folder: the card, the label
+// made safe for any disk or share, and the date, so two boards of one day get two files. Print
+// to File proposes that file too, never a folder.
+TEST_F(SetupSheetTest, SaveAndPrintProposeTheBoardsOwnFileInTheDocumentsFolder)
 {
-    FileItem("Save Setup &Sheet...")->Click();
-    ASSERT_EQ(Driver.SaveDialogs().size(), 1u);
+    const TScratchPlan Plan;
+    struct TLabelCase {
+        const char* Name;
+        const char* Label;
+        const char* Stem;
+    };
+    const TLabelCase Labels[] = {
+        {"the card's own label", "", "KT-VARNE-1"},
+        {"a slash", "Relays/door", "KT-VARNE-Relays-door"},
+        {"a colon and blanks", "Bench 2: left", "KT-VARNE-Bench-2-left"},
+    };
+    const std::regex DatedPdf(R"(-\d{4}-\d{2}-\d{2}\.pdf)");
+    for (const TLabelCase& Case : Labels) {
+        SCOPED_TRACE(Case.Name);
+        SetBoardLabel(Case.Label);
+        Driver.AnswerSaveDialogsWith({});
+        FileItem("Save Setup &Sheet...")->Click();
+        Driver.AnswerPrintDialogsWith({false, ""});
+        FileItem("&Print Setup Sheet...")->Click();
+        ASSERT_FALSE(Driver.SaveDialogs().empty());
+        ASSERT_FALSE(Driver.PrintDialogs().empty());
+        const std::string& Proposed = Driver.SaveDialogs().back().FileName;
+        const std::string Prefix = DocumentsFolder() + "/" + Case.Stem;
+        EXPECT_EQ(Proposed.substr(0, Prefix.size()), Prefix);
+        EXPECT_TRUE(std::regex_match(Proposed.substr(std::min(Prefix.size(), Proposed.size())), DatedPdf)) << Proposed;
+        EXPECT_EQ(Driver.PrintDialogs().back().FileName, Proposed);
+    }
+    EXPECT_NE(Driver.SaveDialogs()[1].FileName, Driver.SaveDialogs()[2].FileName);
     const TSaveDialogRequest& Request = Driver.SaveDialogs().front();
-    const std::string Prefix = DocumentsFolder() + "/KT-VARNE-setup-";
-    EXPECT_EQ(Request.FileName.substr(0, Prefix.size()), Prefix);
-    // The date as yyyy-mm-dd, then the type.
-    EXPECT_EQ(Request.FileName.size(), Prefix.size() + 10 + 4);
-    EXPECT_EQ(Request.FileName.substr(Request.FileName.size() - 4), ".pdf");
     ASSERT_EQ(Request.Filters.size(), 2u);
     EXPECT_EQ(Request.Filters[0].Pattern, "*.pdf");
     EXPECT_EQ(Request.Filters[1].Pattern, "*.png");
     EXPECT_TRUE(FilesInFolder().empty()) << "a cancelled dialog writes nothing";
+}
+
+// Each sheet that comes out is said at the foot of the window, where it went and under which
+// label the board was recorded, and heard by a screen reader; a sheet that did not come out is
+// said in place of the last, and a cancelled dialog leaves what was said.
+TEST_F(SetupSheetTest, TheStatusLineSaysWhereEachSheetWentAndUnderWhichLabel)
+{
+    TStatusBar* Status = SheetStatusOf(Form);
+    ASSERT_NE(Status, nullptr);
+    EXPECT_FALSE(Status->Visible()) << "nothing to say before a sheet";
+    const std::string Recorded = ", and this board recorded in the stack plan as \"KT-VARNE 1\".";
+    struct TStep {
+        const char* Name;
+        std::function<void()> Do;
+        std::string Said;
+        std::size_t Boxes;
+    };
+    const TStep Steps[] = {
+        {"saved as PDF", [this] { SaveAs("sheet.pdf"); },
+         "The setup sheet was saved as " + Folder + "/sheet.pdf" + Recorded, 0},
+        {"saved as PNG, named without its type", [this] { SaveAs("sheet", 1); },
+         "The setup sheet was saved as " + Folder + "/sheet.png" + Recorded, 0},
+        {"printed into a file",
+         [this] {
+             Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+             FileItem("&Print Setup Sheet...")->Click();
+         },
+         "The setup sheet was printed into " + Folder + "/printed.pdf" + Recorded, 0},
+        {"save failed", [this] { SaveAs("no-such-folder/sheet.pdf"); }, "The setup sheet was not saved.", 1},
+        {"print cancelled",
+         [this] {
+             Driver.AnswerPrintDialogsWith({false, ""});
+             FileItem("&Print Setup Sheet...")->Click();
+         },
+         "The setup sheet was not saved.", 0},
+    };
+    TAccessibleStateLog Log;
+    std::vector<std::string> Heard;
+    for (const TStep& Step : Steps) {
+        SCOPED_TRACE(Step.Name);
+        Step.Do();
+        EXPECT_EQ(Status->Panel(0).Text, Step.Said);
+        EXPECT_EQ(AccessibleView(Status).Name, Step.Said);
+        if (Heard.empty() || Heard.back() != Step.Said)
+            Heard.push_back(Step.Said);
+        EXPECT_EQ(Driver.MessageBoxes().size(), Step.Boxes);
+        Driver.ClearMessageBoxes();
+    }
+    EXPECT_EQ(Log.NameChanges(), Heard) << "each new sentence announced once";
+}
+
+// The photograph centres on the whole window, so in a small window it reaches over the foot:
+// there the photograph and its circles show over the status line, never under it.
+TEST_F(SetupSheetTest, TheStatusLineNeverCoversThePhotographOfASmallWindow)
+{
+    SaveAs("sheet.pdf");
+    TStatusBar* Status = SheetStatusOf(Form);
+    ASSERT_NE(Status, nullptr);
+    Form->SetWindowState(wsNormal);
+    Form->SetBounds(10, 10, 460, 420);
+    Driver.Pump();
+    TBoardImage* Image = Form->BoardImage1;
+    Image->Update();
+    ASSERT_GT(Image->Top() + Image->Height(), Status->Top()) << "the photograph reaches over the status line";
+    const std::unique_ptr<TBitmap> Said = Driver.Grab(Form);
+    Status->Hide();
+    Driver.Pump();
+    const std::unique_ptr<TBitmap> Bare = Driver.Grab(Form);
+    const int MenuBar = Said->Height() - Form->ClientHeight();
+    for (int Y = Image->Top(); Y < std::min(Image->Top() + Image->Height(), Form->ClientHeight()); ++Y)
+        for (int X = std::max(0, Image->Left()); X < std::min(Image->Left() + Image->Width(), Form->ClientWidth()); ++X)
+            ASSERT_EQ(Said->Pixel(X, Y + MenuBar), Bare->Pixel(X, Y + MenuBar)) << "at " << X << ", " << Y;
 }
 
 TEST_F(SetupSheetTest, SavedPdfIsOnePageWithTheSettingsInWords)
@@ -285,7 +385,7 @@ TEST_F(SetupSheetTest, PrintDrawsThePageOnTheChosenPrinter)
 {
     Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
     FileItem("&Print Setup Sheet...")->Click();
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
     const TPdfFacts Pdf = ReadPdf(Folder + "/printed.pdf");
     EXPECT_EQ(Pdf.Pages, 1);
     EXPECT_NE(Pdf.Text.find("Base address 304 hex, ports 304 to 307 hex"), std::string::npos) << Pdf.Text;
@@ -303,6 +403,7 @@ TEST_F(SetupSheetTest, PrintWithoutItsModuleTellsWhy)
     EXPECT_EQ(Box.Caption, "Print Setup Sheet");
     EXPECT_EQ(Box.Text.rfind("The setup sheet was not printed.", 0), 0u) << Box.Text;
     EXPECT_NE(Box.Text.find("printing module"), std::string::npos) << Box.Text;
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text, "The setup sheet was not printed.");
     EXPECT_TRUE(FilesInFolder().empty());
     Driver.ClearMessageBoxes();
 }
@@ -311,7 +412,7 @@ TEST_F(SetupSheetTest, CancelledPrintPrintsNothing)
 {
     Driver.AnswerPrintDialogsWith({false, Folder + "/printed.pdf"});
     FileItem("&Print Setup Sheet...")->Click();
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
     EXPECT_TRUE(FilesInFolder().empty());
 }
 

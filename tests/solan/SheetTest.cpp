@@ -19,6 +19,7 @@
 #include "tests/ScratchFolder.h"
 #include "tests/ScratchPlan.h"
 #include "tests/SheetRecording.h"
+#include "tests/SheetStatus.h"
 #include "tests/solan/SolanProgram.h"
 
 namespace fs = std::filesystem;
@@ -254,6 +255,28 @@ TEST_F(SolanSheetPlanTest, TheCardsAddressesAreRecorded)
     EXPECT_EQ(PortRangeText(Read.Boards[0]), "320-33F hex") << "the calibrated card's";
 }
 
+// The window's foot says where the sheet went and under which label the card was recorded, and
+// the print dialog's file is the sheet's own, the label made safe for any disk.
+TEST_F(SolanSheetPlanTest, TheStatusLineSaysWhereTheSheetWentAndTheCardsLabel)
+{
+    StartUp();
+    SetBoardLabel("Bench 2: inputs");
+    Save();
+    TStatusBar* Status = SheetStatusOf(Form);
+    ASSERT_NE(Status, nullptr);
+    const std::string Recorded = ", and this board recorded in the stack plan as \"Bench 2: inputs\".";
+    EXPECT_EQ(Status->Panel(0).Text, "The setup sheet was saved as " + Folder + "/sheet.pdf" + Recorded);
+    const std::string Proposed = Driver.SaveDialogs().back().FileName;
+    const std::string Prefix = DocumentsFolder() + "/KT-SOLAN-Bench-2-inputs-";
+    EXPECT_EQ(Proposed.substr(0, Prefix.size()), Prefix);
+    Driver.AnswerPrintDialogsWith({true, Folder + "/printed.pdf"});
+    if (TMenuItem* Item = ItemCaptioned(Form->File1, "&Print Setup Sheet..."))
+        Item->Click();
+    ASSERT_EQ(Driver.PrintDialogs().size(), 1u);
+    EXPECT_EQ(Driver.PrintDialogs()[0].FileName, Proposed);
+    EXPECT_EQ(Status->Panel(0).Text, "The setup sheet was printed into " + Folder + "/printed.pdf" + Recorded);
+}
+
 TEST_F(SolanSheetPlanTest, WithoutACardNothingIsRecordedAndTheWindowSaysWhy)
 {
     setenv("MVWDM_SIM_CARDS", "0", 1);
@@ -266,6 +289,8 @@ TEST_F(SolanSheetPlanTest, WithoutACardNothingIsRecordedAndTheWindowSaysWhy)
     Driver.ClearMessageBoxes();
     EXPECT_TRUE(fs::exists(Folder + "/sheet.pdf"));
     EXPECT_FALSE(fs::exists(Plan));
+    EXPECT_EQ(SheetStatusOf(Form)->Panel(0).Text, "The setup sheet was saved as " + Folder +
+                                                      "/sheet.pdf, but this board was not recorded in the stack plan.");
 }
 
 // The stack plan window records the same entry as a sheet, and without a card says why not.

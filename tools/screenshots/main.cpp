@@ -69,6 +69,7 @@ public:
             throw Exception("cannot write " + FFolder + "/desktop.png");
         // Last, since making the sheet opens every area as a first entry would.
         WriteSheetFile(FFolder + "/setup-sheet.png", Form.SetupSheet());
+        SaveSheetThroughMenu(Form);
         Application->SetMainForm(nullptr);
     }
 
@@ -199,6 +200,25 @@ private:
         Form.TechnicalSupport1->Click();
         Save(*FDriver.Grab(Form.SetSup->TechForm), "support-window");
         Form.SetSup->TechForm->Hide();
+    }
+
+    // The main window once a sheet is saved through its menu, its status line saying so, in full
+    // and in a window so small that the photograph reaches over the status line; the board is
+    // recorded in a plan of its own in the folder.
+    void SaveSheetThroughMenu(TMainForm& Form)
+    {
+        const std::string Plan = FFolder + "/saved-sheet-stack-plan";
+        std::remove(Plan.c_str());
+        SetStackPlanPath(Plan);
+        FDriver.AnswerSaveDialogsWith({FFolder + "/saved-setup-sheet.pdf", 0});
+        Form.File1->Items(0)->Click();  // "Save Setup Sheet...", the first entry
+        FDriver.Pump();
+        Save(*FDriver.Grab(&Form), "main-window-sheet-saved");
+        Form.SetWindowState(wsNormal);
+        Form.SetBounds(10, 10, 560, 440);
+        FDriver.Pump();
+        Save(*FDriver.Grab(&Form), "main-window-small-sheet-saved");
+        SetStackPlanPath("");
     }
 
     // The group's popup, whichever circle of the group built it.

@@ -17,6 +17,21 @@ TPageSize PaperOf(const QPrinter& Printer)
     return {int(Paper.width() * UnitsPerInch), int(Paper.height() * UnitsPerInch)};
 }
 
+// The toolkit's own dialog, the one of Linux and the other Unix desktops, would propose a file
+// named by the document's title (a ':' or '/' in it included), and outside X11 only a folder; a
+// printer's output file is proposed instead. Naming a PDF file turns the printer into one, so
+// the printer chosen first (the default) is taken again: the file waits in the dialog until the
+// technician picks "Print to File". The system dialogs elsewhere ask for a file themselves.
+void ProposeFile([[maybe_unused]] QPrinter& Printer, [[maybe_unused]] const std::string& File)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    if (File.empty())
+        return;
+    Printer.setOutputFileName(QFile::decodeName(File.c_str()));
+    Printer.setOutputFormat(QPrinter::NativeFormat);
+#endif
+}
+
 }  // namespace
 
 extern "C" TPrintOutcome PrintPageThroughDialog(TPrintJob& Job, QString& PrinterName)
@@ -27,6 +42,7 @@ extern "C" TPrintOutcome PrintPageThroughDialog(TPrintJob& Job, QString& Printer
     // The drawing keeps margins of its own, wider than a printer's unprintable edge.
     Printer.setFullPage(true);
     if (Job.PdfFile.empty()) {
+        ProposeFile(Printer, Job.ProposedFile);
         QPrintDialog Dialog(&Printer, Job.DialogOwner);
         if (Dialog.exec() != QDialog::Accepted)
             return poCancelled;

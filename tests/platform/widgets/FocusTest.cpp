@@ -194,7 +194,7 @@ TEST_F(FocusTest, DialogsGiveTheFocusBackToTheWindowAndControlThatHadIt)
     const TDialogCase Dialogs[] = {
         {"message box", [] { Application->MessageBox("Text", "Caption", MB_OK | MB_ICONERROR); }},
         {"save dialog", [] { ExecuteSaveDialog({"Save", "/tmp/page.pdf", {{"PDF document", "*.pdf"}}}); }},
-        {"print dialog", [] { PrintPage({"Page", "Focus Test"}, [](TCanvas&, TPageSize) {}); }},
+        {"print dialog", [] { PrintPage({"Page", "Focus Test"}, "/tmp/page.pdf", [](TCanvas&, TPageSize) {}); }},
         {"save dialog, then a box before the window system answers",
          [] {
              ExecuteSaveDialog({"Save", "/tmp/page.pdf", {{"PDF document", "*.pdf"}}});
