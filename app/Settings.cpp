@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/template.h"
-#include "driver/CardQuery.h"
+#include "driver/DriverCalls.h"
 #include "setupctrls/sheet/SheetCommandLine.h"
 
 int main(int argc, char** argv)
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
             Take(Sheet);
         });
         if (Written >= 0)
-            return TCardQuery::Finish(Written);
+            return TDriverCalls::Finish(Written);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(MainForm);
@@ -42,5 +42,5 @@ int main(int argc, char** argv)
         return 1;
     }
     // A driver call of the resource check still hanging must not hold up the end.
-    return TCardQuery::Finish(0);
+    return TDriverCalls::Finish(0);
 }

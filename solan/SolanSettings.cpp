@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "driver/CardQuery.h"
+#include "driver/DriverCalls.h"
 #include "setupctrls/sheet/SheetCommandLine.h"
 #include "solan/SimulatedDriver.h"
 #include "solan/SolanForm.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv)
             Take(Sheet);
         });
         if (Written >= 0)
-            return TCardQuery::Finish(Written);
+            return TDriverCalls::Finish(Written);
         Application->Initialize();
         Application->SetIcon(PROGRAM_ICON);
         Application->CreateForm(SolanForm);
@@ -46,5 +46,5 @@ int main(int argc, char** argv)
         return 1;
     }
     // The window has closed; a driver call still hanging must not hold up the end.
-    return TCardQuery::Finish(0);
+    return TDriverCalls::Finish(0);
 }
