@@ -7,7 +7,7 @@
 
 # Each folder and the project folders its files may include.
 set(ALLOWED_platform/core platform/core)
-set(ALLOWED_platform/system platform/core platform/system)
+set(ALLOWED_platform/system platform/system)
 set(ALLOWED_platform/graphics platform/core platform/graphics)
 set(ALLOWED_platform/widgets platform/core platform/system platform/graphics platform/widgets)
 set(ALLOWED_platform/testing platform/core platform/graphics platform/widgets platform/testing)

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <map>
 
+#include "platform/system/SystemNames.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/supporter/ResourceStatus.h"
