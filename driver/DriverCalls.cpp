@@ -4,6 +4,7 @@
 #include "driver/DriverCalls.h"
 
 #include <atomic>
+#include <cstdint>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,10 @@ struct TDriverCalls::TShared {
     std::stop_source Stop;
     TDuration Limit;
     std::deque<TCall> Queue;
+    // How many calls were queued, and how many of them left the queue, begun or dropped: the
+    // queue holds calls Taken + 1 to Made.
+    std::uint64_t Made{0};
+    std::uint64_t Taken{0};
     bool InCall{false};
     // Since the runner was last idle, or since the driver's last answer.
     std::chrono::steady_clock::time_point Since;
@@ -69,13 +74,17 @@ TDriverCalls::~TDriverCalls()
 
 void TDriverCalls::Make(TCall Call)
 {
-    {
-        std::lock_guard Guard(FShared->Lock);
-        if (!FShared->Busy())
-            FShared->Since = std::chrono::steady_clock::now();
-        FShared->Queue.push_back(std::move(Call));
-    }
+    std::unique_lock Guard(FShared->Lock);
+    const bool Idle = !FShared->Busy();
+    if (Idle)
+        FShared->Since = std::chrono::steady_clock::now();
+    FShared->Queue.push_back(std::move(Call));
+    const std::uint64_t Ticket = ++FShared->Made;
     FShared->Changed.notify_all();
+    // Only as long as the thread takes to wake: the call is under way before this returns, so
+    // that a DropQueued right after it never finds it still waiting to begin.
+    if (Idle)
+        FShared->Changed.wait(Guard, [&] { return FShared->Taken >= Ticket; });
 }
 
 void TDriverCalls::DropQueued()
@@ -83,6 +92,7 @@ void TDriverCalls::DropQueued()
     std::deque<TCall> Dropped;
     {
         std::lock_guard Guard(FShared->Lock);
+        FShared->Taken += FShared->Queue.size();
         Dropped.swap(FShared->Queue);
     }
     FShared->Changed.notify_all();
@@ -149,7 +159,9 @@ void TDriverCalls::Work(const std::shared_ptr<TShared>& Shared)
             return;
         TCall Call = std::move(Shared->Queue.front());
         Shared->Queue.pop_front();
+        ++Shared->Taken;
         Shared->InCall = true;
+        Shared->Changed.notify_all();
         Guard.unlock();
         Call(Shared->Stop.get_token());
         // What the call holds goes with it, before its owner can hear that it answered.

@@ -36,9 +36,10 @@ public:
     TDriverCalls(const TDriverCalls&) = delete;
     TDriverCalls& operator=(const TDriverCalls&) = delete;
 
-    // Queues Call behind the calls not yet answered.
+    // Queues Call behind the calls not yet answered. On an idle runner it is under way by the
+    // time Make returns: calls wait to begin only behind another.
     void Make(TCall Call);
-    // Drops the calls not yet begun; the one under way goes on.
+    // Drops the calls queued behind the one under way, which goes on.
     void DropQueued();
 
     // How long the driver may go unanswered, for the call under way as for those after it.

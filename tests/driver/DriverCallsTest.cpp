@@ -172,6 +172,26 @@ TEST(DriverCalls, CallsAreMadeOneAtATimeInTurnAndQueuedOnesCanBeDropped)
     EXPECT_EQ(Gate->Answered(), (std::vector<int>{1, 2, 4})) << "call 3 was dropped";
 }
 
+// What waits to begin waits behind a call under way: a call made on an idle runner has begun by
+// the time Make returns, and dropping the queue right after drops only what was queued behind
+// it, however often.
+TEST(DriverCalls, ACallMadeOnAnIdleRunnerIsUnderWayAtOnce)
+{
+    auto Gate = std::make_shared<TGate>();
+    TDriverCalls Calls(1h);
+    std::vector<int> Begun;
+    for (int Round = 1; Round <= 50; ++Round) {
+        Calls.Make(Through(Gate, 2 * Round - 1));
+        // One queued behind it, to be dropped.
+        Calls.Make(Through(Gate, 2 * Round));
+        Calls.DropQueued();
+        Gate->LetThrough(1);
+        ASSERT_TRUE(Calls.WaitIdle(Patience));
+        Begun.push_back(2 * Round - 1);
+    }
+    EXPECT_EQ(Gate->Answered(), Begun) << "each first call was under way, each second one dropped";
+}
+
 // The program's end destroys the runner: a call that does not return must not hold it up. The
 // call left behind is told the runner has gone, and counts itself out when it returns; the
 // calls queued behind it are never made.
