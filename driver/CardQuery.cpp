@@ -1,13 +1,10 @@
-// CardQuery.cpp: the query's thread and what it shares with the window. Everything the thread
-// touches after the binding lives in the shared part, so a thread stuck in a driver call may
-// outlive the query that started it.
+// CardQuery.cpp: the query's one call, made on its runner's thread, and what it shares with the
+// window. Everything the call touches after the binding lives in the shared part or on its own
+// stack, so a call stuck in the driver may outlive the query that made it.
 #include "driver/CardQuery.h"
 
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <mutex>
 
 #include "driver/LLMVWDM.h"
@@ -17,42 +14,15 @@ struct TCardQuery::TShared {
     mutable std::condition_variable Answered;
     const std::chrono::steady_clock::time_point Started{std::chrono::steady_clock::now()};
     std::chrono::steady_clock::time_point Finished;
-    // The query is gone: the thread makes no further call.
-    bool Ending{false};
-    bool InCall{false};
     std::optional<TInstalledCards> Cards;
 };
 
-namespace {
-
-// Threads left inside a driver call by a query that has gone; each counts itself out when its
-// call returns.
-std::atomic<int> LeftBehind{0};
-
-}  // namespace
-
-TCardQuery::TCardQuery(std::int32_t MaxCards) : FShared(std::make_shared<TShared>())
+TCardQuery::TCardQuery(std::int32_t MaxCards, TDuration Limit) : FShared(std::make_shared<TShared>()), FCalls(Limit)
 {
-    FThread = std::thread(&TCardQuery::Work, FShared, MaxCards);
+    FCalls.Make([Shared = FShared, MaxCards](std::stop_token Stop) { Ask(*Shared, MaxCards, Stop); });
 }
 
-TCardQuery::~TCardQuery()
-{
-    bool Stuck = false;
-    {
-        std::lock_guard Guard(FShared->Lock);
-        FShared->Ending = true;
-        Stuck = FShared->InCall;
-        if (Stuck)
-            ++LeftBehind;
-    }
-    // Only a call under way can hold the thread, and a driver that does not answer may hold it
-    // for ever; between calls it sees the end at once.
-    if (Stuck)
-        FThread.detach();
-    else
-        FThread.join();
-}
+TCardQuery::~TCardQuery() = default;
 
 std::optional<TInstalledCards> TCardQuery::Answer() const
 {
@@ -66,65 +36,40 @@ TCardQuery::TDuration TCardQuery::Waited() const
     return (FShared->Cards ? FShared->Finished : std::chrono::steady_clock::now()) - FShared->Started;
 }
 
-bool TCardQuery::CallsLeftBehind()
-{
-    return LeftBehind > 0;
-}
-
-int TCardQuery::Finish(int Code)
-{
-    if (CallsLeftBehind()) {
-        std::fflush(nullptr);
-        std::_Exit(Code);
-    }
-    return Code;
-}
-
 bool TCardQuery::WaitAnswered(TDuration Limit) const
 {
     std::unique_lock Guard(FShared->Lock);
     return FShared->Answered.wait_for(Guard, Limit, [this] { return FShared->Cards.has_value(); });
 }
 
-void TCardQuery::Work(const std::shared_ptr<TShared>& Shared, std::int32_t MaxCards)
+void TCardQuery::Ask(TShared& Shared, std::int32_t MaxCards, const std::stop_token& Stop)
 {
-    std::unique_lock Guard(Shared->Lock);
-    // Runs Call unlocked as the call under way, unless the query has ended; whether it ran.
-    auto Ask = [&](auto Call) {
-        if (Shared->Ending)
-            return false;
-        Shared->InCall = true;
-        Guard.unlock();
-        Call();
-        Guard.lock();
-        Shared->InCall = false;
-        // Left behind in this call by the query's end, which counted it.
-        if (Shared->Ending)
-            --LeftBehind;
-        return !Shared->Ending;
-    };
+    // Each driver call is made only while the query lives: once it has gone, the call under
+    // way is the last.
     TInstalledCards Cards;
-    // The slots are read here once, right after the binding: a thread left behind in a call
-    // never reads them again, whatever a later binding writes.
-    decltype(LLMVWDM::GetNumCards) CountCards = nullptr;
-    decltype(LLMVWDM::QueryBARBase) BaseOf = nullptr;
-    if (!Ask([&] {
-            LLMVWDM::BindDriverLibrary();
-            Cards.DriverAvailable = LLMVWDM::DriverAvailable;
-            CountCards = LLMVWDM::GetNumCards;
-            BaseOf = LLMVWDM::QueryBARBase;
-        }))
-        return;
+    LLMVWDM::BindDriverLibrary();
+    Cards.DriverAvailable = LLMVWDM::DriverAvailable;
+    // The slots are read here once, right after the binding: a call left behind never reads
+    // them again, whatever a later binding writes.
+    const auto CountCards = LLMVWDM::GetNumCards;
+    const auto BaseOf = LLMVWDM::QueryBARBase;
     std::int32_t Count = 0;
-    if (CountCards != nullptr && !Ask([&] { Count = std::min(CountCards(), MaxCards); }))
-        return;
+    if (CountCards != nullptr) {
+        if (Stop.stop_requested())
+            return;
+        Count = std::min(CountCards(), MaxCards);
+    }
     for (std::int32_t Card = 0; Card < Count; ++Card) {
         std::optional<std::uint32_t> Base;
-        if (BaseOf != nullptr && !Ask([&] { Base = BaseOf(Card, 0); }))
-            return;
+        if (BaseOf != nullptr) {
+            if (Stop.stop_requested())
+                return;
+            Base = BaseOf(Card, 0);
+        }
         Cards.Bases.push_back(Base);
     }
-    Shared->Cards = std::move(Cards);
-    Shared->Finished = std::chrono::steady_clock::now();
-    Shared->Answered.notify_all();
+    std::lock_guard Guard(Shared.Lock);
+    Shared.Cards = std::move(Cards);
+    Shared.Finished = std::chrono::steady_clock::now();
+    Shared.Answered.notify_all();
 }

@@ -1,14 +1,14 @@
-// CardQuery.h: asks the driver library which cards are installed, on a thread of its own: binds
-// the library, counts the cards and reads each card's base address. A driver that is slow or
-// never answers holds up no window, and a call that never returns is left behind at the end.
+// CardQuery.h: asks the driver library which cards are installed, off the window's thread: binds
+// the library, counts the cards and reads each card's base address, one driver call at a time
+// through a runner of its own. A driver that is slow or never answers holds up no window.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
+
+#include "driver/DriverCalls.h"
 
 // What the driver library said about the installed cards.
 struct TInstalledCards {
@@ -26,12 +26,13 @@ struct TInstalledCards {
 // until the query has answered.
 class TCardQuery {
 public:
-    using TDuration = std::chrono::steady_clock::duration;
+    using TDuration = TDriverCalls::TDuration;
 
-    // Asks about MaxCards cards at most, whatever count the library claims.
-    explicit TCardQuery(std::int32_t MaxCards);
-    // Waits for the thread to end unless it is inside a driver call: that thread is left to end
-    // by itself if the call ever returns, touching nothing but what it shares with no one.
+    // Asks about MaxCards cards at most, whatever count the library claims; the driver is
+    // overdue once the answer has not come within Limit.
+    explicit TCardQuery(std::int32_t MaxCards, TDuration Limit = DriverCallLimit);
+    // Goes at once, even inside a driver call: that call is left behind (TDriverCalls), and
+    // once it returns no further one is made.
     ~TCardQuery();
     TCardQuery(const TCardQuery&) = delete;
     TCardQuery& operator=(const TCardQuery&) = delete;
@@ -43,20 +44,16 @@ public:
     TDuration Waited() const;
     // Blocks until the answer has come or Limit has passed; whether it has come.
     bool WaitAnswered(TDuration Limit) const;
-
-    // Whether a query's thread was left behind inside a driver call that has not returned yet.
-    // A library that never finishes loading holds the system loader's lock, which the ordinary
-    // exit of the process takes to unload the libraries: a program then ends without that
-    // teardown.
-    static bool CallsLeftBehind();
-    // What a program's main returns with Code: it ends the process at once, with Code and its
-    // output flushed, when a call was left behind, so that the end never waits on that lock.
-    static int Finish(int Code);
+    // The answer has not come within the limit; an answer that comes later ends it.
+    bool Overdue() const { return FCalls.Overdue(); }
+    TDuration Limit() const { return FCalls.Limit(); }
+    void SetLimit(TDuration Value) { FCalls.SetLimit(Value); }
 
 private:
     struct TShared;
-    static void Work(const std::shared_ptr<TShared>& Shared, std::int32_t MaxCards);
+    static void Ask(TShared& Shared, std::int32_t MaxCards, const std::stop_token& Stop);
 
     std::shared_ptr<TShared> FShared;
-    std::thread FThread;
+    // Last, so that it goes first: its call may still be writing the shared part.
+    TDriverCalls FCalls;
 };

@@ -59,11 +59,10 @@ void TSolanForm::SetSupBeginCalib(TObject*)
 {
     // Thrown in a pass, this is reported and ends the run; a call that never returns keeps the
     // reader busy, so a run started again stops the same way without asking anything more.
-    const std::optional<TChannelReader::TDuration> Waited = FReader->Waiting();
-    // The supporter's driver timeout serves the card query and the channel reads alike.
-    if (Waited && *Waited >= SetSup->DriverTimeout()) {
+    if (FReader->Overdue()) {
         EndWaitingLines("no reading: the driver library did not answer");
-        throw Exception(DriverSilence(SetSup->DriverTimeout()) + ", so the calibration has stopped. Click Start to try again.",
+        const auto Limit = std::chrono::duration_cast<std::chrono::milliseconds>(FReader->Limit());
+        throw Exception(DriverSilence(Limit) + ", so the calibration has stopped. Click Start to try again.",
                         CalibrationCaption);
     }
     // The slot's function is taken now: the thread must not read a slot the binding may change.
@@ -74,7 +73,8 @@ void TSolanForm::SetSupBeginCalib(TObject*)
     FPassReadings.assign(SetSup->Channels(), std::nullopt);
     for (std::uint8_t Channel = 0; Channel < SetSup->Channels(); ++Channel)
         FPassReadings[Channel] = FReader->Reading(Channel);
-    FReader->Sweep(ReadChannel, SetSup->Channels());
+    // The supporter's driver timeout serves the card query and the channel reads alike.
+    FReader->Sweep(ReadChannel, SetSup->Channels(), SetSup->DriverTimeout());
 }
 
 // Each line must exist before a run, since a pass only replaces lines.

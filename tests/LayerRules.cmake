@@ -7,12 +7,13 @@
 
 # Each folder and the project folders its files may include.
 set(ALLOWED_platform/core platform/core)
-set(ALLOWED_platform/system platform/core platform/system)
+set(ALLOWED_platform/system platform/system)
 set(ALLOWED_platform/graphics platform/core platform/graphics)
 set(ALLOWED_platform/widgets platform/core platform/system platform/graphics platform/widgets)
 set(ALLOWED_platform/testing platform/core platform/graphics platform/widgets platform/testing)
 set(ALLOWED_driver platform/core platform/system driver)
-# The module, a library per folder; its own top folder only makes their classes known to layouts.
+# The module, a library per folder; its own top folder makes their classes known to layouts and
+# holds the entry the programs share, which runs the sheet's command line.
 set(ALLOWED_setupctrls/check driver setupctrls/check)
 set(ALLOWED_setupctrls/plan platform/system setupctrls/check setupctrls/plan)
 set(ALLOWED_setupctrls/controls platform/core platform/graphics platform/widgets setupctrls/controls)
@@ -20,7 +21,8 @@ set(ALLOWED_setupctrls/supporter platform/core platform/graphics platform/widget
     setupctrls/plan setupctrls/controls setupctrls/supporter)
 set(ALLOWED_setupctrls/sheet platform/core platform/system platform/graphics platform/widgets driver setupctrls/check
     setupctrls/plan setupctrls/controls setupctrls/supporter setupctrls/sheet)
-set(ALLOWED_setupctrls platform/core setupctrls/controls setupctrls/supporter setupctrls)
+set(ALLOWED_setupctrls platform/core platform/widgets driver setupctrls/controls setupctrls/supporter setupctrls/sheet
+    setupctrls)
 set(ALLOWED_app platform/core platform/system platform/graphics platform/widgets driver setupctrls app)
 set(ALLOWED_solan platform/core platform/system platform/graphics platform/widgets driver setupctrls solan)
 # Folders whose private files (.cpp and _p.h) may include the toolkit; nothing else may.

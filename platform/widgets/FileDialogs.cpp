@@ -1,12 +1,8 @@
-// FileDialogs.cpp: the toolkit's save dialog (the desktop's own where it has one), the
-// documents folder and the computer's name.
+// FileDialogs.cpp: the toolkit's save dialog (the desktop's own where it has one).
 #include "platform/widgets/FileDialogs.h"
 
-#include <QDir>
 #include <QFileDialog>
-#include <QStandardPaths>
 #include <QStringList>
-#include <QSysInfo>
 
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/DialogOwner_p.h"
@@ -43,17 +39,4 @@ TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request)
     const QString Chosen = QFileDialog::getSaveFileName(Owner.Window(), ToQString(Request.Caption),
                                                         FromFileName(Request.FileName), Filters.join(";;"), &Selected);
     return {ToFileName(Chosen), int(std::max<qsizetype>(0, Filters.indexOf(Selected)))};
-}
-
-std::string DocumentsFolder()
-{
-    // The system names a documents folder even where none was ever made; a dialog pointed at a
-    // missing folder would open in the current one instead.
-    const QString Folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return ToFileName(!Folder.isEmpty() && QDir(Folder).exists() ? Folder : QDir::homePath());
-}
-
-std::string ComputerName()
-{
-    return FromQString(QSysInfo::machineHostName());
 }

@@ -1,5 +1,5 @@
 // FileDialogs.h: the platform's standard dialog for choosing a file to save, and the seam
-// through which tests answer it instead of a person; the names a saved record is signed with.
+// through which tests answer it instead of a person.
 #pragma once
 
 #include <functional>
@@ -30,12 +30,3 @@ void SetSaveDialogResponder(TSaveDialogResponder Responder);
 // Asks where to save, with the active window as the dialog's parent; that window has the
 // keyboard focus again once the dialog has closed.
 TSaveDialogAnswer ExecuteSaveDialog(const TSaveDialogRequest& Request);
-
-// The user's documents folder, or their home folder where it does not exist.
-std::string DocumentsFolder();
-// The name this computer goes by on its network.
-std::string ComputerName();
-// The login name of the user the program runs as, from the system's account database, never
-// from the environment, which anyone can set to any name; "user <number>" for an account the
-// database does not know.
-std::string UserName();

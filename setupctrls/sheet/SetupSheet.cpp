@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/widgets/FileDialogs.h"
+#include "platform/system/SystemNames.h"
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/BoardImage.h"
 #include "setupctrls/plan/LocalTime.h"

@@ -138,12 +138,14 @@ public:
 
     // Installed cards. The driver library is asked off the window's thread; until its answer
     // reaches the window the header stays empty and the cards window says that it asks. A
-    // library that has not answered within the driver timeout (3 seconds unless set otherwise)
-    // is said so in the cards window, under the title of no card found; an answer that comes
-    // later still fills them. A host's own driver calls, such as a calibration's readings, keep
-    // to the same timeout.
+    // library that has not answered within the driver timeout (DriverCallLimit, 3 seconds,
+    // unless set otherwise) is said so in the cards window, under the title of no card found;
+    // an answer that comes later still fills them. The timeout is the limit each query is made
+    // with; a host gives it to its own driver calls, such as a calibration's readings, as it
+    // makes them.
     std::chrono::milliseconds DriverTimeout() const { return FDriverTimeout; }
-    void SetDriverTimeout(std::chrono::milliseconds Value) { FDriverTimeout = Value; }
+    // Also the limit of the queries under way.
+    void SetDriverTimeout(std::chrono::milliseconds Value);
     // The query the build started; null before the build and without a card-text provider.
     const TCardQuery* CardQuery() const { return FCardQuery.get(); }
     // The driver library's answer, once it has reached the cards window; null before. Until it
@@ -213,7 +215,7 @@ private:
     // At a tick while the check's own query is pending: takes its answer when it has come.
     void PollCheckQuery();
     // At a tick while the cards are pending: takes the query's answer into the cards window and
-    // the title, or says that the library has not answered once the driver timeout has passed.
+    // the title, or says that the library has not answered once the query is overdue.
     void PollCardQuery();
     // Asks the provider for each counted card's text; whether any card gave one.
     bool FillCardsWindow();
@@ -236,7 +238,7 @@ private:
     bool FRunStarted{false};
     // CardName as the build took it, for the title the cards' answer decides.
     std::string FBuiltName;
-    std::chrono::milliseconds FDriverTimeout{std::chrono::seconds(3)};
+    std::chrono::milliseconds FDriverTimeout{DriverCallLimit};
     std::unique_ptr<TCardQuery> FCardQuery;
     std::optional<TInstalledCards> FInstalledCards;
     // The resource check's own query, in a program without a cards window, and its answer.

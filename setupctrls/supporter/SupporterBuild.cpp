@@ -213,7 +213,7 @@ void TSetupSupporter::BuildCardsPart(const std::string& Name)
     // calls, any of which may take long or never return: they run on the query's thread, and
     // the ticks take the answer. Until then the window says what it waits for.
     Memo->SetLines(TStrings{"Asking the driver library which cards are installed..."});
-    FCardQuery = std::make_unique<TCardQuery>(MaxCards);
+    FCardQuery = std::make_unique<TCardQuery>(MaxCards, FDriverTimeout);
 }
 
 void TSetupSupporter::ShowTitle(bool Found)

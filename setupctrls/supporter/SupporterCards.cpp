@@ -25,13 +25,21 @@ std::string DriverSilence(std::chrono::milliseconds Limit)
     return Text;
 }
 
+void TSetupSupporter::SetDriverTimeout(std::chrono::milliseconds Value)
+{
+    FDriverTimeout = Value;
+    for (TCardQuery* Query : {FCardQuery.get(), FCheckQuery.get()})
+        if (Query != nullptr)
+            Query->SetLimit(Value);
+}
+
 void TSetupSupporter::PollCardQuery()
 {
     if (FCardQuery == nullptr || FInstalledCards)
         return;
     std::optional<TInstalledCards> Answer = FCardQuery->Answer();
     if (!Answer) {
-        if (!FCardsOverdue && FCardQuery->Waited() >= FDriverTimeout) {
+        if (!FCardsOverdue && FCardQuery->Overdue()) {
             FCardsOverdue = true;
             PCIForm->PCIMemo->SetLines(TStrings{DriverSilence(FDriverTimeout) + "."});
             ShowTitle(false);
@@ -64,7 +72,7 @@ const TInstalledCards* TSetupSupporter::CardsForCheck()
     if (OnGetCardString.Assigned() && FCheckQuery == nullptr)
         return InstalledCards();
     if (FCheckQuery == nullptr) {
-        FCheckQuery = std::make_unique<TCardQuery>(MaxCards);
+        FCheckQuery = std::make_unique<TCardQuery>(MaxCards, FDriverTimeout);
         UpdateTimer();
     }
     // Taken here without raising OnCardsArrived: the caller is about to use the answer.
@@ -76,7 +84,7 @@ const TInstalledCards* TSetupSupporter::CardsForCheck()
 bool TSetupSupporter::CardsForCheckOverdue() const
 {
     const TCardQuery* Query = FCheckQuery != nullptr ? FCheckQuery.get() : FCardQuery.get();
-    return Query != nullptr && !Query->Answer() && Query->Waited() >= FDriverTimeout;
+    return Query != nullptr && Query->Overdue();
 }
 
 const TInstalledCards* TSetupSupporter::WaitCardsForCheck()
@@ -89,7 +97,7 @@ const TInstalledCards* TSetupSupporter::WaitCardsForCheck()
     // Without the build (a sheet written from the command line) the check asks by itself, even
     // in a program with a cards window, which then never asks.
     if (FCheckQuery == nullptr)
-        FCheckQuery = std::make_unique<TCardQuery>(MaxCards);
+        FCheckQuery = std::make_unique<TCardQuery>(MaxCards, FDriverTimeout);
     FCheckQuery->WaitAnswered(FDriverTimeout);
     if (!FCheckCards)
         FCheckCards = FCheckQuery->Answer();

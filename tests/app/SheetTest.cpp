@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 
+#include "platform/system/SystemNames.h"
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"

@@ -94,14 +94,14 @@ TEST_F(CardQueryTest, EndsAtOnceWhileTheCountHangs)
     Query.reset();
     // The held count returns only after a minute unless let go, and it is let go only below.
     EXPECT_LT(std::chrono::steady_clock::now() - Before, 30s);
-    EXPECT_TRUE(TCardQuery::CallsLeftBehind()) << "the program's end must not wait for the loader";
+    EXPECT_TRUE(TDriverCalls::CallsLeftBehind()) << "the program's end must not wait for the loader";
 
     // The call left behind returns by itself, and counts itself out.
     Held.LetGo();
     const auto GiveUp = std::chrono::steady_clock::now() + Patience;
-    while (TCardQuery::CallsLeftBehind() && std::chrono::steady_clock::now() < GiveUp)
+    while (TDriverCalls::CallsLeftBehind() && std::chrono::steady_clock::now() < GiveUp)
         std::this_thread::sleep_for(1ms);
-    EXPECT_FALSE(TCardQuery::CallsLeftBehind());
+    EXPECT_FALSE(TDriverCalls::CallsLeftBehind());
 }
 
 }  // namespace

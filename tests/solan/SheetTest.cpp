@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "platform/system/SystemNames.h"
 #include "platform/widgets/FileDialogs.h"
 #include "platform/widgets/Menus.h"
 #include "setupctrls/sheet/SheetDrawing.h"
