@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/widgets/FileDialogs.h"
+#include "platform/system/SystemNames.h"
 #include "setupctrls/sheet/SetupSheet.h"
 
 namespace {

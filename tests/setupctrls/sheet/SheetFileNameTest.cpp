@@ -4,7 +4,7 @@
 // two names.
 #include <gtest/gtest.h>
 
-#include "platform/widgets/FileDialogs.h"
+#include "platform/system/SystemNames.h"
 #include "setupctrls/sheet/SetupSheet.h"
 #include "setupctrls/sheet/SheetFileName.h"
 
