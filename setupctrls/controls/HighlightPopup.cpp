@@ -180,11 +180,11 @@ void TBoardHighlight::AddPopupChildren(TPopupForm* Popup, int MemoHeight, const 
     Status->AddPanel().Bevel = pbNone;
     Popup->PopupStatus = Status;
     const int ButtonTop = ClientHeight - 44;
-    AddButton(Popup, "PreviousButton", "Previous", Bounds(6, ButtonTop, ButtonWidth, ButtonHeight), akLeft | akBottom,
+    AddButton(Popup, "PreviousButton", PreviousCaption, Bounds(6, ButtonTop, ButtonWidth, ButtonHeight), akLeft | akBottom,
               TNotifyEvent(this, &TBoardHighlight::PreviousClick));
-    AddButton(Popup, "NextButton", "Next", Bounds((ClientWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight),
+    AddButton(Popup, "NextButton", NextCaption, Bounds((ClientWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight),
               akBottom, TNotifyEvent(this, &TBoardHighlight::NextClick));
-    TButton* Done = AddButton(Popup, "DoneButton", "Done",
+    TButton* Done = AddButton(Popup, "DoneButton", DoneCaption,
                               Bounds(ClientWidth - 64, ButtonTop, ButtonWidth, ButtonHeight), akRight | akBottom,
                               TNotifyEvent(this, &TBoardHighlight::DoneClick));
     // Esc in the popup means Done.
