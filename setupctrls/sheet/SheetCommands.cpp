@@ -41,6 +41,16 @@ void TellRecording(const TPlanChange& Change, const std::string& Caption, const 
     Application->MessageBox(Text + "\n\n" + Change.Said, Caption, MB_OK | MB_ICONWARNING);
 }
 
+// A sheet of a setting the board cannot take would record it as made: it is refused with the
+// reason, before any dialog.
+bool Refuse(const TSetupSheet& Sheet, const std::string& Done, const std::string& Caption)
+{
+    if (Sheet.Refused.empty())
+        return false;
+    Application->MessageBox("The setup sheet was not " + Done + ".\n\n" + Sheet.Refused, Caption, MB_OK | MB_ICONERROR);
+    return true;
+}
+
 }  // namespace
 
 TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEvent MakeSheet)
@@ -60,6 +70,8 @@ TSheetCommands::TSheetCommands(TComponent* AOwner, TMenuItem* ExitItem, TSheetEv
 void TSheetCommands::SaveClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
+    if (Refuse(Sheet, "saved", "Save Setup Sheet"))
+        return;
     const TSaveDialogAnswer Answer =
         ExecuteSaveDialog({"Save Setup Sheet", DefaultSheetFileName(Sheet.CardName), SheetFilters});
     if (Answer.FileName.empty())
@@ -78,6 +90,8 @@ void TSheetCommands::SaveClick(TObject*)
 void TSheetCommands::PrintClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
+    if (Refuse(Sheet, "printed", "Print Setup Sheet"))
+        return;
     const TPlanRecording Recording(Sheet);
     try {
         if (!PrintPage(SheetDocument(Sheet),
