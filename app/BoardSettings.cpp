@@ -39,18 +39,9 @@ std::string ReadAddress(const std::string& Text, std::optional<std::uint32_t>& A
     const std::optional<std::uint32_t> Named = AddressNamed(Text);
     if (!Named)
         return "--address: '" + Text + "' is not a hexadecimal address";
-    const std::uint32_t Value = *Named;
-    const std::string Highest = AddressText(VarneDecode.Highest());
-    if (Value > VarneDecode.Highest())
-        return "--address: " + AddressText(Value) + " is beyond " + Highest +
-               ", the highest address the jumpers can give";
-    if (Value % VarneDecode.Step() != 0)
-        return "--address: " + AddressText(Value) + " is not a multiple of " + AddressText(VarneDecode.Step()) +
-               "; the board takes four ports from its base";
-    if (Value < SystemBoardLimit)
-        return "--address: " + AddressText(Value) + " belongs to the system board's own chips; choose an address from " +
-               AddressText(LowestAddress(VarneDecode)) + " to " + Highest;
-    Address = Value;
+    if (const std::string Refusal = AddressRefusal(*Named); !Refusal.empty())
+        return "--address: " + Refusal;
+    Address = *Named;
     return {};
 }
 
@@ -98,6 +89,20 @@ std::string ReadFilters(const std::string& Text, std::optional<std::vector<int>>
 }
 
 }  // namespace
+
+std::string AddressRefusal(std::uint32_t Address)
+{
+    const std::string Highest = AddressText(VarneDecode.Highest());
+    if (Address > VarneDecode.Highest())
+        return AddressText(Address) + " is beyond " + Highest + ", the highest address the jumpers can give";
+    if (Address % VarneDecode.Step() != 0)
+        return AddressText(Address) + " is not a multiple of " + AddressText(VarneDecode.Step()) +
+               "; the board takes four ports from its base";
+    if (Address < SystemBoardLimit)
+        return AddressText(Address) + " belongs to the system board's own chips; choose an address from " +
+               AddressText(LowestAddress(VarneDecode)) + " to " + Highest;
+    return {};
+}
 
 std::optional<std::uint32_t> AddressNamed(std::string_view Text)
 {

@@ -30,6 +30,11 @@ extern const std::vector<int> BoardInterrupts;
 // the jumpers can give the address is not asked here.
 std::optional<std::uint32_t> AddressNamed(std::string_view Text);
 
+// Why the jumpers cannot set the board to Address, in a sentence that begins with the address
+// ("400 is beyond 3FC, the highest address the jumpers can give"); empty for an address they
+// can give. The command line and the address edit both refuse in these words.
+std::string AddressRefusal(std::uint32_t Address);
+
 // The interrupt a text names as a technician types it, in any case: "5", "IRQ5", "irq 5",
 // " 12 ", or "none" (0). Nothing for a text that names no interrupt the jumpers can select.
 std::optional<int> InterruptNamed(std::string_view Text);

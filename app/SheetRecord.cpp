@@ -61,13 +61,23 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
 TSetupSheet TMainForm::SetupSheet()
 {
     OpenAllAreas();
-    // The edit shows the jumpers' address in its canonical form once it is left.
-    BaseEditExit(this);
+    // An address typed and not yet confirmed is the one the user asked for: one the jumpers
+    // cannot give stays as typed, since confirming it would mask it to another, which the sheet
+    // would then record as set. Any other is shown in its canonical form, as once it is left.
+    std::string Refusal;
+    if (const std::optional<std::uint32_t> Typed = AddressNamed(BaseEdit->Text()))
+        Refusal = AddressRefusal(*Typed);
+    if (Refusal.empty())
+        BaseEditExit(this);
     FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
     const std::uint32_t Address = TypedAddress();
     Sheet.PlanEntry.First = Address;
     Sheet.PlanEntry.Last = VarneDecode.LastPort(Address);
+    if (!Refusal.empty()) {
+        Sheet.Refused = "Base address " + Refusal + ".";
+        Sheet.WhyNoPlanEntry = Sheet.Refused;
+    }
 
     if (TSheetArea* Area = Sheet.AreaOf(BasePanel)) {
         Area->Values = {"Base address " + AddressText(Address) + " hex, ports " + AddressText(Address) + " to " +

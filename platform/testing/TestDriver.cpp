@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPointer>
@@ -350,6 +351,20 @@ void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)
     Pump();
 }
 
+void TTestDriver::PressShortCut(int QtKey, const std::string& Text, unsigned Modifiers)
+{
+    Qt::KeyboardModifiers Held;
+    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
+    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
+    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
+    Held.setFlag(Qt::KeypadModifier, Modifiers & kmKeypad);
+    if (QWidget* Active = QApplication::activeWindow()) {
+        QTest::sendKeyEvent(QTest::Press, Active->windowHandle(), Qt::Key(QtKey), ToQString(Text), Held);
+        QTest::sendKeyEvent(QTest::Release, Active->windowHandle(), Qt::Key(QtKey), ToQString(Text), Held);
+    }
+    Pump();
+}
+
 void TTestDriver::CommitText(const std::string& Text)
 {
     if (QWidget* Focus = QApplication::focusWidget()) {
@@ -505,6 +520,18 @@ std::vector<std::string> TTestDriver::MenuBarCaptions(TCustomForm* Form)
     for (QAction* Action : Bar->actions())
         Captions.push_back(FromQString(Action->text()));
     return Captions;
+}
+
+std::string TTestDriver::CloseOpenMenu()
+{
+    Pump();
+    auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (Menu == nullptr)
+        return {};
+    const std::string Title = FromQString(Menu->menuAction()->text());
+    Menu->close();
+    Pump();
+    return Title;
 }
 
 std::unique_ptr<TBitmap> LoadPngFile(const std::string& FileName)

@@ -63,6 +63,8 @@ public:
     // Presses and releases a key in the active window through the window system, so that the
     // window's shortcuts see it first, as a desktop's key does.
     void PressShortCut(int QtKey, unsigned Modifiers);
+    // The same with the text the desktop sends with the key: Alt+F comes with the text "f".
+    void PressShortCut(int QtKey, const std::string& Text, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
     // Asks the window to close, as a click on its title bar's close box does.
@@ -100,6 +102,9 @@ public:
 
     // The captions of the form's native menu bar, after pending rebuilds.
     std::vector<std::string> MenuBarCaptions(TCustomForm* Form);
+    // The title of the menu open on the screen now, as its bar shows it ("&File"); empty when
+    // no menu is open. Closes it.
+    std::string CloseOpenMenu();
 
     // Message boxes shown since the driver started, and the button the next ones answer with
     // (IDOK for one-button boxes whatever is set).

@@ -63,6 +63,20 @@ public:
                 [this](const QString& Text) { Guarded([&] { TComboBridge::Typed(FCombo, FromQString(Text)); }); });
     }
 
+protected:
+    // A list without a text field would look up an item by a command key's letter, so that
+    // Alt+F, reaching for the File menu, would choose an item beginning with F.
+    void keyPressEvent(QKeyEvent* Event) override
+    {
+        if (!IsCommandKey(Event)) {
+            TBridged<QComboBox>::keyPressEvent(Event);
+            return;
+        }
+        QKeyEvent Bare = WithoutText(Event);
+        TBridged<QComboBox>::keyPressEvent(&Bare);
+        Event->setAccepted(Bare.isAccepted());
+    }
+
 private:
     TComboBox* FCombo;
 };

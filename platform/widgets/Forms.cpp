@@ -164,6 +164,11 @@ protected:
             // Esc never reach the buttons of the window around it.
             if (Hosted() && (Enter || Escape))
                 return;
+            // The main window's menu commands are the program's: a key no control of another
+            // window took works there too. (A window shown inside the main one has them already.)
+            if (!Hosted() && FForm != Application->MainForm() && Application->MainForm() != nullptr &&
+                OfferToMenuBar(static_cast<TFormWindow*>(Application->MainForm()->Native()->Window.get())->MenuBar, Event))
+                return;
             QWidget::keyPressEvent(Event);
             return;
         }

@@ -30,16 +30,27 @@ QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pas
     return FilterTyped(Sender, Filter, Printable).value_or(Printable);
 }
 
-// Printable text (whatever the modifiers, since the line edit would insert it), Backspace, Tab,
-// Enter and Esc. Ctrl+letter is a shortcut (select all, copy, cut, paste, undo) or nothing, and
+bool IsCommandKey(const QKeyEvent* Event)
+{
+    return (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+QKeyEvent WithoutText(const QKeyEvent* Event)
+{
+    return QKeyEvent(Event->type(), Event->key(), Event->modifiers(), Event->nativeScanCode(),
+                     Event->nativeVirtualKey(), Event->nativeModifiers(), QString(), Event->isAutoRepeat(),
+                     Event->count());
+}
+
+// Printable text, Backspace, Tab, Enter and Esc, held with no more than Shift. A key with Alt,
+// Ctrl or Meta is a command (Alt+F opens the File menu, Ctrl+C copies) and types nothing, and
 // Delete (which X11 sends with the text U+007F), the arrows, Home, End and the other editing
 // keys type nothing, so no filter can stop them.
 QString TypedCharacters(const QKeyEvent* Event)
 {
-    const int Key = Event->key();
-    const bool Control = (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
-    if (Control && Key >= Qt::Key_A && Key <= Qt::Key_Z)
+    if (IsCommandKey(Event))
         return {};
+    const int Key = Event->key();
     switch (Key) {
     case Qt::Key_Backspace: return QStringLiteral("\b");
     case Qt::Key_Tab:

@@ -21,6 +21,13 @@
 // The characters a key types, as a key filter sees them; empty for a key that types nothing.
 QString TypedCharacters(const QKeyEvent* Event);
 
+// Whether Alt, Ctrl or Meta is held: such a key is a command (a shortcut, a mnemonic, an editing
+// key) and never types, whatever text the desktop sends with it.
+bool IsCommandKey(const QKeyEvent* Event);
+
+// The same key without its text, for a widget that would otherwise insert or search for it.
+QKeyEvent WithoutText(const QKeyEvent* Event);
+
 // Runs each character through Filter. Answers the text the line edit should take instead, or
 // nothing when every character passed unchanged. A filter that throws drops the keystroke.
 std::optional<QString> FilterTyped(TObject* Sender, TKeyPressEvent& Filter, const QString& Typed);
@@ -54,6 +61,14 @@ protected:
         if (Event->matches(QKeySequence::Paste)) {
             Event->accept();
             PasteFiltered(this, FSender, FFilter, QClipboard::Clipboard);
+            return;
+        }
+        if (IsCommandKey(Event)) {
+            // The line edit still acts on its own command keys (copy, undo, word moves); any
+            // other it leaves to the window's shortcuts and buttons.
+            QKeyEvent Bare = WithoutText(Event);
+            Base::keyPressEvent(&Bare);
+            Event->setAccepted(Bare.isAccepted());
             return;
         }
         const QString Typed = TypedCharacters(Event);

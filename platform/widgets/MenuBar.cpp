@@ -3,6 +3,7 @@
 #include "platform/widgets/MenuBar_p.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,7 +65,43 @@ void AddMenuItems(QWidget* Target, TCustomForm* Form, TMenuItem* Parent)
     }
 }
 
+// The enabled item under Parent whose shortcut is Pressed, or nullptr.
+QAction* ItemWithShortcut(const QWidget* Parent, const QKeySequence& Pressed)
+{
+    for (QAction* Action : Parent->actions()) {
+        if (!Action->isEnabled() || !Action->isVisible())
+            continue;
+        if (QMenu* Menu = Action->menu()) {
+            if (QAction* Found = ItemWithShortcut(Menu, Pressed))
+                return Found;
+        } else if (!Action->shortcut().isEmpty() && Action->shortcut().matches(Pressed) == QKeySequence::ExactMatch) {
+            return Action;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool OfferToMenuBar(QMenuBar* Bar, const QKeyEvent* Event)
+{
+    if (Bar == nullptr || !Bar->isVisibleTo(Bar->window()) || !Bar->window()->isVisible() || !Bar->isEnabled())
+        return false;
+    const QKeySequence Pressed(Event->keyCombination());
+    if (QAction* Item = ItemWithShortcut(Bar, Pressed)) {
+        Item->trigger();
+        return true;
+    }
+    if ((Event->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier)
+        return false;
+    for (QAction* Action : Bar->actions())
+        if (Action->menu() != nullptr && Action->isEnabled() && Action->isVisible() &&
+            QKeySequence::mnemonic(Action->text()) == Pressed) {
+            Bar->setActiveAction(Action);
+            return true;
+        }
+    return false;
+}
 
 void FillNativeMenuBar(QMenuBar* Bar, TCustomForm* Form, TMenuItem* Root)
 {

@@ -157,11 +157,12 @@ void THighlightPopup::AddChildren(int MemoHeight, const TStrings* Lines)
     Status->AddPanel().Bevel = pbNone;
     Popup->PopupStatus = Status;
     const int ButtonTop = ClientHeight - 44;
-    AddButton(Popup, "PreviousButton", "Previous", Bounds(6, ButtonTop, ButtonWidth, ButtonHeight), akLeft | akBottom,
-              TNotifyEvent(&FCircle, &TBoardHighlight::PreviousClick));
-    AddButton(Popup, "NextButton", "Next", Bounds((ClientWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight),
-              akBottom, TNotifyEvent(&FCircle, &TBoardHighlight::NextClick));
-    TButton* Done = AddButton(Popup, "DoneButton", "Done",
+    AddButton(Popup, "PreviousButton", PreviousCaption, Bounds(6, ButtonTop, ButtonWidth, ButtonHeight),
+              akLeft | akBottom, TNotifyEvent(&FCircle, &TBoardHighlight::PreviousClick));
+    AddButton(Popup, "NextButton", NextCaption,
+              Bounds((ClientWidth - ButtonWidth) / 2, ButtonTop, ButtonWidth, ButtonHeight), akBottom,
+              TNotifyEvent(&FCircle, &TBoardHighlight::NextClick));
+    TButton* Done = AddButton(Popup, "DoneButton", DoneCaption,
                               Bounds(ClientWidth - 64, ButtonTop, ButtonWidth, ButtonHeight), akRight | akBottom,
                               TNotifyEvent(&FCircle, &TBoardHighlight::DoneClick));
     // Esc in the popup means Done.

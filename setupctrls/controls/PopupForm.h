@@ -10,6 +10,15 @@
 
 class TBoardHighlight;
 
+// The captions of the buttons of the module's windows. Their underlined letters clash with no
+// menu of a main window (File, Settings, Help, and Calibration and Options where a board has
+// them) nor with Suggest (Alt+G), so that Alt and a letter always does one thing, whichever
+// window has the keyboard.
+inline constexpr const char* PreviousCaption = "&Previous";
+inline constexpr const char* NextCaption = "&Next";
+inline constexpr const char* DoneCaption = "&Done";
+inline constexpr const char* CloseCaption = "C&lose";
+
 class TPopupForm : public TForm {
     CLASS_NAME(TPopupForm)
 public:

@@ -55,6 +55,9 @@ struct TSetupSheet {
     // Why this board has no entry, in words, when its addresses are not known (no card has
     // reported them); empty when PlanEntry holds it.
     std::string WhyNoPlanEntry;
+    // Why the board cannot be set as the program has it, in words, when it cannot: such a sheet
+    // is neither saved nor printed, and its board not recorded. Empty for a setting it can take.
+    std::string Refused;
     // The plan's boards, this one among them once recorded.
     std::vector<TStackBoard> StackBoards;
     TBoardImage* Board{nullptr};

@@ -43,6 +43,16 @@ void TellRecordingInBox(const TPlanChange& Change, const std::string& Caption, c
     Application->MessageBox(Text + "\n\n" + Change.Said, Caption, MB_OK | MB_ICONWARNING);
 }
 
+// A sheet of a setting the board cannot take would record it as made: it is refused with the
+// reason, before any dialog.
+bool Refuse(const TSetupSheet& Sheet, const std::string& Done, const std::string& Caption)
+{
+    if (Sheet.Refused.empty())
+        return false;
+    Application->MessageBox("The setup sheet was not " + Done + ".\n\n" + Sheet.Refused, Caption, MB_OK | MB_ICONERROR);
+    return true;
+}
+
 }  // namespace
 
 TSheetCommands::TSheetCommands(TCustomForm* AOwner, TMenuItem* ExitItem, TSheetEvent MakeSheet)
@@ -74,6 +84,10 @@ TSheetCommands::TSheetCommands(TCustomForm* AOwner, TMenuItem* ExitItem, TSheetE
 void TSheetCommands::SaveClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
+    if (Refuse(Sheet, "saved", "Save Setup Sheet")) {
+        Tell("The setup sheet was not saved.");
+        return;
+    }
     const TSaveDialogAnswer Answer = ExecuteSaveDialog({"Save Setup Sheet", SheetFileName(Sheet), SheetFilters});
     if (Answer.FileName.empty())
         return;
@@ -93,6 +107,10 @@ void TSheetCommands::SaveClick(TObject*)
 void TSheetCommands::PrintClick(TObject*)
 {
     TSetupSheet Sheet = FMakeSheet(this);
+    if (Refuse(Sheet, "printed", "Print Setup Sheet")) {
+        Tell("The setup sheet was not printed.");
+        return;
+    }
     const TPlanRecording Recording(Sheet);
     TPrintedPage Printed;
     try {

@@ -2,6 +2,7 @@
 #include "setupctrls/sheet/StackPlanForm.h"
 
 #include "platform/widgets/Menus.h"
+#include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/plan/StackPlan.h"
 
 namespace {
@@ -72,7 +73,7 @@ TStackPlanForm::TStackPlanForm(TComponent* AOwner, TSheetEvent MakeSheet)
 
     PathLabel = NewText(this, "PathLabel", Bounds(Margin, 300, Inner, 30), "");
     CloseButton = NewChild<TButton>(this, "CloseButton", Bounds((ClientWidthWanted - 75) / 2, 336, 75, 25));
-    CloseButton->SetCaption("Close");
+    CloseButton->SetCaption(CloseCaption);
     CloseButton->SetCancel(true);
     CloseButton->SetTabOrder(4);
     CloseButton->OnClick = TNotifyEvent(this, &TStackPlanForm::CloseButtonClick);

@@ -7,6 +7,7 @@
 #include "platform/widgets/Menus.h"
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StdCtrls.h"
+#include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/supporter/HelpText.h"
 #include "setupctrls/supporter/SetupSupporter.h"
 #include "setupctrls/supporter/SupportForms.h"
@@ -60,7 +61,7 @@ void FitToControls(TCustomForm* Form)
 TButton* NewCloseButton(TCustomForm* Form, int Left, TSetupSupporter* Supporter)
 {
     auto* Button = NewChild<TButton>(Form, "CloseButton", Bounds(Left, 105, 73, 25));
-    Button->SetCaption("Close");
+    Button->SetCaption(CloseCaption);
     Button->SetCancel(true);
     Button->SetTabOrder(0);
     Button->OnClick = TNotifyEvent(Supporter, &TSetupSupporter::HideParentWindow);

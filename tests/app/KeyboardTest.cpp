@@ -88,4 +88,53 @@ TEST_F(KeyboardTest, UnderlinedLettersAreUniqueWithinEachWindow)
     }
 }
 
+// A popup is a window of its own on X11, so Alt and a letter there once typed the letter into
+// the address and moved the jumpers; now it opens the main window's menu, and the main window's
+// shortcuts answer from the popup as from the main window.
+TEST_F(KeyboardTest, CommandKeysInAPopupReachTheMainWindowAndNeverTheAddress)
+{
+    Application->SetMainForm(Form);
+    OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
+    const std::string Before = Form->BaseEdit->Text();
+    Driver.PressShortCut(DesktopKey::F, "f", kmAlt);
+    EXPECT_EQ(Driver.CloseOpenMenu(), "&File");
+    Driver.PressShortCut(DesktopKey::D, "d", kmAlt);
+    EXPECT_FALSE(PopupOf(Form->BaseHighlight)->Visible()) << "Alt+D is Done";
+    EXPECT_EQ(Form->BaseEdit->Text(), Before);
+    OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    Driver.PressShortCut(DesktopKey::S, "\x13", kmControl);
+    EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
+    Driver.PressShortCut(DesktopKey::P, "\x10", kmControl);
+    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Form->BaseEdit->Text(), Before);
+    Application->SetMainForm(nullptr);
+}
+
+// Every button of the popups has an underlined letter, and none is one the main window or its
+// Suggest buttons already answer to, so Alt and a letter does one thing whichever window has
+// the keyboard.
+TEST_F(KeyboardTest, PopupButtonLettersClashWithNoMainWindowLetter)
+{
+    std::string Taken;
+    for (const std::string& Title : Driver.MenuBarCaptions(Form))
+        Taken += mnemonics::LetterOf(Title);
+    Taken += mnemonics::LetterOf(Form->BaseSuggest->Caption());
+    ASSERT_EQ(Taken, "FSHG");
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight,
+                                    Form->UpgradeHighlight0}) {
+        TPopupForm* Popup = OpenAndPin(Circle);
+        for (const char* Name : {"PreviousButton", "NextButton", "DoneButton"}) {
+            SCOPED_TRACE(Popup->Caption() + " " + Name);
+            const auto* Button = dynamic_cast<const TButton*>(Popup->FindComponent(Name));
+            ASSERT_NE(Button, nullptr);
+            const char Letter = mnemonics::LetterOf(Button->Caption());
+            EXPECT_NE(Letter, 0);
+            EXPECT_EQ(Taken.find(Letter), std::string::npos);
+        }
+    }
+}
+
 }  // namespace

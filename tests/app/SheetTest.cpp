@@ -480,3 +480,42 @@ TEST_F(SetupSheetTest, OnlyARegularFileIsReplaced)
     EXPECT_TRUE(fs::is_symlink(Folder + "/sheet.pdf"));
     Driver.ClearMessageBoxes();
 }
+
+// An address typed and not confirmed, which the jumpers cannot give, was masked to another when
+// the sheet was made ("300F" saved as C-F): now the sheet is refused with the command line's
+// words, before any dialog, and nothing is written or recorded.
+TEST_F(SetupSheetTest, AnAddressTheBoardCannotTakeIsRefusedWithTheReason)
+{
+    struct TRefusedCase {
+        const char* Typed;
+        const char* Reason;
+    };
+    const TRefusedCase Cases[] = {
+        {"400", "Base address 400 is beyond 3FC, the highest address the jumpers can give."},
+        {"3004", "Base address 3004 is beyond 3FC, the highest address the jumpers can give."},
+        {"301", "Base address 301 is not a multiple of 4; the board takes four ports from its base."},
+        {"C", "Base address C belongs to the system board's own chips; choose an address from 100 to 3FC."},
+    };
+    Application->SetMainForm(Form);
+    for (const TRefusedCase& Case : Cases) {
+        SCOPED_TRACE(Case.Typed);
+        Driver.PointAtCentre(Form->BaseHighlight);
+        Driver.ClickControl(Form->BaseHighlight);
+        Driver.ClickControl(Form->BaseEdit);
+        Driver.PressKey(DesktopKey::Home, "", kmNone);
+        Driver.PressKey(DesktopKey::End, "", kmShift);
+        Driver.Type(Case.Typed);
+        for (const auto& [Key, Caption] : {std::pair{DesktopKey::S, "Save Setup Sheet"}, std::pair{DesktopKey::P, "Print Setup Sheet"}}) {
+            Driver.PressShortCut(Key, "", kmControl);
+            ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+            EXPECT_EQ(Driver.MessageBoxes()[0].Caption, Caption);
+            EXPECT_NE(Driver.MessageBoxes()[0].Text.find(Case.Reason), std::string::npos) << Driver.MessageBoxes()[0].Text;
+            Driver.ClearMessageBoxes();
+        }
+        Form->BaseEdit->SetText("300");
+    }
+    Application->SetMainForm(nullptr);
+    EXPECT_TRUE(Driver.SaveDialogs().empty());
+    EXPECT_EQ(Driver.PrintDialogs(), 0);
+    EXPECT_TRUE(FilesInFolder().empty());
+}
