@@ -444,6 +444,28 @@ std::string TTestDriver::RestPointerOn(const TWinControl* Control)
     return Shown;
 }
 
+std::string TTestDriver::PointerShape(TPoint Screen)
+{
+    QWindow* Window = TopmostFormWindowAt(Screen);
+    QWidget* Under = nullptr;
+    for (int Index = 0; Window != nullptr && Index < ::Screen->FormCount(); ++Index)
+        if (QWidget* Top = ::Screen->Forms(Index)->Native()->Window.get(); Top->windowHandle() == Window) {
+            const QPoint Local = Top->mapFromGlobal(QPoint(Screen.X, Screen.Y));
+            Under = Top->childAt(Local) != nullptr ? Top->childAt(Local) : Top;
+        }
+    // A widget without a cursor of its own shows its parent's.
+    while (Under != nullptr && !Under->testAttribute(Qt::WA_SetCursor))
+        Under = Under->parentWidget();
+    switch (Under != nullptr ? Under->cursor().shape() : Qt::ArrowCursor) {
+    case Qt::ArrowCursor: return "arrow";
+    case Qt::SizeHorCursor: return "resize across";
+    case Qt::SizeVerCursor: return "resize up and down";
+    case Qt::SizeFDiagCursor:
+    case Qt::SizeBDiagCursor: return "resize diagonally";
+    default: return "other";
+    }
+}
+
 std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
 {
     std::vector<std::string> Items;

@@ -100,6 +100,10 @@ public:
     // once the pointer has rested; the text shown, or empty when none shows. It is hidden again.
     std::string RestPointerOn(const TWinControl* Control);
 
+    // The pointer's shape at this point of the screen, as the widget under it sets it: "arrow",
+    // "resize across", "resize up and down", "resize diagonally", or "other".
+    static std::string PointerShape(TPoint Screen);
+
     // The captions of the form's native menu bar, after pending rebuilds.
     std::vector<std::string> MenuBarCaptions(TCustomForm* Form);
     // The title of the menu open on the screen now, as its bar shows it ("&File"); empty when

@@ -25,6 +25,13 @@ public:
         TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
         if (Form == nullptr)
             return;
+        // The frame and the client area of a form inside another hold no keys: a press there
+        // gives them to one of its controls, as a window's activation does.
+        if (Control == Form && Form->HostForm() != nullptr)
+            if (TWinControl* Target = Form->KeyTarget()) {
+                Target->SetFocus();
+                return;
+            }
         TWinControl* Focused = Control == Form ? nullptr : Control;
         TWinControl* Previous = Form->FActiveControl;
         if (Previous != nullptr && GetParentForm(Previous) != Form)
@@ -40,11 +47,11 @@ public:
             // A form shown inside another has no window of its own to be activated: the focus
             // entering and leaving it is its activation.
             if (Left != nullptr && Left->HostForm() != nullptr) {
-                Left->Native()->Window->update();
                 Left->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
             }
             if (Form->HostForm() != nullptr) {
-                Form->Native()->Window->update();
+                // Where the keys came from, to give them back as it hides.
+                Form->FKeysFrom = Left != nullptr ? Left->FActiveControl : nullptr;
                 Form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
             }
             Form->OnActivate(Form);
@@ -63,9 +70,13 @@ public:
     {
         if (FFocusForm == Control)
             FFocusForm = nullptr;
-        for (int Index = 0; Index < Screen->FormCount(); ++Index)
-            if (Screen->Forms(Index)->FActiveControl == Control)
-                Screen->Forms(Index)->FActiveControl = nullptr;
+        for (int Index = 0; Index < Screen->FormCount(); ++Index) {
+            TCustomForm* Form = Screen->Forms(Index);
+            if (Form->FActiveControl == Control)
+                Form->FActiveControl = nullptr;
+            if (Form->FKeysFrom == Control)
+                Form->FKeysFrom = nullptr;
+        }
     }
 
 private:

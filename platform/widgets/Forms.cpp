@@ -73,44 +73,38 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        // Drawn as active while the keyboard is in it, whatever the form makes of activation.
+        // Drawn as the form counts itself: active from the activation the focus entering it or
+        // its host's window brings, which may come before the window system activates the host.
         if (Hosted())
-            PaintHostedFrame(this, isActiveWindow() && isAncestorOf(QApplication::focusWidget()));
+            PaintHostedFrame(this, FForm->Active());
     }
+    // On the frame of a form shown inside another, the pointer is the window manager's: the
+    // close box, the title strip and the border; the form hears none of it.
     void mousePressEvent(QMouseEvent* Event) override
     {
-        if (!Hosted() || Event->button() != Qt::LeftButton) {
+        if (!Hosted()) {
             TBridged<QWidget>::mousePressEvent(Event);
             return;
         }
         const QPoint At = Event->position().toPoint();
-        if (HostedCloseBox(this).contains(At)) {
+        if (Event->button() != Qt::LeftButton)
+            return;
+        if (HostedCloseBox(this).contains(At))
             Guarded([this] { FForm->Close(); });
-        } else if (HostedTitleStrip(this).contains(At)) {
-            FDragFrom = At;
-            FDragging = true;
-        }
+        else
+            FGrip.Press(this, At);
     }
     void mouseMoveEvent(QMouseEvent* Event) override
     {
-        if (!FDragging) {
+        if (Hosted())
+            FGrip.Move(this, Event->position().toPoint());
+        else
             TBridged<QWidget>::mouseMoveEvent(Event);
-            return;
-        }
-        // Dragged by its title strip, and kept inside the window that shows it: moved as a window
-        // manager moves a window, which the form learns from the move.
-        const QPoint To = mapToParent(Event->position().toPoint()) - FDragFrom;
-        const QWidget* Host = parentWidget();
-        move(std::clamp(To.x(), 0, std::max(0, Host->width() - width())),
-             std::clamp(To.y(), 0, std::max(0, Host->height() - height())));
     }
     void mouseReleaseEvent(QMouseEvent* Event) override
     {
-        if (!FDragging) {
+        if (!FGrip.Release() && !Hosted())
             TBridged<QWidget>::mouseReleaseEvent(Event);
-            return;
-        }
-        FDragging = false;
     }
     void resizeEvent(QResizeEvent* Event) override
     {
@@ -139,7 +133,6 @@ protected:
             return;
         // A form shown inside another is active while its window is and the focus is in it.
         if (Hosted()) {
-            update();
             if (isAncestorOf(window()->focusWidget()))
                 Guarded([this] { FForm->Perform(WM_ACTIVATE, isActiveWindow() ? WA_ACTIVE : WA_INACTIVE, 0); });
             return;
@@ -192,8 +185,7 @@ protected:
 
 private:
     TCustomForm* FForm;
-    QPoint FDragFrom;
-    bool FDragging{false};
+    THostedFrameGrip FGrip;
 };
 
 namespace {
@@ -303,10 +295,12 @@ void TCustomForm::ApplyWindowFlags()
         const bool WasVisible = Window->isVisible();
         Window->setAttribute(Qt::WA_NativeWindow, false);
         Window->setParent(FHostForm->Native()->Client, Qt::SubWindow);
+        SetFrameDrawnInside(true);
         if (WasVisible)
             Window->show();
         return;
     }
+    SetFrameDrawnInside(false);
     Qt::WindowFlags Flags = Qt::Window;
     switch (FBorderStyle) {
     case bsNone: Flags |= Qt::FramelessWindowHint; break;
@@ -324,6 +318,22 @@ void TCustomForm::ApplyWindowFlags()
         Window->show();
 }
 
+void TCustomForm::SetFrameDrawnInside(bool Drawn)
+{
+    QWidget* Window = Native()->Window.get();
+    // A press on the frame takes the keyboard to the form, never past it to the host (the focus
+    // tracker passes it on to one of the form's controls); the pointer moving over the border
+    // shows where it resizes, and the client area keeps the plain pointer.
+    Window->setFocusPolicy(Drawn ? Qt::ClickFocus : Qt::NoFocus);
+    Window->setMouseTracking(Drawn);
+    for (QWidget* Inside : {Native()->Client, static_cast<QWidget*>(FormWindow(Native())->MenuBar)}) {
+        if (Drawn)
+            Inside->setCursor(Qt::ArrowCursor);
+        else
+            Inside->unsetCursor();
+    }
+}
+
 void TCustomForm::SetBorderStyle(TFormBorderStyle Value)
 {
     if (Value == FBorderStyle)
@@ -339,11 +349,15 @@ void TCustomForm::SetHostForm(TCustomForm* Host)
     const bool WasVisible = Visible();
     if (WasVisible)
         Hide();
+    // The controls keep the client area they were laid out in; the frame grows around it.
+    const int Wide = ClientWidth(), High = ClientHeight();
     FHostForm = Host;
     if (Host == nullptr)
         Native()->Window->setParent(nullptr);
     ApplyWindowFlags();
     BoundsChanged();
+    SetClientWidth(Wide);
+    SetClientHeight(High);
     if (WasVisible)
         Show();
 }
@@ -393,17 +407,7 @@ void TCustomForm::SetVisible(bool Value)
             FWidth = Frame.width();
             FHeight = Frame.height();
         }
-        // A form inside another gives the keys back to its host's control before it goes; the
-        // toolkit would pass them on to the next control of the window around, maybe one of this
-        // form's own that no longer shows. A host taking itself apart takes them with it.
-        if (FHostForm != nullptr && !FHostForm->HasState(csDestroying) &&
-            Window->isAncestorOf(QApplication::focusWidget())) {
-            TWinControl* Back = FHostForm->FActiveControl;
-            if (Back != nullptr && Back->CanFocus())
-                Back->SetFocus();
-            else
-                FHostForm->Native()->Client->setFocus(Qt::OtherFocusReason);
-        }
+        GiveKeysBack();
         Window->hide();
         if (Changed)
             OnHide(this);
@@ -420,7 +424,6 @@ void TCustomForm::SetVisible(bool Value)
     }
     if (FHostForm != nullptr) {
         Window->show();
-        Window->raise();
         TraceShownInside();
     } else {
         switch (FWindowState) {
@@ -429,12 +432,70 @@ void TCustomForm::SetVisible(bool Value)
         case wsNormal: Window->showNormal(); break;
         }
         MarkOwnedWindow(Window);
-        RaiseWindow(Window);
     }
-    static int Shows = 0;
-    FStackingRank = ++Shows;
+    BringToFront();
+    // Shown on purpose, a form inside another takes the keyboard, as a window of its own is
+    // activated as it shows.
+    if (FHostForm != nullptr && !FShowingInactive)
+        if (TWinControl* Target = KeyTarget(); Target != nullptr && Target->CanFocus())
+            Target->SetFocus();
     if (Changed)
         OnShow(this);
+}
+
+void TCustomForm::BringToFront()
+{
+    static int Raises = 0;
+    FStackingRank = ++Raises;
+    QWidget* Window = Native()->Window.get();
+    if (FHostForm == nullptr) {
+        RaiseWindow(Window);
+        return;
+    }
+    Window->raise();
+    if (FKeptInFront)
+        return;
+    // Those kept in front go back there, in the order they stood.
+    std::vector<TCustomForm*> Front;
+    for (TCustomForm* Form : Screen->FForms)
+        if (Form->FHostForm == FHostForm && Form->FKeptInFront && Form->Visible())
+            Front.push_back(Form);
+    std::sort(Front.begin(), Front.end(),
+              [](const TCustomForm* A, const TCustomForm* B) { return A->FStackingRank < B->FStackingRank; });
+    for (TCustomForm* Form : Front)
+        Form->Native()->Window->raise();
+}
+
+TWinControl* TCustomForm::KeyTarget() const
+{
+    if (FActiveControl != nullptr && GetParentForm(FActiveControl) == this && FActiveControl->CanFocus())
+        return FActiveControl;
+    // The focus chain runs through the window's widgets in tab order, round to the window again.
+    QWidget* Window = Native()->Window.get();
+    for (QWidget* Next = Window->nextInFocusChain(); Next != Window; Next = Next->nextInFocusChain()) {
+        if (!Window->isAncestorOf(Next) || !(Next->focusPolicy() & Qt::TabFocus))
+            continue;
+        TWinControl* Control = ControlOfWidget(Next);
+        if (Control != nullptr && Control != this && GetParentForm(Control) == this && Control->CanFocus())
+            return Control;
+    }
+    return nullptr;
+}
+
+void TCustomForm::GiveKeysBack()
+{
+    // The toolkit would pass the keys on to the next control of the window around, maybe one of
+    // this form's own that no longer shows. A host taking itself apart takes them with it.
+    if (FHostForm == nullptr || FHostForm->HasState(csDestroying) ||
+        !Native()->Window->isAncestorOf(QApplication::focusWidget()))
+        return;
+    TWinControl* Back = FKeysFrom;
+    if (Back == nullptr || GetParentForm(Back) == this || !Back->CanFocus())
+        Back = FHostForm->FActiveControl;
+    if (Back != nullptr && Back->CanFocus())
+        Back->SetFocus();
+    else
+        FHostForm->Native()->Client->setFocus(Qt::OtherFocusReason);
 }
 
 void TCustomForm::KeepAboveMainForm()
@@ -650,6 +711,8 @@ void TCustomForm::WndProc(TMessage& Message)
         return;
     }
     FActive = (Message.WParam & 0xFFFF) != WA_INACTIVE;
+    if (FHostForm != nullptr)
+        Native()->Window->update();
     // The window's focus was last in a form shown inside this one: the toolkit gives it back there.
     const TWinControl* WindowFocus = ControlOfWidget(Native()->Window->focusWidget());
     const TCustomForm* FocusForm = WindowFocus != nullptr ? GetParentForm(WindowFocus) : nullptr;
@@ -673,7 +736,9 @@ void TCustomForm::ShowInactive()
     // Showing a widget inside a window activates nothing; and a native window of its own would
     // take the pointer and the keys from the window around it.
     if (FHostForm != nullptr) {
+        FShowingInactive = true;
         SetVisible(true);
+        FShowingInactive = false;
         return;
     }
     QWidget* Window = Native()->Window.get();

@@ -69,8 +69,14 @@ public:
     // Gives the keyboard focus to a control of this form, activating the window first.
     void FocusControl(TWinControl* Control);
     // Shows the form and brings it to the front without activating it: the window that has the
-    // keyboard focus keeps it.
+    // keyboard focus keeps it. Any other showing of a form inside another gives it the keyboard.
     void ShowInactive();
+    // Brings the form's window to the front, as a press on it does; inside a host, in front of
+    // the other forms shown there, but behind those kept in front.
+    void BringToFront();
+    // Inside a host, keeps the form in front of the other forms shown there that are not kept so:
+    // a window opened on purpose stays above those that come and go with the pointer.
+    void SetKeptInFront(bool Value) { FKeptInFront = Value; }
     // Builds now, while the program is idle, what the first showing would build: the controls'
     // native windows, and one rendering off the screen that lays out their texts and loads
     // their glyphs. The form stays hidden; its first showing then only places and maps it.
@@ -138,6 +144,12 @@ private:
     // Writes where a form shown inside another now stands, in the host's surface, to the trace.
     void TraceShownInside() const;
     void FrameMayHaveChanged();
+    void SetFrameDrawnInside(bool Drawn);
+    // Where the keyboard goes when the form gets it: the control that last had it, else the
+    // first one Tab reaches; nullptr when none can take it.
+    TWinControl* KeyTarget() const;
+    // Gives a form inside another's keys back, as it hides, to where they came from.
+    void GiveKeysBack();
 
     TFormBorderStyle FBorderStyle{bsSizeable};
     TFormStyle FFormStyle{fsNormal};
@@ -155,6 +167,10 @@ private:
     // The frame's widths on each side that the native window was last placed inside.
     TRect FAppliedFrame;
     TCustomForm* FHostForm{nullptr};
+    // The control that had the keyboard before this form inside another took it.
+    TWinControl* FKeysFrom{nullptr};
+    bool FShowingInactive{false};
+    bool FKeptInFront{false};
 };
 
 class TForm : public TCustomForm {

@@ -1,7 +1,8 @@
 // PointerWatch.cpp: the screen's pointer watch. Each move over any window of the program, and
 // each leave of one, goes to Screen->OnPointerMove as the place the window reports: which form
 // the pointer is over and where in its client area. A leave may be for the desktop, where no
-// window of ours hears the pointer any more.
+// window of ours hears the pointer any more. It also brings a form shown inside another to the
+// front when pressed on.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWindow>
@@ -73,6 +74,10 @@ protected:
     bool eventFilter(QObject* Receiver, QEvent* Event) override
     {
         const QEvent::Type Type = Event->type();
+        if (Type == QEvent::MouseButtonPress && Receiver->isWindowType()) {
+            RaisePressed(Receiver, static_cast<QMouseEvent*>(Event)->position().toPoint());
+            return false;
+        }
         if ((Type != QEvent::MouseMove && Type != QEvent::Leave) || !Receiver->isWindowType())
             return false;
         Guarded([Receiver, Event, Type] {
@@ -88,6 +93,18 @@ protected:
             Screen->PointerMoved(Place);
         });
         return false;
+    }
+
+private:
+    // A press anywhere on a form shown inside another, its frame or a control on it, brings it
+    // to the front, as a window manager raises a window pressed on; the focus follows the press.
+    static void RaisePressed(QObject* Window, QPoint Local)
+    {
+        Guarded([Window, Local] {
+            if (TCustomForm* Form = TopFormOf(Window))
+                if (TCustomForm* Pressed = PlaceIn(Form, Local).Form; Pressed->HostForm() != nullptr)
+                    Pressed->BringToFront();
+        });
     }
 };
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/Menus.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/plan/StackPlan.h"
+#include "setupctrls/supporter/ClearOfCircles.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ TStackPlanForm::TStackPlanForm(TComponent* AOwner, TSheetEvent MakeSheet)
     SetCaption(WindowCaption);
     SetFormStyle(fsStayOnTop);
     SetPosition(poMainFormCenter);
+    // Inside the main window, opened on purpose: the popups coming and going stay behind it.
+    SetKeptInFront(true);
     const int Inner = ClientWidthWanted - 2 * Margin;
 
     NewText(this, "BoardsLabel", Bounds(Margin, Margin, Inner, 16), "Boards planned for this computer's PC/104 stack:");
@@ -87,6 +90,7 @@ void TStackPlanForm::ShowPlan()
     LabelEdit->SetText(FMakeSheet(this).PlanEntry.Label);
     Refresh("", "");
     Show();
+    PlaceClearOfCircles(this);
     FocusControl(BoardList);
 }
 

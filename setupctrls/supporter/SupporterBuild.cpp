@@ -8,6 +8,7 @@
 #include "platform/widgets/RichEdit.h"
 #include "platform/widgets/StdCtrls.h"
 #include "setupctrls/controls/PopupForm.h"
+#include "setupctrls/supporter/ClearOfCircles.h"
 #include "setupctrls/supporter/HelpText.h"
 #include "setupctrls/supporter/SetupSupporter.h"
 #include "setupctrls/supporter/SupportForms.h"
@@ -198,6 +199,7 @@ void TSetupSupporter::BuildCardsPart(const std::string& Name)
     // Beside the main window, at its corner: a compositor that placed it itself would centre it
     // where the help window, shown after it, covers it whole.
     PCIForm->SetShownBeside(MainForm);
+    PCIForm->SetKeptInFront(true);
     PCIForm->Show();
 
     TMemo* Memo = PCIForm->PCIMemo = NewChild<TMemo>(PCIForm, "PCIMemo", Bounds(8, 8, 305, 89));
@@ -207,6 +209,7 @@ void TSetupSupporter::BuildCardsPart(const std::string& Name)
     // Centred on the outer width as it stands before the window is fitted, and left there.
     PCIForm->CloseButton = NewCloseButton(PCIForm, (PCIForm->Width() - 73) / 2, this);
     FitToControls(PCIForm);
+    PlaceClearOfCircles(PCIForm);
     Memo->SetAnchors(akLeft | akTop | akRight | akBottom);
     PCIForm->CloseButton->SetAnchors(akBottom);
 

@@ -270,3 +270,82 @@ TEST_F(StackPlanWindowTest, InsideTheMainWindowWhereTheCompositorPlacesWindows)
     Driver.ClickControl(Window->RecordButton);
     EXPECT_EQ(PlanLabels(), std::vector<std::string>{"KT-VARNE 1"});
 }
+
+namespace {
+
+// The program as it runs where the compositor places windows: each circle's popup, built as the
+// program starts, lives inside the main window, and so does the Stack Plan window.
+class HostedStackPlanTest : public StackPlanWindowTest {
+protected:
+    void SetUp() override
+    {
+        Screen->SetCompositorPlacesWindows(true);
+        StackPlanWindowTest::SetUp();
+    }
+    // Where a control stands in the main window's client area.
+    TRect InForm(const TControl* Control) const
+    {
+        const TPoint Corner = OriginInForm(Control);
+        return Bounds(Corner.X, Corner.Y, Control->Width(), Control->Height());
+    }
+};
+
+bool Overlaps(const TRect& A, const TRect& B)
+{
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+}  // namespace
+
+// Inside the main window, the window shows its Close button whole, covers no circle, and stays
+// in front of a popup pinned after it opened, whose circle a click still reaches.
+TEST_F(HostedStackPlanTest, ShowsItsCloseCoversNoCircleAndStaysInFrontOfThePopups)
+{
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    ASSERT_EQ(Window->HostForm(), Form);
+    EXPECT_LE(Window->CloseButton->Top() + Window->CloseButton->Height(), Window->ClientHeight())
+        << "the Close button shows below the title strip";
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight,
+                                    Form->UpgradeHighlight0, Form->UpgradeHighlight1})
+        EXPECT_FALSE(Overlaps(Window->BoundsRect(), InForm(Circle))) << Circle->Name();
+
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    ASSERT_EQ(State(Form->BaseHighlight), "Pinned");
+    for (const TWinControl* Control : std::initializer_list<const TWinControl*>{Window->CloseButton, Window->LabelEdit}) {
+        Driver.PointAtCentre(Control);
+        EXPECT_EQ(Screen->PointerPlace().Form, Window) << Control->Name() << " is in sight";
+    }
+}
+
+// Opened from the File menu while a pinned popup has the keys, the window takes them; Esc
+// closes it and gives them back to the popup's edit; a press on its title strip brings them
+// back to its own control, where the keys typed then land.
+TEST_F(HostedStackPlanTest, TakesTheKeysAndEscGivesThemBack)
+{
+    Driver.PointAtCentre(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseHighlight);
+    auto* BaseEdit = dynamic_cast<TWinControl*>(Form->FindComponent("BaseEdit"));
+    ASSERT_NE(BaseEdit, nullptr);
+    ASSERT_TRUE(BaseEdit->Focused());
+
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_TRUE(Window->BoardList->Focused());
+    EXPECT_TRUE(Window->Active());
+    Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone);
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_TRUE(BaseEdit->Focused()) << "the keys are back where they came from";
+
+    Open();
+    Driver.ClickControl(Window->LabelEdit);
+    Driver.ClickControl(BaseEdit);
+    ASSERT_TRUE(BaseEdit->Focused());
+    const int Strip = Window->ClientOrigin().Y / 2;
+    Driver.Click(Form->ClientToScreen({Window->Left() + 60, Window->Top() + Strip}));
+    EXPECT_TRUE(Window->LabelEdit->Focused());
+    Window->LabelEdit->SetText("");
+    Driver.Type("Door");
+    EXPECT_EQ(TTestDriver::ShownText(Window->LabelEdit), "Door");
+}

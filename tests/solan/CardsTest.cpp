@@ -93,3 +93,28 @@ TEST_F(CardsTest, ASlowCountFillsTheWindowWhenItAnswers)
     EXPECT_EQ(Form->SetSup->HeaderLabel->Caption(), "KT-SOLAN Series Settings Program");
     EXPECT_EQ(Form->CalCardBox->Items()->Count(), 2);
 }
+
+// Where the compositor places windows, the window stands inside the main window; opened again
+// from the File menu, it takes the keys there, as a window of its own is activated.
+TEST_F(CardsTest, InsideTheMainWindowReopenedFromTheFileMenuItTakesTheKeys)
+{
+    Screen->SetCompositorPlacesWindows(true);
+    StartUp();
+    TPCIForm* Cards = Form->SetSup->PCIForm;
+    ASSERT_NE(Cards, nullptr);
+    EXPECT_EQ(Cards->HostForm(), Form);
+    // The help window gone, the desktop activates the main window; headless, the program asks.
+    Screen->SetCompositorPlacesWindows(false);
+    Form->FocusControl(nullptr);
+    Screen->SetCompositorPlacesWindows(true);
+    Driver.ClickControl(Cards->CloseButton);
+    ASSERT_FALSE(Cards->Visible());
+    Form->File1->Items(0)->Click();
+    Driver.Pump();
+    EXPECT_TRUE(Cards->Visible());
+    EXPECT_TRUE(Cards->Active());
+    ASSERT_NE(Cards->ActiveControl(), nullptr);
+    EXPECT_TRUE(Cards->ActiveControl()->Focused());
+    EXPECT_EQ(GetParentForm(Cards->ActiveControl()), Cards);
+    Screen->SetCompositorPlacesWindows(false);
+}

@@ -53,6 +53,12 @@ protected:
         auto* HostCancel = Add<TButton>(Host.get(), "HostCancel", Bounds(190, 250, 75, 25));
         HostCancel->SetCancel(true);
 
+        Host->Show();
+        BuildHosted();
+    }
+    // The red form inside the host, shown.
+    void BuildHosted()
+    {
         Hosted = std::make_unique<TJournalForm>(nullptr, Journal);
         Hosted->SetHostForm(Host.get());
         Hosted->SetCaption("Inside");
@@ -66,8 +72,6 @@ protected:
         Ok->SetDefault(true);
         Cancel = Add<TButton>(Hosted.get(), "Cancel", Bounds(80, 100, 60, 25));
         Cancel->SetCancel(true);
-
-        Host->Show();
         Hosted->Show();
         Driver.Pump();
     }
@@ -492,5 +496,272 @@ TEST(HostedForms, EitherFormMayBeDestroyedFirst)
         Driver.Pump();
         EXPECT_EQ(Screen->FormCount(), FormsBefore);
         EXPECT_EQ(Screen->PointerPlace().Form, nullptr) << "the form under the pointer is gone";
+    }
+}
+
+namespace {
+
+// Where on the hosted form a press lands, in its frame's coordinates.
+enum TPressSpot { psTitleStrip, psLeftBorder, psBottomBorder, psBareClientArea, psLabel, psSecondEdit };
+
+struct TPressCase {
+    const char* Name;
+    TPressSpot Spot;
+    // The hosted form's control that had the keys before they went to the host, or none.
+    bool SecondHadThem;
+    const char* Expected;
+};
+
+}  // namespace
+
+// A press anywhere on the form gives it the keyboard, as a click on a window activates it: on
+// its own frame or bare client area, to the control that last had the keys, or the first; the
+// keys typed next land there.
+TEST_F(HostedFormTest, APressAnywhereOnItGivesTheKeysToItsControl)
+{
+    const TPressCase Cases[] = {
+        {"the title strip, never focused before", psTitleStrip, false, "First"},
+        {"the title strip, Second focused before", psTitleStrip, true, "Second"},
+        {"the left border", psLeftBorder, true, "Second"},
+        {"the bottom border", psBottomBorder, false, "First"},
+        {"the bare client area", psBareClientArea, true, "Second"},
+        {"a label", psLabel, true, "Second"},
+        {"an edit", psSecondEdit, false, "Second"},
+    };
+    for (const TPressCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        BuildHosted();
+        auto* Caption = new TLabel(Hosted.get());
+        Caption->SetParent(Hosted.get());
+        Caption->SetBounds(100, 10, 80, 16);
+        Caption->SetCaption("A label");
+        if (Case.SecondHadThem)
+            Hosted->FocusControl(Second);
+        Host->FocusControl(HostEdit);
+        Driver.Pump();
+        ASSERT_EQ(FocusedName(), "HostEdit");
+        const int Strip = Border() + StripHeight() / 2, ClientTop = Hosted->ClientOrigin().Y;
+        const TPoint At = [&]() -> TPoint {
+            switch (Case.Spot) {
+            case psTitleStrip: return {60, Strip};
+            case psLeftBorder: return {Border() / 2, ClientTop + 60};
+            case psBottomBorder: return {Hosted->Width() / 2, Hosted->Height() - 1 - Border() / 2};
+            case psBareClientArea: return {150, ClientTop + 80};
+            case psLabel: return {Border() + 110, ClientTop + 15};
+            case psSecondEdit: return {Border() + 20, ClientTop + 50};
+            }
+            return {};
+        }();
+        Driver.Click(OnFrame(At));
+        EXPECT_EQ(FocusedName(), Case.Expected);
+        EXPECT_TRUE(Hosted->Active());
+        Driver.Type("kt");
+        EXPECT_EQ(TTestDriver::ShownText(std::string(Case.Expected) == "First" ? First : Second), "kt");
+        EXPECT_EQ(TTestDriver::ShownText(HostEdit), "") << "no key reaches the host";
+        First->SetText("");
+        Second->SetText("");
+    }
+}
+
+namespace {
+
+// A blue form inside the host, shown over the red one's right part.
+std::unique_ptr<TForm> Overlapping(TForm* Host, TColor Colour, TRect Where)
+{
+    auto Form = std::make_unique<TForm>(nullptr);
+    Form->SetHostForm(Host);
+    Form->SetColor(Colour);
+    Form->SetBounds(Where.Left, Where.Top, Where.Width(), Where.Height());
+    auto* Edit = new TEdit(Form.get());
+    Edit->SetParent(Form.get());
+    Edit->SetBounds(10, 10, 60, 21);
+    Form->Show();
+    return Form;
+}
+
+}  // namespace
+
+// A press on a form covered in part by another brings it to the front, its frame or its
+// controls alike; a form kept in front stays above it all the same.
+TEST_F(HostedFormTest, APressBringsItToTheFrontOfTheFormsInTheHost)
+{
+    const TPoint Overlap{Hosted->Left() + 180, Hosted->Top() + 120};  // in the host's client area
+    auto Blue = Overlapping(Host.get(), clBlue, Bounds(Hosted->Left() + 150, Hosted->Top() + 60, 150, 140));
+    Driver.Pump();
+    ASSERT_EQ(Driver.Grab(Host.get())->Pixel(Overlap), clBlue) << "shown later, in front";
+
+    struct TRaiseCase {
+        const char* Name;
+        std::function<void()> Press;
+    };
+    const TRaiseCase Cases[] = {
+        {"on the title strip", [this] { Driver.Click(OnCaption()); }},
+        {"on an edit already focused", [this] { Driver.ClickControl(First); }},
+    };
+    for (const TRaiseCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->FocusControl(First);
+        Blue->BringToFront();
+        Driver.Pump();
+        ASSERT_EQ(Driver.Grab(Host.get())->Pixel(Overlap), clBlue);
+        Case.Press();
+        EXPECT_EQ(Driver.Grab(Host.get())->Pixel(Overlap), clRed);
+    }
+
+    Blue->SetKeptInFront(true);
+    Blue->BringToFront();
+    Driver.Click(OnCaption());
+    EXPECT_EQ(Driver.Grab(Host.get())->Pixel(Overlap), clBlue) << "kept in front";
+    EXPECT_TRUE(First->Focused()) << "the press still gives the keys";
+    Hosted->Hide();
+    Hosted->ShowInactive();
+    EXPECT_EQ(Driver.Grab(Host.get())->Pixel(Overlap), clBlue) << "kept in front of a form shown after it";
+    Blue.reset();
+}
+
+// Dragged by its border, the form is resized as a window manager resizes a window: by the edge
+// or the corner taken, never below the size its title strip needs;
+// the pointer shows the resize cursor over the border and the plain one inside.
+TEST_F(HostedFormTest, DraggingItsBorderResizesItWithinTheHost)
+{
+    struct TResizeCase {
+        const char* Name;
+        TPoint Grip;  // in the frame's coordinates
+        TPoint Step;
+        const char* Shape;
+        TRect Expected;  // in the host's client area
+    };
+    const TRect Start = Bounds(60, 40, 220, 170);
+    const int W = Start.Width(), H = Start.Height(), Edge = Border() / 2;
+    const TResizeCase Cases[] = {
+        {"the right edge, wider", {W - 1 - Edge, 90}, {40, 5}, "resize across", Bounds(60, 40, 260, 170)},
+        {"the bottom edge, taller", {110, H - 1 - Edge}, {5, 30}, "resize up and down", Bounds(60, 40, 220, 200)},
+        {"the left edge, narrower", {Edge, 90}, {30, 0}, "resize across", Bounds(90, 40, 190, 170)},
+        {"the top left corner", {Edge, Edge}, {-20, -10}, "resize diagonally", Bounds(40, 30, 240, 180)},
+        {"the right edge, to nothing", {W - 1 - Edge, 90}, {-200, 0}, "resize across",
+         Bounds(60, 40, 6 * (StripHeight()), 170)},
+    };
+    for (const TResizeCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->SetBounds(Start.Left, Start.Top, Start.Width(), Start.Height());
+        Driver.Pump();
+        const TPoint From = OnFrame(Case.Grip), To{From.X + Case.Step.X, From.Y + Case.Step.Y};
+        Driver.MovePointer(OnFrame({110, 90}));
+        EXPECT_EQ(TTestDriver::PointerShape(OnFrame({110, 90})), "arrow");
+        Driver.MovePointer(From);
+        EXPECT_EQ(TTestDriver::PointerShape(From), Case.Shape);
+        Driver.Press(From);
+        Driver.MovePointer(To);
+        Driver.Release(To);
+        EXPECT_EQ(Spot({Hosted->Left(), Hosted->Top()}), Spot({Case.Expected.Left, Case.Expected.Top}));
+        EXPECT_EQ(Spot({Hosted->Width(), Hosted->Height()}), Spot({Case.Expected.Width(), Case.Expected.Height()}));
+        EXPECT_EQ(Hosted->ClientWidth(), Hosted->Width() - 2 * Border()) << "the form learns its new size";
+    }
+}
+
+// Shown on purpose, the form takes the keyboard, as a window of its own is activated as it
+// shows; shown without activating, it leaves the keys where they are. Hidden, it gives them
+// back where they came from, also to another form inside the same host.
+TEST_F(HostedFormTest, ShownItTakesTheKeysAndHiddenItGivesThemBack)
+{
+    auto Blue = Overlapping(Host.get(), clBlue, Bounds(300, 20, 100, 80));
+    auto* BlueEdit = dynamic_cast<TEdit*>(Blue->Controls(0));
+    struct TShowCase {
+        const char* Name;
+        TWinControl* KeysBefore;
+        bool Inactive;
+        const char* KeysShown;
+        TWinControl* KeysAfter;
+    };
+    const TShowCase Cases[] = {
+        {"shown from the host", HostEdit, false, "First", HostEdit},
+        {"shown from another form inside", BlueEdit, false, "First", BlueEdit},
+        {"shown without activating", HostEdit, true, "HostEdit", HostEdit},
+    };
+    for (const TShowCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Hosted->Hide();
+        GetParentForm(Case.KeysBefore)->FocusControl(Case.KeysBefore);
+        Driver.Pump();
+        if (Case.Inactive)
+            Hosted->ShowInactive();
+        else
+            Hosted->Show();
+        Driver.Pump();
+        EXPECT_EQ(FocusedName(), Case.KeysShown);
+        Driver.PressKey(DesktopKey::Escape, "\x1b", kmNone);
+        Hosted->Hide();
+        Driver.Pump();
+        EXPECT_TRUE(Case.KeysAfter->Focused());
+    }
+    Blue.reset();
+}
+
+// Made a form inside another after its controls were laid out, the form keeps its client area
+// and its frame grows around it, so the title strip covers none of its controls.
+TEST(HostedForms, KeepTheClientAreaTheirControlsWereLaidOutIn)
+{
+    TTestDriver Driver;
+    TForm Host(nullptr);
+    Host.SetBounds(40, 30, 620, 520);
+    TForm Form(nullptr);
+    Form.SetClientWidth(300);
+    Form.SetClientHeight(200);
+    auto* Bottom = new TButton(&Form);
+    Bottom->SetParent(&Form);
+    Bottom->SetBounds(110, 170, 75, 25);
+    Form.SetHostForm(&Host);
+    Host.Show();
+    Form.Show();
+    Driver.Pump();
+    EXPECT_EQ(Form.ClientWidth(), 300);
+    EXPECT_EQ(Form.ClientHeight(), 200);
+    EXPECT_LE(Bottom->Top() + Bottom->Height(), Form.ClientHeight()) << "the bottom button shows whole";
+}
+
+// The title strip is drawn in the active colours exactly while the form counts itself active:
+// the keys in it, also given where the compositor keeps the activation of windows to itself and
+// another window of the program is active; in the inactive colours while the keys are elsewhere.
+TEST_F(HostedFormTest, ItsTitleStripIsDrawnActiveWhileItIsActive)
+{
+    TForm Other(nullptr);
+    Other.SetBounds(480, 30, 200, 100);
+    auto* OtherEdit = new TEdit(&Other);
+    OtherEdit->SetParent(&Other);
+    Other.Show();
+    struct TDrawnCase {
+        const char* Name;
+        TWinControl* From;
+        bool CompositorPlaces;
+        TWinControl* To;
+        bool Active;
+    };
+    const TDrawnCase Cases[] = {
+        {"focused from the host", HostEdit, false, Second, true},
+        {"left for the host", Second, false, HostEdit, false},
+        {"focused from another window, where the compositor places windows", OtherEdit, true, Second, true},
+    };
+    auto StripPixel = [this] {
+        return Driver.Grab(Host.get())->Pixel({Hosted->Left() + Border() + 2, Hosted->Top() + Border() + 2});
+    };
+    Driver.Pump();
+    Hosted->FocusControl(First);
+    Driver.Pump();
+    const TColor ActiveColour = StripPixel();
+    ASSERT_TRUE(Hosted->Active());
+    Host->FocusControl(HostEdit);
+    Driver.Pump();
+    const TColor InactiveColour = StripPixel();
+    ASSERT_NE(ActiveColour, InactiveColour);
+    for (const TDrawnCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        GetParentForm(Case.From)->FocusControl(Case.From);
+        Driver.Pump();
+        Screen->SetCompositorPlacesWindows(Case.CompositorPlaces);
+        GetParentForm(Case.To)->FocusControl(Case.To);
+        Driver.Pump();
+        Screen->SetCompositorPlacesWindows(false);
+        EXPECT_EQ(Hosted->Active(), Case.Active);
+        EXPECT_EQ(StripPixel(), Case.Active ? ActiveColour : InactiveColour);
     }
 }
