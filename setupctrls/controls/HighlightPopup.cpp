@@ -3,21 +3,25 @@
 // holds the table of transitions).
 //
 //   state entered   what the driver does
+//   Pending         follows the pointer; a popup of another group still waiting closes
 //   Open            places the popup beside the picture and shows it without activation; at
-//                   its first showing, enters its panel without moving the focus; follows the
-//                   pointer; popups pinned elsewhere stay above it
+//                   its first showing, enters its panel without moving the focus; any other
+//                   popup a hover opened closes; popups pinned elsewhere stay above it
 //   Held            checks the circle's menu entry
 //   Pinned          shows the popup if hidden (placed, its group lit), checks the menu entry,
 //                   activates it with the focus on its panel's first control; stops following
 //   Walking         waits for the focus to leave, or for the walk timer
 //   Closed          closes the popup: the circle's close handler unchecks the menu entry,
-//                   unlights the group and tells the panel
+//                   unlights the group and tells the panel; a popup never shown unlights the
+//                   group itself
 //
 // The pointer's place comes from the window it is over, in that window's coordinates; nothing
 // compares screen positions across windows.
 #include "setupctrls/controls/HighlightPopup.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/Trace.h"
 #include "platform/widgets/UtilityWindow.h"
@@ -28,13 +32,19 @@
 
 namespace {
 
-// How long a pointer on its way to the popup may go without getting nearer.
-constexpr unsigned TravelPatience = 500;
-constexpr std::uintptr_t TravelTimerId = 1;
+// How long the pointer rests on a circle before its popup shows: about the wait of a menu
+// before it opens a submenu, so that a pointer sweeping across the board, or crossing a circle
+// on its way to another popup, opens nothing; and well under a tooltip's wait, since the popup
+// is what the user came to the circle for.
+constexpr unsigned HoverDelay = 250;
+constexpr std::uintptr_t HoverTimerId = 1;
 // How long a popup walked from waits to lose the focus before it closes anyway, for a window
 // manager that never moves the focus to the next one.
 constexpr unsigned WalkPatience = 300;
 constexpr std::uintptr_t WalkTimerId = 2;
+
+// The popups following the pointer, in the order they began to.
+std::vector<THighlightPopup*> Followers;
 
 }  // namespace
 
@@ -107,12 +117,16 @@ void THighlightPopup::Feed(const TPopupInput& Input)
 void THighlightPopup::EnterState(TPopupState From, TPopupState To)
 {
     switch (To) {
+    case TPopupState::Pending:
+        FollowPointer();
+        CloseOtherFollowers(true);
+        return;
     case TPopupState::Open:
-        if (From == TPopupState::Closed) {
+        if (From == TPopupState::Pending) {
+            CloseOtherFollowers(false);
             ShowPlaced();
             KeepPinnedPopupsAbove();
         }
-        Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>(this, &THighlightPopup::FollowPointer);
         return;
     case TPopupState::Held: FCircle.SetMenuChecked(true); return;
     case TPopupState::Pinned:
@@ -131,6 +145,9 @@ void THighlightPopup::EnterState(TPopupState From, TPopupState To)
         StopFollowing();
         if (FForm->Visible())
             FForm->Close();
+        else if (From == TPopupState::Pending)
+            for (TBoardHighlight* Linked : FCircle.LinkedCircles())
+                Linked->Unlight();
         return;
     case TPopupState::Travelling:
     case TPopupState::Walking: return;
@@ -139,13 +156,13 @@ void THighlightPopup::EnterState(TPopupState From, TPopupState To)
 
 void THighlightPopup::RunTimers(const TPopupStep& Step)
 {
-    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Travel)
-        KillTimer(FTimerWindow, TravelTimerId);
+    if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Hover)
+        KillTimer(FTimerWindow, HoverTimerId);
     if (FTimerWindow != nullptr && Step.Timer != TPopupTimer::Walk)
         KillTimer(FTimerWindow, WalkTimerId);
     if (Step.Restart)
-        StartTimer(Step.Timer == TPopupTimer::Travel ? TravelTimerId : WalkTimerId,
-                   Step.Timer == TPopupTimer::Travel ? TravelPatience : WalkPatience);
+        StartTimer(Step.Timer == TPopupTimer::Hover ? HoverTimerId : WalkTimerId,
+                   Step.Timer == TPopupTimer::Hover ? HoverDelay : WalkPatience);
 }
 
 // Starts, or starts again, one of the timers, on a timer window made when first needed.
@@ -161,7 +178,7 @@ void THighlightPopup::TimerTick(TMessage& Message)
     if (Message.Msg != WM_TIMER)
         return;
     KillTimer(FTimerWindow, Message.WParam);
-    Feed({Message.WParam == WalkTimerId ? TPopupEvent::WalkTimeout : TPopupEvent::TravelTimeout});
+    Feed({Message.WParam == WalkTimerId ? TPopupEvent::WalkTimeout : TPopupEvent::HoverTimeout});
 }
 
 TPopupInput THighlightPopup::PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const
@@ -184,15 +201,40 @@ bool THighlightPopup::OverGroupCircle(TPoint Position) const
     return false;
 }
 
-void THighlightPopup::FollowPointer(const TPointerPlace& Place)
+void THighlightPopup::FollowPointer()
 {
-    Feed(PointerInput(TPopupEvent::PointerOnCircle, Place));
+    if (std::find(Followers.begin(), Followers.end(), this) != Followers.end())
+        return;
+    Followers.push_back(this);
+    Screen->OnPointerMove = TEvent<void(const TPointerPlace&)>::FromCallable(&THighlightPopup::FeedFollowers);
 }
 
 void THighlightPopup::StopFollowing()
 {
-    if (Screen->OnPointerMove.Data() == this)
+    const auto Found = std::find(Followers.begin(), Followers.end(), this);
+    if (Found == Followers.end())
+        return;
+    Followers.erase(Found);
+    if (Followers.empty())
         Screen->OnPointerMove.Clear();
+}
+
+void THighlightPopup::FeedFollowers(const TPointerPlace& Place)
+{
+    // A move may close a follower, or open one that closes the others: each is asked whether
+    // it still follows before it hears the move.
+    const std::vector<THighlightPopup*> Now = Followers;
+    for (THighlightPopup* Follower : Now)
+        if (std::find(Followers.begin(), Followers.end(), Follower) != Followers.end())
+            Follower->Feed(Follower->PointerInput(TPopupEvent::PointerOnCircle, Place));
+}
+
+void THighlightPopup::CloseOtherFollowers(bool WaitingOnly)
+{
+    const std::vector<THighlightPopup*> Now = Followers;
+    for (THighlightPopup* Other : Now)
+        if (Other != this && (!WaitingOnly || Other->State() == TPopupState::Pending))
+            Other->Feed({TPopupEvent::Close});
 }
 
 void THighlightPopup::ShowPlaced()

@@ -65,8 +65,15 @@ private:
     // elsewhere on the picture, in the picture's coordinates, or gone from the window.
     TPopupInput PointerInput(TPopupEvent OnCircle, const TPointerPlace& Place) const;
     bool OverGroupCircle(TPoint Position) const;
-    void FollowPointer(const TPointerPlace& Place);
+    // Joins, or leaves, the popups that hear each move of the pointer: those a hover has opened
+    // or is about to open. Mostly one; two while the pointer on its way to one popup crosses
+    // another group's circle, whose popup waits for the pointer to rest there.
+    void FollowPointer();
     void StopFollowing();
+    static void FeedFollowers(const TPointerPlace& Place);
+    // Closes the other popups that follow the pointer (only those still waiting to show, with
+    // WaitingOnly): the pointer has come to rest on this group's circle.
+    void CloseOtherFollowers(bool WaitingOnly);
 
     // Places the popup beside the picture and shows it without taking the focus; at its first
     // showing, enters its panel.
@@ -90,7 +97,7 @@ private:
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
     TPopupController FController;
-    // Carries the timers that end a travel making no progress and a walk whose next popup never
-    // took the focus; made when first needed.
+    // Carries the timers that show a popup once the pointer rests on its circle and end a walk
+    // whose next popup never took the focus; made when first needed.
     TUtilityWindow* FTimerWindow{nullptr};
 };

@@ -1,18 +1,27 @@
 // PopupController.cpp: the transition function of a group's popup.
 //
 //   state       event                              next state
-//   Closed      pointer enters a circle            Open: shown beside the picture, no focus taken
+//   Closed      pointer enters a circle            Pending, the hover timer started: lit, not
+//                                                  shown yet
+//   Pending     pointer rests on a circle (moves   Pending, the hover timer running on
+//               within the slack)
+//   Pending     pointer moves on along a circle    Pending, the hover timer started again
+//   Pending     the hover timer                    Open: shown beside the picture, no focus
+//                                                  taken; any other popup a hover opened closes
+//   Pending     pointer moves off the circles or   Closed, never shown: a sweep across the
+//               leaves                             board opens nothing
 //   Open        pointer moves on a circle          Open (the travel will start from there)
 //   Open        pointer moves onto the popup       Held
-//   Open        pointer moves off the circles,     Travelling, the travel timer started
+//   Open        pointer moves off the circles,     Travelling
 //               inside the triangle toward the
-//               popup
+//               popup (over another group's
+//               circle too, whose popup waits)
 //   Open        pointer moves elsewhere or leaves  Closed
-//   Travelling  pointer gets nearer                Travelling, the travel timer started again
+//   Travelling  pointer moves inside the triangle  Travelling, however long it pauses there
 //   Travelling  pointer back on a circle           Open
 //   Travelling  pointer reaches the popup          Held
 //   Travelling  pointer leaves the triangle or     Closed
-//               the window; the travel timer
+//               the window
 //   Held        pointer on the popup or a circle   Held
 //   Held        pointer anywhere else              Closed
 //   any         pin (click, menu entry, tour,      Pinned: shown, activated, focus on the first
@@ -24,20 +33,15 @@
 //   Walking     the focus leaves it, or the walk   Closed
 //               timer
 //   any         Done, Esc, close box, checked      Closed
-//               menu entry
+//               menu entry, another group's popup
+//               opening by hover
 //
-// Events a state does not name leave it as it is. The triangle and the progress along it are
-// TPopupTravel's.
+// Events a state does not name leave it as it is. The triangle is TPopupTravel's. A pointer
+// resting on another group's circle inside the triangle ends the travel through that circle:
+// its popup opens after its own hover delay and closes this one.
 #include "setupctrls/controls/PopupController.h"
 
-namespace {
-
-bool Hovering(TPopupState State)
-{
-    return State == TPopupState::Open || State == TPopupState::Travelling;
-}
-
-}  // namespace
+#include <cstdlib>
 
 TPopupStep TPopupController::Feed(const TPopupInput& Input)
 {
@@ -47,8 +51,8 @@ TPopupStep TPopupController::Feed(const TPopupInput& Input)
     Step.To = FState;
     if (FState != TPopupState::Travelling)
         FTravel.reset();
-    if (FState == TPopupState::Travelling) {
-        Step.Timer = TPopupTimer::Travel;
+    if (FState == TPopupState::Pending) {
+        Step.Timer = TPopupTimer::Hover;
         Step.Restart = Restart;
     } else if (FState == TPopupState::Walking) {
         Step.Timer = TPopupTimer::Walk;
@@ -67,19 +71,28 @@ TPopupState TPopupController::Next(const TPopupInput& Input, bool& RestartTimer)
     switch (FState) {
     case TPopupState::Closed:
         if (Input.Event == TPopupEvent::CircleEntered) {
-            FLastOnCircle = Input.Position;
-            return TPopupState::Open;
+            FLastOnCircle = FRestPoint = Input.Position;
+            RestartTimer = true;
+            return TPopupState::Pending;
         }
         return FState;
+    case TPopupState::Pending:
+        switch (Input.Event) {
+        case TPopupEvent::CircleEntered:
+        case TPopupEvent::PointerOnCircle: OnCircleWaiting(Input.Position, RestartTimer); return FState;
+        case TPopupEvent::HoverTimeout: return TPopupState::Open;
+        case TPopupEvent::PointerElsewhere:
+        case TPopupEvent::PointerGone: return TPopupState::Closed;
+        default: return FState;
+        }
     case TPopupState::Open:
     case TPopupState::Travelling:
         switch (Input.Event) {
         case TPopupEvent::CircleEntered:
         case TPopupEvent::PointerOnCircle: FLastOnCircle = Input.Position; return TPopupState::Open;
         case TPopupEvent::PointerOnPopup: return TPopupState::Held;
-        case TPopupEvent::PointerElsewhere: return Moved(Input.Position, RestartTimer);
+        case TPopupEvent::PointerElsewhere: return Moved(Input.Position);
         case TPopupEvent::PointerGone: return TPopupState::Closed;
-        case TPopupEvent::TravelTimeout: return FState == TPopupState::Travelling ? TPopupState::Closed : FState;
         default: return FState;
         }
     case TPopupState::Held:
@@ -98,27 +111,33 @@ TPopupState TPopupController::Next(const TPopupInput& Input, bool& RestartTimer)
     return FState;
 }
 
-// Off the circles and the popup: the pointer may be on its way to the popup, inside the
-// triangle from where it left the circle, and getting nearer.
-TPopupState TPopupController::Moved(TPoint Position, bool& RestartTimer)
+void TPopupController::OnCircleWaiting(TPoint Position, bool& RestartTimer)
 {
-    if (!Hovering(FState) || FPopupPlace.Width() <= 0 || FPopupPlace.Height() <= 0)
+    FLastOnCircle = Position;
+    if (std::abs(Position.X - FRestPoint.X) <= RestSlack && std::abs(Position.Y - FRestPoint.Y) <= RestSlack)
+        return;
+    FRestPoint = Position;
+    RestartTimer = true;
+}
+
+// Off the circles and the popup: the pointer may be on its way to the popup, inside the
+// triangle from where it left the circle. No timer ends the way: a person who pauses on it,
+// to read the popup from there or to take a new grip on the mouse, still means the popup, and
+// a popup that vanished under a still pointer would be the one close the user did not cause.
+TPopupState TPopupController::Moved(TPoint Position)
+{
+    if (FPopupPlace.Width() <= 0 || FPopupPlace.Height() <= 0)
         return TPopupState::Closed;
-    if (!FTravel) {
+    if (!FTravel)
         FTravel.emplace(FLastOnCircle, FPopupPlace);
-        RestartTimer = true;
-    }
-    if (!FTravel->Contains(Position))
-        return TPopupState::Closed;
-    if (FTravel->Progresses(Position))
-        RestartTimer = true;
-    return TPopupState::Travelling;
+    return FTravel->Contains(Position) ? TPopupState::Travelling : TPopupState::Closed;
 }
 
 std::string_view PopupStateName(TPopupState State)
 {
     switch (State) {
     case TPopupState::Closed: return "closed";
+    case TPopupState::Pending: return "pending";
     case TPopupState::Open: return "open";
     case TPopupState::Travelling: return "travelling";
     case TPopupState::Held: return "held";

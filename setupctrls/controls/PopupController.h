@@ -13,6 +13,7 @@
 
 enum class TPopupState : std::uint8_t {
     Closed,      // hidden, or never built
+    Pending,     // not shown yet; the pointer is on a circle of the group, to be shown once it rests
     Open,        // shown by a hover; the pointer is on a circle of the group
     Travelling,  // shown by a hover; the pointer is on its way from a circle to the popup
     Held,        // shown by a hover; the pointer has reached it, so it stays until the pointer leaves
@@ -21,20 +22,21 @@ enum class TPopupState : std::uint8_t {
 };
 
 enum class TPopupEvent : std::uint8_t {
-    CircleEntered,     // the pointer came onto a circle of the group
+    CircleEntered,     // the pointer came onto a circle of the group (Position)
     PointerOnCircle,   // the pointer moved on a circle of the group (Position)
     PointerOnPopup,    // the pointer moved into or inside the popup, its frame included
     PointerElsewhere,  // the pointer moved in the circles' window, off the circles and the popup (Position)
     PointerGone,       // the pointer left for a place that is neither a circle nor the popup
     Pin,               // a click on a circle, its menu entry, the tour, Previous or Next arriving
-    Close,             // Done, Esc, the close box, a checked menu entry, any close of the window
+    Close,             // Done, Esc, the close box, a checked menu entry, any close of the window,
+                       // another group's popup opening by hover
     WalkedFrom,        // Previous or Next went on from this popup (Focused: it holds the focus)
     FocusLost,         // the popup no longer holds the keyboard focus
-    TravelTimeout,     // the pointer has not got nearer to the popup for a while
+    HoverTimeout,      // the pointer has rested on a circle of the group for the hover delay
     WalkTimeout,       // the next popup never took the focus
 };
 
-enum class TPopupTimer : std::uint8_t { None, Travel, Walk };
+enum class TPopupTimer : std::uint8_t { None, Hover, Walk };
 
 struct TPopupInput {
     TPopupEvent Event;
@@ -57,6 +59,10 @@ struct TPopupStep {
 
 class TPopupController {
 public:
+    // How far the pointer may drift, in each direction, and still rest: a hand holding the
+    // pointer still moves it a pixel or two.
+    static constexpr int RestSlack = 3;
+
     TPopupState State() const { return FState; }
     // The popup's place in the circles' window, where a travel heads; an empty rectangle when
     // it is not known, and then no travel starts.
@@ -67,12 +73,17 @@ public:
 
 private:
     TPopupState Next(const TPopupInput& Input, bool& RestartTimer);
-    TPopupState Moved(TPoint Position, bool& RestartTimer);
+    // The pointer on a circle of the group while the popup waits: a rest goes on, a move
+    // beyond the slack starts it again from there.
+    void OnCircleWaiting(TPoint Position, bool& RestartTimer);
+    TPopupState Moved(TPoint Position);
 
     TPopupState FState{TPopupState::Closed};
     TRect FPopupPlace{};
     // Where the pointer was last seen on a circle of the group: where a travel starts.
     TPoint FLastOnCircle{};
+    // Where the pointer's present rest on a circle began.
+    TPoint FRestPoint{};
     std::optional<TPopupTravel> FTravel;
 };
 

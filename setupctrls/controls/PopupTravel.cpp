@@ -1,7 +1,5 @@
-// PopupTravel.cpp: the triangle toward a popup, and progress along it.
+// PopupTravel.cpp: the triangle toward a popup.
 #include "setupctrls/controls/PopupTravel.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -11,18 +9,9 @@ long long Cross(TPoint A, TPoint B, TPoint P)
     return (long long)(B.X - A.X) * (P.Y - A.Y) - (long long)(B.Y - A.Y) * (P.X - A.X);
 }
 
-// The squared distance from Point to the nearest point of Area (its last column and row
-// included), 0 inside.
-long long SquaredDistance(TPoint Point, const TRect& Area)
-{
-    const long long DX = std::max({Area.Left - Point.X, 0, Point.X - (Area.Right - 1)});
-    const long long DY = std::max({Area.Top - Point.Y, 0, Point.Y - (Area.Bottom - 1)});
-    return DX * DX + DY * DY;
-}
-
 }  // namespace
 
-TPopupTravel::TPopupTravel(TPoint Start, const TRect& Target) : FStart(Start), FTarget(Target)
+TPopupTravel::TPopupTravel(TPoint Start, const TRect& Target) : FStart(Start)
 {
     const int Left = Target.Left, Top = Target.Top, Right = Target.Right - 1, Bottom = Target.Bottom - 1;
     const bool Before = Start.X < Left, After = Start.X > Right;
@@ -39,7 +28,6 @@ TPopupTravel::TPopupTravel(TPoint Start, const TRect& Target) : FStart(Start), F
         FCorners[0] = {Before ? Right : Left, Above ? Top : Bottom};
         FCorners[1] = {Before ? Left : Right, Above ? Bottom : Top};
     }
-    FBestDistance = SquaredDistance(Start, Target);
 }
 
 bool TPopupTravel::Contains(TPoint Point) const
@@ -50,11 +38,3 @@ bool TPopupTravel::Contains(TPoint Point) const
     return (A >= 0 && B >= 0 && C >= 0) || (A <= 0 && B <= 0 && C <= 0);
 }
 
-bool TPopupTravel::Progresses(TPoint Point)
-{
-    const long long Distance = SquaredDistance(Point, FTarget);
-    if (Distance >= FBestDistance)
-        return false;
-    FBestDistance = Distance;
-    return true;
-}

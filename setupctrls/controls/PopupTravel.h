@@ -1,6 +1,6 @@
 // PopupTravel.h: the way from a circle to its popup. As a menu keeps a submenu open while the
 // pointer heads for it, an open popup stays while the pointer moves inside the triangle from
-// where it left the circle to the popup's two nearer corners, and keeps getting nearer.
+// where it left the circle to the popup's two nearer corners.
 #pragma once
 
 #include "platform/core/Types.h"
@@ -13,12 +13,8 @@ public:
 
     // Whether Point lies in the triangle, edges included.
     bool Contains(TPoint Point) const;
-    // Whether Point is nearer to the popup than any point taken so far; a nearer one is taken.
-    bool Progresses(TPoint Point);
 
 private:
     TPoint FStart;
     TPoint FCorners[2];
-    TRect FTarget;
-    long long FBestDistance;
 };

@@ -219,7 +219,7 @@ TEST_F(HelpWindowsTest, StayOnTopWindowsAreTransientForTheMainWindow)
     StartUp();
     ASSERT_TRUE(Help()->Visible());
     Form->TechnicalSupport1->Click();
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     for (TCustomForm* Window : std::initializer_list<TCustomForm*>{Help(), Supporter()->TechForm,
                                                                    PopupOf(Form->BaseHighlight)}) {
         SCOPED_TRACE(Window->Caption());

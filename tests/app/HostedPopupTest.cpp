@@ -71,7 +71,7 @@ TEST_F(HostedPopupTest, EachPopupStandsInsideTheMainWindowBesideThePicture)
         TBoardHighlight* Circle = Form->*Case.Circle;
         SCOPED_TRACE(Circle->Name());
         PointAtBareWindow();
-        Driver.PointAtCentre(Circle);
+        RestOn(Circle);
         ASSERT_EQ(State(Circle), "Open");
         TPopupForm* Popup = PopupOf(Circle);
         EXPECT_EQ(Popup->HostForm(), Form);
@@ -117,7 +117,7 @@ TEST_F(HostedPopupTest, LeavingTheMainWindowClosesAnOpenOrHeldPopup)
     for (const TLeaveCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         PointAtBareWindow();
-        Driver.PointAtCentre(Form->BaseHighlight);
+        RestOn(Form->BaseHighlight);
         if (Case.IntoPopup)
             PointIntoPopup(Form->BaseHighlight);
         ASSERT_EQ(State(Form->BaseHighlight), Case.Before);
@@ -131,7 +131,7 @@ TEST_F(HostedPopupTest, LeavingTheMainWindowClosesAnOpenOrHeldPopup)
 // pointer keeps coming nearer, and holds once the pointer is in it.
 TEST_F(HostedPopupTest, TheWayToThePopupKeepsItOpen)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     ASSERT_EQ(State(Form->BaseHighlight), "Open");
     const TPoint From = Form->BaseHighlight->ClientToScreen(
         {Form->BaseHighlight->Width() / 2, Form->BaseHighlight->Height() / 2});
@@ -161,7 +161,7 @@ TEST_F(HostedPopupTest, ClickPinsAndFocusesTheFirstControlAndEscCloses)
         TBoardHighlight* Circle = Form->*Case.Circle;
         SCOPED_TRACE(Circle->Name());
         PointAtBareWindow();
-        Driver.PointAtCentre(Circle);
+        RestOn(Circle);
         Driver.ClickControl(Circle);
         ASSERT_EQ(State(Circle), "Pinned");
         auto* First = dynamic_cast<TWinControl*>(Form->FindComponent(Case.First));
@@ -177,13 +177,13 @@ TEST_F(HostedPopupTest, ClickPinsAndFocusesTheFirstControlAndEscCloses)
 // typing: the focus stays in the edit while the other popup opens inside the same window.
 TEST_F(HostedPopupTest, HoverWhileTypingKeepsTheKeyboard)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.ClickControl(Form->BaseHighlight);
     ASSERT_TRUE(Form->BaseEdit->Focused());
     Form->BaseEdit->SetSelStart(0);
     Form->BaseEdit->SetSelLength(3);
     Driver.Type("3");
-    Driver.PointAtCentre(Form->IRQHighlight);
+    RestOn(Form->IRQHighlight);
     EXPECT_EQ(State(Form->IRQHighlight), "Open");
     EXPECT_TRUE(Form->BaseEdit->Focused());
     EXPECT_FALSE(Form->IRQHighlight->PopupActive());
@@ -211,7 +211,7 @@ TEST_F(HostedPopupTest, WalkingPinsTheNextPopupAndClosesTheOneLeftAtOnce)
     };
     for (const TWalkCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
-        Driver.PointAtCentre(Form->BaseHighlight);
+        RestOn(Form->BaseHighlight);
         Driver.ClickControl(Form->BaseHighlight);
         ASSERT_EQ(State(Form->BaseHighlight), "Pinned");
         Driver.ClickControl(PopupButton(Form->BaseHighlight, Case.Button));

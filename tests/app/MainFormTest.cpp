@@ -64,9 +64,9 @@ TEST_F(MainFormTest, ResizingRecentresThePictureAtItsNextPaint)
 TEST_F(MainFormTest, ExitEndsTheRunAlsoWithPopupsOpenAndPinned)
 {
     Application->SetMainForm(Form);
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.ClickControl(Form->BaseHighlight);
-    Driver.PointAtCentre(Form->IRQHighlight);
+    RestOn(Form->IRQHighlight);
     ASSERT_TRUE(Form->BaseHighlight->Popup()->Visible());
     ASSERT_TRUE(Form->IRQHighlight->Popup()->Visible());
     Form->Exit2->Click();

@@ -63,7 +63,7 @@ TEST_F(MenuTest, EntryPinsFromClosedAndFromOpenAndClosesFromPinned)
     EXPECT_FALSE(Base->Checked());
     EXPECT_FALSE(Form->BaseHighlight->Lit());
 
-    Driver.PointAtCentre(Form->IRQHighlight);
+    RestOn(Form->IRQHighlight);
     ASSERT_TRUE(Showing(Form->IRQHighlight));
     EXPECT_FALSE(Form->IRQHighlight->Pinned()) << "Open";
     Entry("IRQLevel1")->Click();
@@ -76,7 +76,7 @@ TEST_F(MenuTest, EntryPinsFromClosedAndFromOpenAndClosesFromPinned)
 TEST_F(MenuTest, EntryClosesAHeldPopup)
 {
     TBoardHighlight* Circle = Form->BaseHighlight;
-    Driver.PointAtCentre(Circle);
+    RestOn(Circle);
     TPopupForm* Popup = Circle->Popup();
     ASSERT_NE(Popup, nullptr);
     Driver.MovePointerTo(Popup, {Popup->ClientWidth() / 2, 10});
@@ -116,7 +116,7 @@ TEST_F(MenuTest, AWalkClosesThePopupOnceTheFocusHasLeftIt)
 
 TEST_F(MenuTest, TheGroupsEntryClosesThePopupOpenedFromItsSecondCircle)
 {
-    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    RestOn(Form->UpgradeHighlight1);
     ASSERT_TRUE(Showing(Form->UpgradeHighlight1));
     Driver.ClickControl(Form->UpgradeHighlight1);
     TMenuItem* Upgrade = Entry("UpgradeConnector1");

@@ -32,7 +32,7 @@ protected:
     // Points at the circle, which opens its popup, and clicks it so the popup stays.
     void OpenAndPin(TBoardHighlight* Circle)
     {
-        Driver.PointAtCentre(Circle);
+        RestOn(Circle);
         Driver.ClickControl(Circle);
         ASSERT_NE(Circle->Popup(), nullptr);
         ASSERT_TRUE(Circle->Popup()->Visible());
@@ -71,7 +71,7 @@ TEST_F(PanelsTest, FirstOpeningBuildsTheAddressJumpersIn304Pattern)
 {
     for (TTwoJumper* Jumper : BaseJumpers)
         EXPECT_EQ(Jumper, nullptr);
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
     EXPECT_EQ(Pattern(BaseJumpers), Pattern304);
     for (int Index = 0; Index < 8; ++Index) {

@@ -6,7 +6,10 @@
 
 #include "tests/DesktopKeys.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/template.h"
 #include "platform/testing/TestDriver.h"
@@ -25,6 +28,39 @@ protected:
     void PointIntoPopup(TBoardHighlight* Circle) { Driver.MovePointerTo(PopupOf(Circle), {10, 10}); }
     // Somewhere on the main window, away from the picture and the popups.
     void PointAtBareWindow() { Driver.MovePointer(Form->ClientToScreen({2, Form->ClientHeight() - 3})); }
+
+    // The points of a straight line from one screen point to another, Steps moves apart, the
+    // last one at To.
+    static std::vector<TPoint> Line(TPoint From, TPoint To, int Steps)
+    {
+        std::vector<TPoint> Points;
+        for (int Step = 1; Step <= Steps; ++Step)
+            Points.push_back({From.X + (To.X - From.X) * Step / Steps, From.Y + (To.Y - From.Y) * Step / Steps});
+        return Points;
+    }
+    static TPoint CentreOnScreen(const TControl* Control)
+    {
+        return Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2});
+    }
+    static bool Covers(const TControl* Control, TPoint Screen)
+    {
+        const TPoint Corner = Control->ClientToScreen({0, 0});
+        return Bounds(Corner.X, Corner.Y, Control->Width(), Control->Height()).Contains(Screen);
+    }
+    static bool Shown(TBoardHighlight* Circle)
+    {
+        return PopupOf(Circle) != nullptr && PopupOf(Circle)->Visible();
+    }
+    // From the centre of the upper upgrade circle straight to the middle of its popup's right
+    // edge, in moves of about 10 pixels; the popup stands left of the picture, so the line
+    // crosses the interrupt circle.
+    std::vector<TPoint> WayToUpgradePopup() const
+    {
+        const TPoint From = CentreOnScreen(Form->UpgradeHighlight0);
+        const TRect Popup = PopupOf(Form->UpgradeHighlight0)->BoundsRect();
+        const TPoint To{Popup.Right - 10, Popup.Top + Popup.Height() / 2};
+        return Line(From, To, std::max(std::abs(To.X - From.X), std::abs(To.Y - From.Y)) / 10);
+    }
 
     // A point Step thirds of the way from the base-address circle's centre toward the upper left
     // of its popup, at the picture's right: that way passes no other circle.
@@ -77,22 +113,22 @@ TEST_F(PopupStateTest, FiveCirclesAtTheirStoredPlacesAndNoPanelShowing)
 
 TEST_F(PopupStateTest, HoverOpensAndLeavingElsewhereCloses)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open");
     EXPECT_EQ(PopupOf(Form->BaseHighlight)->Caption(), "Base Address");
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "entering again changes nothing";
     // Low on the picture, below the way from the circle to its popup at the picture's right:
     // a pointer there is not travelling to the popup.
     Driver.MovePointerTo(Form->BoardImage1, {300, 380});
     EXPECT_EQ(State(Form->BaseHighlight), "Closed");
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "shown again";
 }
 
 TEST_F(PopupStateTest, IntoThePopupHoldsUntilThePointerLeavesIt)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     PointIntoPopup(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Held");
     Driver.PointAtCentre(Button(Form->BaseHighlight, "PreviousButton"));
@@ -105,7 +141,7 @@ TEST_F(PopupStateTest, IntoThePopupHoldsUntilThePointerLeavesIt)
 
 TEST_F(PopupStateTest, ClickPinsUntilClosed)
 {
-    Driver.PointAtCentre(Form->IRQHighlight);
+    RestOn(Form->IRQHighlight);
     Driver.ClickControl(Form->IRQHighlight);
     EXPECT_EQ(State(Form->IRQHighlight), "Pinned");
     PointAtBareBoard();
@@ -119,7 +155,7 @@ TEST_F(PopupStateTest, ClickPinsUntilClosed)
 TEST_F(PopupStateTest, AnyNumberOfPopupsStayPinned)
 {
     for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight}) {
-        Driver.PointAtCentre(Circle);
+        RestOn(Circle);
         Driver.ClickControl(Circle);
     }
     PointAtBareWindow();
@@ -143,7 +179,7 @@ TEST_F(PopupStateTest, DoneClosesFromEveryOpenState)
     for (const TCloseCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         PointAtBareWindow();
-        Driver.PointAtCentre(Form->FilterHighlight);
+        RestOn(Form->FilterHighlight);
         if (Case.Pin)
             Driver.ClickControl(Form->FilterHighlight);
         if (Case.IntoPopup)
@@ -161,7 +197,7 @@ TEST_F(PopupStateTest, DoneClosesFromEveryOpenState)
 
 TEST_F(PopupStateTest, ClickAfterAKeyboardCloseShowsThePopupAgain)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     PopupOf(Form->BaseHighlight)->Close();
     ASSERT_EQ(State(Form->BaseHighlight), "Closed");
     Driver.ClickControl(Form->BaseHighlight);
@@ -173,7 +209,7 @@ TEST_F(PopupStateTest, ClickAfterAKeyboardCloseShowsThePopupAgain)
 
 TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
 {
-    Driver.PointAtCentre(Form->UpgradeHighlight0);
+    RestOn(Form->UpgradeHighlight0);
     EXPECT_TRUE(Form->UpgradeHighlight0->Lit());
     EXPECT_TRUE(Form->UpgradeHighlight1->Lit());
     TPopupForm* Popup = PopupOf(Form->UpgradeHighlight0);
@@ -184,7 +220,7 @@ TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
     EXPECT_EQ(dynamic_cast<TMemo*>(Popup->FindComponent("StatusMemo"))->Lines()->Count(), 2);
     PointAtBareBoard();
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
-    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    RestOn(Form->UpgradeHighlight1);
     EXPECT_EQ(State(Form->UpgradeHighlight1), "Open");
     EXPECT_EQ(PopupOf(Form->UpgradeHighlight1), Popup);
     Driver.ClickControl(Form->UpgradeHighlight1);
@@ -194,19 +230,19 @@ TEST_F(PopupStateTest, UpgradePairSharesOneWindow)
 
 TEST_F(PopupStateTest, LeavingTheLinkedCircleHoldsOrClosesThePopupItsPartnerBuilt)
 {
-    Driver.PointAtCentre(Form->UpgradeHighlight0);
+    RestOn(Form->UpgradeHighlight0);
     TPopupForm* Popup = PopupOf(Form->UpgradeHighlight0);
     ASSERT_NE(Popup, nullptr);
     ASSERT_EQ(Popup->Highlight(), Form->UpgradeHighlight0) << "built by the first circle";
     PointAtBareBoard();
     ASSERT_EQ(State(Form->UpgradeHighlight0), "Closed");
 
-    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    RestOn(Form->UpgradeHighlight1);
     ASSERT_EQ(State(Form->UpgradeHighlight1), "Open");
     PointAtBareBoard();
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed") << "leaving elsewhere";
 
-    Driver.PointAtCentre(Form->UpgradeHighlight1);
+    RestOn(Form->UpgradeHighlight1);
     Driver.MovePointerTo(Popup, {10, 10});
     EXPECT_EQ(State(Form->UpgradeHighlight0), "Held") << "leaving into the shared popup";
     PointAtBareWindow();
@@ -218,13 +254,13 @@ TEST_F(PopupStateTest, LeavingTheLinkedCircleHoldsOrClosesThePopupItsPartnerBuil
 // typing: the new popup shows without activation, and the half-typed text stays as typed.
 TEST_F(PopupStateTest, HoverWhileTypingKeepsTheKeyboard)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.ClickControl(Form->BaseHighlight);
     ASSERT_TRUE(Form->BaseEdit->Focused()) << "pinning focuses the first control";
     Form->BaseEdit->SetSelStart(0);
     Form->BaseEdit->SetSelLength(3);
     Driver.Type("3");
-    Driver.PointAtCentre(Form->IRQHighlight);
+    RestOn(Form->IRQHighlight);
     EXPECT_EQ(State(Form->IRQHighlight), "Open");
     EXPECT_NE(IRQJumpers[0], nullptr) << "the interrupt panel was entered";
     PointAtBareWindow();
@@ -238,7 +274,7 @@ TEST_F(PopupStateTest, HoverWhileTypingKeepsTheKeyboard)
 // pointer is in it.
 TEST_F(PopupStateTest, TheWayToThePopupKeepsItOpen)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.MovePointer(OnTheWayToBasePopup(1));
     EXPECT_EQ(State(Form->BaseHighlight), "Open");
     EXPECT_TRUE(Form->BaseHighlight->Travelling());
@@ -249,24 +285,30 @@ TEST_F(PopupStateTest, TheWayToThePopupKeepsItOpen)
     EXPECT_FALSE(Form->BaseHighlight->Travelling());
 }
 
-// A pointer that stops on its way, or turns off it, is going elsewhere.
-TEST_F(PopupStateTest, StoppingOnTheWayOrLeavingItCloses)
+// A person may pause on the way, to read the popup from there or to take a new grip on the
+// mouse; a pointer that turns off the way is going elsewhere.
+TEST_F(PopupStateTest, APauseOnTheWayKeepsThePopupAndLeavingTheWayCloses)
 {
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.MovePointer(OnTheWayToBasePopup(1));
     ASSERT_EQ(State(Form->BaseHighlight), "Open");
     Driver.ElapseTimers();
-    EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "half a second without getting nearer";
+    EXPECT_EQ(State(Form->BaseHighlight), "Open") << "a pause of any length on the way";
+    EXPECT_TRUE(Form->BaseHighlight->Travelling());
+    Driver.MovePointer(OnTheWayToBasePopup(2));
+    PointIntoPopup(Form->BaseHighlight);
+    EXPECT_EQ(State(Form->BaseHighlight), "Held") << "on to the popup after the pause";
+    PointAtBareWindow();
 
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.MovePointer(OnTheWayToBasePopup(1));
     ASSERT_EQ(State(Form->BaseHighlight), "Open");
     Driver.MovePointerTo(Form->BoardImage1, {300, 380});
     EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "off the way";
 
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     Driver.MovePointer(OnTheWayToBasePopup(1));
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     EXPECT_EQ(State(Form->BaseHighlight), "Open") << "back on the circle";
     EXPECT_FALSE(Form->BaseHighlight->Travelling());
     Driver.ElapseTimers();
@@ -282,14 +324,14 @@ TEST_F(PopupStateTest, LeavingForTheDesktopCloses)
     Form->SetBounds(0, 200, 500, 400);
     Driver.Pump();
     const TPoint Desktop{10, 100};
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     ASSERT_EQ(State(Form->BaseHighlight), "Open");
     ASSERT_FALSE(PopupOf(Form->BaseHighlight)->BoundsRect().Contains(Desktop));
     ASSERT_FALSE(Form->BoundsRect().Contains(Desktop));
     Driver.MovePointer(Desktop);
     EXPECT_EQ(State(Form->BaseHighlight), "Closed") << "from the circle";
 
-    Driver.PointAtCentre(Form->BaseHighlight);
+    RestOn(Form->BaseHighlight);
     PointIntoPopup(Form->BaseHighlight);
     ASSERT_EQ(State(Form->BaseHighlight), "Held");
     Driver.MovePointer(Desktop);
@@ -303,7 +345,7 @@ TEST_F(PopupStateTest, EscInAPinnedPopupIsDone)
 {
     for (TBoardHighlight* Highlight : {Form->IRQHighlight, Form->BaseHighlight}) {
         SCOPED_TRACE(Highlight->Name());
-        Driver.PointAtCentre(Highlight);
+        RestOn(Highlight);
         Driver.ClickControl(Highlight);
         ASSERT_EQ(State(Highlight), "Pinned");
         ASSERT_TRUE(Form->IRQBox->Focused() || Form->BaseEdit->Focused());
@@ -311,4 +353,75 @@ TEST_F(PopupStateTest, EscInAPinnedPopupIsDone)
         EXPECT_EQ(State(Highlight), "Closed");
         EXPECT_FALSE(Highlight->Lit());
     }
+}
+
+// A hand sweeping across the board, on its way elsewhere, never rests on a circle: each lights
+// as the pointer passes, and no popup shows, then or after.
+TEST_F(PopupStateTest, ASweepAcrossAllCirclesOpensNoPopup)
+{
+    TBoardHighlight* const Circles[] = {Form->IRQHighlight, Form->UpgradeHighlight0, Form->BaseHighlight,
+                                        Form->UpgradeHighlight1, Form->FilterHighlight};
+    Driver.MovePointerTo(Form->BoardImage1, {20, 20});
+    TPoint From = Form->BoardImage1->ClientToScreen({20, 20});
+    std::vector<TBoardHighlight*> Passed;
+    for (TBoardHighlight* Circle : Circles) {
+        const TPoint To = CentreOnScreen(Circle);
+        for (TPoint Point : Line(From, To, std::max(1, std::abs(To.X - From.X) / 12))) {
+            Driver.MovePointer(Point);
+            for (TBoardHighlight* Any : Circles)
+                ASSERT_FALSE(Shown(Any)) << Any->Name() << " at " << Point.X << ", " << Point.Y;
+            for (TBoardHighlight* Any : Circles)
+                if (Any->Lit() && std::find(Passed.begin(), Passed.end(), Any) == Passed.end())
+                    Passed.push_back(Any);
+        }
+        From = To;
+    }
+    PointAtBareBoard();
+    Driver.ElapseTimers();
+    for (TBoardHighlight* Circle : Circles) {
+        SCOPED_TRACE(Circle->Name());
+        EXPECT_EQ(State(Circle), "Closed") << "after the sweep, the pointer resting on the bare board";
+        EXPECT_NE(std::find(Passed.begin(), Passed.end(), Circle), Passed.end()) << "lit as the pointer passed";
+    }
+}
+
+// The upgrade popup stands left of the picture, with the interrupt circle on the way to it: a
+// pointer going there in a straight line crosses that circle, which waits for a rest that never
+// comes, and the upgrade popup stays until the pointer is in it.
+TEST_F(PopupStateTest, TheUpgradePopupIsReachedStraightAcrossTheInterruptCircle)
+{
+    RestOn(Form->UpgradeHighlight0);
+    ASSERT_EQ(State(Form->UpgradeHighlight0), "Open");
+    bool Crossed = false;
+    for (TPoint Point : WayToUpgradePopup()) {
+        Driver.MovePointer(Point);
+        SCOPED_TRACE(testing::Message() << "at " << Point.X << ", " << Point.Y);
+        const bool OnInterrupt = Covers(Form->IRQHighlight, Point) && !Covers(Form->UpgradeHighlight0, Point);
+        Crossed = Crossed || OnInterrupt;
+        if (OnInterrupt)
+            EXPECT_EQ(State(Form->IRQHighlight), "Pending") << "lit, its popup waiting for a rest";
+        else
+            EXPECT_EQ(State(Form->IRQHighlight), "Closed");
+        ASSERT_TRUE(Shown(Form->UpgradeHighlight0));
+    }
+    EXPECT_TRUE(Crossed) << "the way crosses the interrupt circle";
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Held");
+    EXPECT_FALSE(Shown(Form->IRQHighlight));
+}
+
+// A pointer that stops on the interrupt circle on the way to the upgrade popup has come to the
+// interrupt circle: its popup opens, and the upgrade popup closes.
+TEST_F(PopupStateTest, ARestOnACircleOnTheWayOpensThatCirclesPopup)
+{
+    RestOn(Form->UpgradeHighlight0);
+    for (TPoint Point : WayToUpgradePopup()) {
+        Driver.MovePointer(Point);
+        if (Covers(Form->IRQHighlight, Point) && !Covers(Form->UpgradeHighlight0, Point))
+            break;
+    }
+    ASSERT_EQ(State(Form->IRQHighlight), "Pending");
+    ASSERT_EQ(State(Form->UpgradeHighlight0), "Open");
+    Driver.ElapseTimers();
+    EXPECT_EQ(State(Form->IRQHighlight), "Open");
+    EXPECT_EQ(State(Form->UpgradeHighlight0), "Closed");
 }

@@ -45,6 +45,10 @@ protected:
             NoneLit = NoneLit && !Linked->Lit();
         }
         const TPopupState Controlled = Popup != nullptr ? Popup->Highlight()->PopupState() : TPopupState::Closed;
+        if (Controlled == TPopupState::Pending && (Popup->Visible() || !AllLit))
+            return "Pending but showing or unlit";
+        if (Controlled == TPopupState::Pending)
+            return "Pending";
         if (Popup == nullptr || !Popup->Visible())
             return NoneLit && Controlled == TPopupState::Closed ? "Closed" : "Closed but lit";
         if (!AllLit)
@@ -55,9 +59,18 @@ protected:
         case TPopupState::Held: return "Held";
         case TPopupState::Pinned:
         case TPopupState::Walking: return "Pinned";
-        case TPopupState::Closed: break;
+        case TPopupState::Closed:
+        case TPopupState::Pending: break;
         }
         return "Showing but closed";
+    }
+
+    // Points at the control and keeps the pointer there until a popup waiting for it to rest
+    // shows: the timers run out as a person's pause lets them.
+    void RestOn(const TControl* Control)
+    {
+        Driver.PointAtCentre(Control);
+        Driver.ElapseTimers();
     }
 
     static int WindowsCaptioned(const std::string& Caption)

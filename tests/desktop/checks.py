@@ -4,8 +4,8 @@ them: the pointer and keys come through the session's VNC server, the program's 
 its popups and focus did, the compositor's tree says what its windows are.
 
 usage: checks.py CHECK PROGRAM [WINDOWTITLE]
-  CHECK is hover_and_rest, travel_to_popup, pin_and_type, walk, no_urgent_window,
-  stack_plan_window, or window_visible (which needs WINDOWTITLE).
+  CHECK is hover_and_rest, travel_to_popup, across_to_popup, pin_and_type, walk,
+  no_urgent_window, stack_plan_window, or window_visible (which needs WINDOWTITLE).
 Exit 0 when the check holds; 1 when it does not, after printing what it saw (the trace's tail,
 the windows, a screenshot saved in the current folder); 77 when no Wayland session can run here,
 after printing why.
@@ -30,6 +30,7 @@ STACK_PLAN_TITLE = 'Stack Plan'
 ADDRESS_EDIT = 'BaseEdit'
 BASE_ADDRESS = r'base'
 INTERRUPT = r'irq|interrupt'
+UPGRADE = r'upgrade'
 SKIPPED = 77
 # The program's first window may take a while on a machine busy with builds; every other wait
 # is for a reaction to one gesture.
@@ -247,6 +248,37 @@ def travel_to_popup(desktop):
     return '%s held after the way to its popup at %s, closed when the pointer left for %s' % (ident, place, away)
 
 
+def across_to_popup(desktop):
+    """The upgrade popup stands beyond the interrupt circle: a pointer going to it in a straight
+    line, as a hand does, crosses that circle, whose popup never opens, and the upgrade popup
+    stays until the pointer is in it."""
+    ident, circle = desktop.ready_at(UPGRADE)
+    crossed, crossed_circle = desktop.circle(INTERRUPT)
+    mark = desktop.program.mark()
+    desktop.move(circle.centre)
+    desktop.require_state(ident, 'open', mark, 'resting on the circle')
+    place = desktop.require_place(ident, mark, 'opened')
+    start = circle.centre
+    target = (place.x + place.width // 2, place.y + place.height // 2)
+    steps = max(abs(target[0] - start[0]), abs(target[1] - start[1])) // 10
+    way = [(start[0] + (target[0] - start[0]) * step // steps, start[1] + (target[1] - start[1]) * step // steps)
+           for step in range(1, steps + 1)]
+    if not any(crossed_circle.contains(point) and not circle.contains(point) for point in way):
+        raise CheckFailed('the way from %s at %s to its popup at %s does not cross %s at %s'
+                          % (ident, circle, place, crossed, crossed_circle))
+    desktop.glide(target, steps)
+    desktop.wait_state(ident, 'held', mark)
+    events = desktop.program.events(mark)
+    seen, crossing = states(events, ident), states(events, crossed)
+    if seen[-1:] != ['held'] or 'closed' in seen:
+        raise CheckFailed('straight from %s to its popup at %s across %s: wanted it held and never closed, saw %s'
+                          % (ident, place, crossed, seen))
+    if 'open' in crossing:
+        raise CheckFailed('crossing %s on the way to the popup of %s opened its popup: %s' % (crossed, ident, crossing))
+    return '%s held after a straight way to its popup at %s across %s, which stayed %s' % (
+        ident, place, crossed, ' '.join(crossing) or 'unmoved')
+
+
 def pin_and_type(desktop):
     """A click pins the popup and gives its edit the keys; pointing at another circle takes the
     keys from it no more than pointing anywhere does; Esc closes it."""
@@ -417,7 +449,8 @@ def stack_plan_window(desktop):
         STACK_PLAN_TITLE, place)
 
 
-CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'pin_and_type': pin_and_type,
+CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'across_to_popup': across_to_popup,
+          'pin_and_type': pin_and_type,
           'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
           'stack_plan_window': stack_plan_window}
 

@@ -17,7 +17,7 @@ from typing import Optional
 from geometry import Rect
 from session import die_with_parent
 
-STATES = ('closed', 'open', 'travelling', 'held', 'pinned', 'walking')
+STATES = ('closed', 'pending', 'open', 'travelling', 'held', 'pinned', 'walking')
 # Qt's words when the plugin is not installed; a plugin found but failing is a fault, not a skip.
 MISSING_PLUGIN = re.compile(r'Could not find the Qt platform plugin "wayland"')
 

@@ -433,6 +433,7 @@ TEST_F(HighlightLinkTest, GroupsShowingTheSameCaptionEachBuildTheirPopup)
     Second->SetCreatePopup(true);
     Driver.MovePointerTo(Board, {30, 30});
     Driver.MovePointerTo(Board, {80, 30});
+    Driver.ElapseTimers();
     ASSERT_NE(First->Popup(), nullptr);
     ASSERT_NE(Second->Popup(), nullptr);
     EXPECT_NE(Second->Popup(), First->Popup());

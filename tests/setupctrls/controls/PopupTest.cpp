@@ -54,10 +54,11 @@ protected:
         delete Form;
     }
 
+    // The pointer comes onto the circle and rests there, until the popup shows.
     TPopupForm* Open()
     {
         Circle->Perform(CM_MOUSEENTER, 0, 0);
-        Driver.Pump();
+        Driver.ElapseTimers();
         return Circle->Popup();
     }
     TControl* Child(const char* Name) const { return dynamic_cast<TControl*>(Circle->Popup()->FindComponent(Name)); }
@@ -213,6 +214,7 @@ TEST_F(PopupTest, ClampedToEachScreenEdge)
         OwnPanel->SetBounds(Case.Stored.X, Case.Stored.Y, 203, 153);
         Own->SetRadioPanel(OwnPanel);
         Own->Perform(CM_MOUSEENTER, 0, 0);
+        Driver.ElapseTimers();
         TPopupForm* Popup = Own->Popup();
         ASSERT_NE(Popup, nullptr);
         EXPECT_EQ(Popup->Left(), Case.AtLeftEdge ? 0 : SW - Popup->Width());
@@ -316,6 +318,8 @@ TEST_F(PopupTest, PanelIsEnteredWhileThePopupIsBeingShown)
 {
     Circle->SetRadioPanel(Panel);
     Circle->Perform(CM_MOUSEENTER, 0, 0);
+    EXPECT_EQ(Entries, 0) << "not before the popup shows";
+    Driver.ElapseTimers();
     EXPECT_EQ(Entries, 1) << "the tables are filled before the window system activates the popup and it paints";
 }
 
@@ -334,7 +338,7 @@ TEST_F(PopupTest, PanelIsEnteredAtTheFirstShowingOnly)
     Popup->Close();
     Driver.Pump();
     Circle->Perform(CM_MOUSEENTER, 0, 0);
-    Driver.Pump();
+    Driver.ElapseTimers();
     EXPECT_TRUE(Popup->Visible());
     EXPECT_EQ(Entries, 2) << "showing the popup again does not move the focus into the panel";
 }

@@ -1,6 +1,6 @@
 // The way from a circle to its popup: the triangle from where the pointer left the circle to the
-// popup's two nearer corners, and progress along it. A popup straight beside the start, below
-// it and diagonally away each bound the triangle by other corners.
+// popup's two nearer corners. A popup straight beside the start, below it and diagonally away
+// each bound the triangle by other corners.
 #include <gtest/gtest.h>
 
 #include "setupctrls/controls/PopupTravel.h"
@@ -43,21 +43,3 @@ TEST(PopupTravel, TheTriangleRunsFromTheStartToThePopupsNearerCorners)
     }
 }
 
-// Progress is getting nearer to the popup than ever before on this travel: standing still,
-// stepping back, or coming back only part of the way is none.
-TEST(PopupTravel, ProgressIsGettingNearerThanEverBefore)
-{
-    struct TStep {
-        TPoint Point;
-        bool Progress;
-    };
-    const TStep Steps[] = {
-        {{10, 50}, true},  {{10, 50}, false}, {{10, 45}, false}, {{5, 50}, false},
-        {{8, 50}, false},  {{20, 50}, true},  {{99, 50}, true},  {{100, 50}, true},
-    };
-    TPopupTravel Travel({0, 50}, Bounds(100, 0, 50, 100));
-    for (const TStep& Step : Steps) {
-        SCOPED_TRACE(testing::Message() << "(" << Step.Point.X << ", " << Step.Point.Y << ")");
-        EXPECT_EQ(Travel.Progresses(Step.Point), Step.Progress);
-    }
-}
