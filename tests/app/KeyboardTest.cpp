@@ -108,7 +108,7 @@ TEST_F(KeyboardTest, CommandKeysInAPopupReachTheMainWindowAndNeverTheAddress)
     Driver.PressShortCut(DesktopKey::S, "\x13", kmControl);
     EXPECT_EQ(Driver.SaveDialogs().size(), 1u);
     Driver.PressShortCut(DesktopKey::P, "\x10", kmControl);
-    EXPECT_EQ(Driver.PrintDialogs(), 1);
+    EXPECT_EQ(Driver.PrintDialogs().size(), 1u);
     EXPECT_EQ(Form->BaseEdit->Text(), Before);
     Application->SetMainForm(nullptr);
 }

@@ -516,6 +516,6 @@ TEST_F(SetupSheetTest, AnAddressTheBoardCannotTakeIsRefusedWithTheReason)
     }
     Application->SetMainForm(nullptr);
     EXPECT_TRUE(Driver.SaveDialogs().empty());
-    EXPECT_EQ(Driver.PrintDialogs(), 0);
+    EXPECT_TRUE(Driver.PrintDialogs().empty());
     EXPECT_TRUE(FilesInFolder().empty());
 }
