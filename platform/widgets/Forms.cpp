@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/core/Placement.h"
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Activation_p.h"
@@ -116,6 +117,8 @@ protected:
     {
         LayoutChildren();
         TBridged<QWidget>::resizeEvent(Event);
+        if (FForm == Application->MainForm() && isWindow())
+            Guarded([] { TCustomForm::MainFormPlaced(); });
     }
     void moveEvent(QMoveEvent* Event) override
     {
@@ -123,7 +126,10 @@ protected:
         TNativeBridge::Moved(FForm);
         if (FForm == Application->MainForm() && isWindow() && Event->oldPos() != Event->pos()) {
             const QPoint Step = Event->pos() - Event->oldPos();
-            Guarded([Step] { TCustomForm::FollowMainForm({Step.x(), Step.y()}); });
+            Guarded([Step] {
+                TCustomForm::FollowMainForm({Step.x(), Step.y()});
+                TCustomForm::MainFormPlaced();
+            });
         }
     }
     void closeEvent(QCloseEvent* Event) override
@@ -517,6 +523,30 @@ void TCustomForm::FollowMainForm(TPoint Step)
         if (Form != Application->MainForm() && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr &&
             Form->Visible())
             Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
+}
+
+void TCustomForm::MainFormPlaced()
+{
+    TCustomForm* MainForm = Application->MainForm();
+    if (MainForm == nullptr)
+        return;
+    // A copy: a handler may show or hide forms.
+    const std::vector<TCustomForm*> Forms = Screen->FForms;
+    for (TCustomForm* Form : Forms) {
+        const bool Inside = Form->FHostForm == MainForm;
+        const bool Follows = Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
+        if (Form == MainForm || !Form->Visible() || !(Inside || Follows))
+            continue;
+        // A form inside the window that shrank would stand partly outside it, where no one sees
+        // it or can reach its title strip.
+        if (Inside) {
+            const TPoint Corner =
+                ClampToArea(Form->BoundsRect(), {0, 0, MainForm->ClientWidth(), MainForm->ClientHeight()});
+            if (Corner.X != Form->Left() || Corner.Y != Form->Top())
+                Form->SetBounds(Corner.X, Corner.Y, Form->Width(), Form->Height());
+        }
+        Form->OnMainFormPlaced(Form);
+    }
 }
 
 void TCustomForm::PlaceByDefault()

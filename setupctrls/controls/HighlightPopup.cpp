@@ -195,18 +195,33 @@ void THighlightPopup::StopFollowing()
         Screen->OnPointerMove.Clear();
 }
 
-void THighlightPopup::ShowPlaced()
+void THighlightPopup::Place()
 {
     TPopupForm* Popup = FForm;
-    // A popup the user has moved stays where it was put; any other opens beside the picture as
-    // the picture stands now.
-    const TRect Place = FShownBefore && Popup->MovedByUser() ? Popup->BoundsRect() : PopupPlace(FCircle, *Popup, FPanelHome);
+    // A popup the user has moved stays where it was put, as far as it can be seen there; any
+    // other stands beside the picture as the picture stands now.
+    const TRect Place =
+        FShownBefore && Popup->MovedByUser() ? KeptInSight(*Popup) : PopupPlace(FCircle, *Popup, FPanelHome);
     if (Place != Popup->BoundsRect())
         Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
     // The controller sees the place in the picture's coordinates, where the pointer's moves on
     // the picture arrive.
     const TPoint Picture = PictureCorner(FCircle, *Popup);
     FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
+}
+
+void THighlightPopup::MainFormPlaced(TObject*)
+{
+    if (FForm == nullptr || !FForm->Visible())
+        return;
+    Place();
+    TracePlace();
+}
+
+void THighlightPopup::ShowPlaced()
+{
+    TPopupForm* Popup = FForm;
+    Place();
     Popup->ShowInactive();
     TracePlace();
     if (FShownBefore)

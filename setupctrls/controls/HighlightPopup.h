@@ -10,6 +10,7 @@
 #include "setupctrls/controls/PopupController.h"
 
 class TBoardHighlight;
+class TObject;
 class TPopupForm;
 class TStrings;
 class TWinControl;
@@ -71,6 +72,11 @@ private:
     // Places the popup beside the picture and shows it without taking the focus; at its first
     // showing, enters its panel.
     void ShowPlaced();
+    // Places the popup beside the picture as it stands now, or, where the user has put it,
+    // keeps it there in sight; tells the controller where it stands.
+    void Place();
+    // The main window moved or changed size: a popup showing takes its place anew.
+    void MainFormPlaced(TObject* Sender);
     // Shows the popups pinned elsewhere above this one, which a hover opened.
     void KeepPinnedPopupsAbove();
     // Writes where the popup now stands to the trace, for a desktop test.
