@@ -117,8 +117,8 @@ protected:
     {
         LayoutChildren();
         TBridged<QWidget>::resizeEvent(Event);
-        if (FForm == Application->MainForm() && isWindow())
-            Guarded([] { TCustomForm::MainFormPlaced(); });
+        if (isWindow())
+            Guarded([this] { TCustomForm::KeepFollowersBeside(FForm); });
     }
     void moveEvent(QMoveEvent* Event) override
     {
@@ -126,9 +126,9 @@ protected:
         TNativeBridge::Moved(FForm);
         if (FForm == Application->MainForm() && isWindow() && Event->oldPos() != Event->pos()) {
             const QPoint Step = Event->pos() - Event->oldPos();
-            Guarded([Step] {
+            Guarded([this, Step] {
                 TCustomForm::FollowMainForm({Step.x(), Step.y()});
-                TCustomForm::MainFormPlaced();
+                TCustomForm::KeepFollowersBeside(FForm);
             });
         }
     }
@@ -525,23 +525,21 @@ void TCustomForm::FollowMainForm(TPoint Step)
             Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
 }
 
-void TCustomForm::MainFormPlaced()
+void TCustomForm::KeepFollowersBeside(TCustomForm* Placed)
 {
-    TCustomForm* MainForm = Application->MainForm();
-    if (MainForm == nullptr)
-        return;
+    const bool MainForm = Placed == Application->MainForm();
     // A copy: a handler may show or hide forms.
     const std::vector<TCustomForm*> Forms = Screen->FForms;
     for (TCustomForm* Form : Forms) {
-        const bool Inside = Form->FHostForm == MainForm;
-        const bool Follows = Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
-        if (Form == MainForm || !Form->Visible() || !(Inside || Follows))
+        const bool Inside = Form->FHostForm == Placed;
+        const bool Follows = MainForm && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
+        if (Form == Placed || !Form->Visible() || !(Inside || Follows))
             continue;
         // A form inside the window that shrank would stand partly outside it, where no one sees
         // it or can reach its title strip.
         if (Inside) {
             const TPoint Corner =
-                ClampToArea(Form->BoundsRect(), {0, 0, MainForm->ClientWidth(), MainForm->ClientHeight()});
+                ClampToArea(Form->BoundsRect(), {0, 0, Placed->ClientWidth(), Placed->ClientHeight()});
             if (Corner.X != Form->Left() || Corner.Y != Form->Top())
                 Form->SetBounds(Corner.X, Corner.Y, Form->Width(), Form->Height());
         }

@@ -109,10 +109,10 @@ public:
     TCloseEvent OnClose;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
-    // Raised on a visible form that stays with the main window (fsStayOnTop, or shown inside
-    // it) once the main window has moved or changed size, its controls laid out anew: the form's
-    // chance to take its place beside what it belongs to again. A form inside the main window
-    // has been moved back inside its client area by then.
+    // Raised on a visible form that stays with the main window (fsStayOnTop), or is shown inside
+    // another form, once that window has moved or changed size, its controls laid out anew: the
+    // form's chance to take its place beside what it belongs to again. A form inside another has
+    // been moved back inside its client area by then.
     TNotifyEvent OnMainFormPlaced;
 
     // Builds the native menu bar from the menu tree now; normally it follows changes by itself.
@@ -140,9 +140,9 @@ private:
     void PlaceInHost();
     // Moves the visible stay-on-top windows by as much as the main window has moved.
     static void FollowMainForm(TPoint Step);
-    // Keeps the forms inside the main window within it and raises OnMainFormPlaced on each form
-    // that stays with it.
-    static void MainFormPlaced();
+    // Placed moved or changed size: keeps the forms inside it within it, and raises
+    // OnMainFormPlaced on those and, for the main window, on the forms that stay with it.
+    static void KeepFollowersBeside(TCustomForm* Placed);
     // Writes where a form shown inside another now stands, in the host's surface, to the trace.
     void TraceShownInside() const;
     void FrameMayHaveChanged();

@@ -210,12 +210,23 @@ void THighlightPopup::Place()
     FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
 }
 
-void THighlightPopup::MainFormPlaced(TObject*)
+void THighlightPopup::KeepInSight()
 {
     if (FForm == nullptr || !FForm->Visible())
         return;
     Place();
     TracePlace();
+}
+
+void THighlightPopup::MainFormPlaced(TObject*)
+{
+    // Each place keeps clear of the others as they stand; a second round lets a popup placed
+    // first make way for one that found no clear place after it.
+    for (int Round = 0; Round < 2; ++Round) {
+        KeepInSight();
+        for (TPopupForm* Other : OtherPinnedPopups(FForm))
+            Other->Highlight()->KeepPopupInSight();
+    }
 }
 
 void THighlightPopup::ShowPlaced()

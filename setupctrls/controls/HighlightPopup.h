@@ -50,6 +50,8 @@ public:
     // The popup window closed, however it did: the controller learns it, and the pointer is no
     // longer followed.
     void Closed();
+    // Places the popup, while it shows, beside the picture as it stands now.
+    void KeepInSight();
 
 private:
     // Gives the controller one event and carries out the state it moves to.
@@ -75,7 +77,8 @@ private:
     // Places the popup beside the picture as it stands now, or, where the user has put it,
     // keeps it there in sight; tells the controller where it stands.
     void Place();
-    // The main window moved or changed size: a popup showing takes its place anew.
+    // The main window moved or changed size: this popup and the pinned ones take their places
+    // anew.
     void MainFormPlaced(TObject* Sender);
     // Shows the popups pinned elsewhere above this one, which a hover opened.
     void KeepPinnedPopupsAbove();
