@@ -469,12 +469,16 @@ void TCustomForm::PlaceForShowing()
             break;
         }
     {
-        // Centred on the main window, but never pushed off the top or left edge of the usable
-        // area of the main window's screen, wherever that screen lies.
+        // Centred on the main window, but wholly on the usable area of the main window's screen,
+        // wherever that screen lies: a window larger than the area is made as large as it.
         const TRect Area = Screen->WorkAreaAt(
             {MainForm->Left() + MainForm->Width() / 2, MainForm->Top() + MainForm->Height() / 2});
-        SetBounds(std::max(Area.Left, MainForm->Left() + (MainForm->Width() - Width()) / 2),
-                  std::max(Area.Top, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
+        const int FitWidth = std::min(Width(), Area.Width()), FitHeight = std::min(Height(), Area.Height());
+        const TPoint Corner = ClampToArea(Bounds(MainForm->Left() + (MainForm->Width() - FitWidth) / 2,
+                                                 MainForm->Top() + (MainForm->Height() - FitHeight) / 2, FitWidth,
+                                                 FitHeight),
+                                          Area);
+        SetBounds(Corner.X, Corner.Y, FitWidth, FitHeight);
         break;
     }
     case poDefault:
