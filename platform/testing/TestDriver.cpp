@@ -132,6 +132,7 @@ TTestDriver::~TTestDriver()
     SetSaveDialogResponder({});
     SetPrintDialogResponder({});
     SetPrintModuleFolder({});
+    ::Screen->SetWorkAreasOverride({});
     Pump();
 }
 
@@ -497,6 +498,11 @@ void TTestDriver::DragWindow(TCustomForm* Form, TPoint Step)
     QWidget* Window = Form->Native()->Window.get();
     Window->move(Window->pos() + QPoint(Step.X, Step.Y));
     Pump();
+}
+
+void TTestDriver::SetWorkAreas(std::vector<TRect> Areas)
+{
+    ::Screen->SetWorkAreasOverride(std::move(Areas));
 }
 
 std::unique_ptr<TBitmap> TTestDriver::Grab(TWinControl* Control)

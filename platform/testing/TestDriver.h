@@ -73,6 +73,9 @@ public:
     void ResizeWindow(TCustomForm* Form, int ClientWidth, int ClientHeight);
     // Moves a window by Step as a person dragging its title bar would.
     void DragWindow(TCustomForm* Form, TPoint Step);
+    // Gives the screens these usable areas, the primary screen's first, as a desktop of that
+    // geometry and with those panels would; the window system's own again when the driver goes.
+    void SetWorkAreas(std::vector<TRect> Areas);
 
     // The window's image as it is on screen now: frame-less, menu bar included for forms.
     std::unique_ptr<TBitmap> Grab(TWinControl* Control);

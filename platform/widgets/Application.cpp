@@ -278,10 +278,27 @@ int TScreen::Height() const
 
 TRect TScreen::WorkAreaAt(TPoint Point) const
 {
+    if (!FWorkAreasOverride.empty()) {
+        for (const TRect& Area : FWorkAreasOverride)
+            if (Area.Contains(Point))
+                return Area;
+        return FWorkAreasOverride.front();
+    }
     QScreen* Holder = QGuiApplication::screenAt(QPoint(Point.X, Point.Y));
     if (Holder == nullptr)
         Holder = QGuiApplication::primaryScreen();
     return FromQRect(Holder->availableGeometry());
+}
+
+std::vector<TRect> TScreen::WorkAreas() const
+{
+    if (!FWorkAreasOverride.empty())
+        return FWorkAreasOverride;
+    std::vector<TRect> Found{FromQRect(QGuiApplication::primaryScreen()->availableGeometry())};
+    for (QScreen* Other : QGuiApplication::screens())
+        if (Other != QGuiApplication::primaryScreen())
+            Found.push_back(FromQRect(Other->availableGeometry()));
+    return Found;
 }
 
 TPoint TScreen::CursorPos() const

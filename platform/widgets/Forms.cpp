@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "platform/core/Placement.h"
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/Activation_p.h"
@@ -110,6 +111,8 @@ protected:
     {
         LayoutChildren();
         TBridged<QWidget>::resizeEvent(Event);
+        if (isWindow())
+            Guarded([this] { TCustomForm::KeepFollowersBeside(FForm); });
     }
     void moveEvent(QMoveEvent* Event) override
     {
@@ -117,7 +120,10 @@ protected:
         TNativeBridge::Moved(FForm);
         if (FForm == Application->MainForm() && isWindow() && Event->oldPos() != Event->pos()) {
             const QPoint Step = Event->pos() - Event->oldPos();
-            Guarded([Step] { TCustomForm::FollowMainForm({Step.x(), Step.y()}); });
+            Guarded([this, Step] {
+                TCustomForm::FollowMainForm({Step.x(), Step.y()});
+                TCustomForm::KeepFollowersBeside(FForm);
+            });
         }
     }
     void closeEvent(QCloseEvent* Event) override
@@ -529,12 +535,16 @@ void TCustomForm::PlaceForShowing()
             break;
         }
     {
-        // Centred on the main window, but never pushed off the top or left edge of the usable
-        // area of the main window's screen, wherever that screen lies.
+        // Centred on the main window, but wholly on the usable area of the main window's screen,
+        // wherever that screen lies: a window larger than the area is made as large as it.
         const TRect Area = Screen->WorkAreaAt(
             {MainForm->Left() + MainForm->Width() / 2, MainForm->Top() + MainForm->Height() / 2});
-        SetBounds(std::max(Area.Left, MainForm->Left() + (MainForm->Width() - Width()) / 2),
-                  std::max(Area.Top, MainForm->Top() + (MainForm->Height() - Height()) / 2), Width(), Height());
+        const int FitWidth = std::min(Width(), Area.Width()), FitHeight = std::min(Height(), Area.Height());
+        const TPoint Corner = ClampToArea(Bounds(MainForm->Left() + (MainForm->Width() - FitWidth) / 2,
+                                                 MainForm->Top() + (MainForm->Height() - FitHeight) / 2, FitWidth,
+                                                 FitHeight),
+                                          Area);
+        SetBounds(Corner.X, Corner.Y, FitWidth, FitHeight);
         break;
     }
     case poDefault:
@@ -583,6 +593,28 @@ void TCustomForm::FollowMainForm(TPoint Step)
         if (Form != Application->MainForm() && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr &&
             Form->Visible())
             Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
+}
+
+void TCustomForm::KeepFollowersBeside(TCustomForm* Placed)
+{
+    const bool MainForm = Placed == Application->MainForm();
+    // A copy: a handler may show or hide forms.
+    const std::vector<TCustomForm*> Forms = Screen->FForms;
+    for (TCustomForm* Form : Forms) {
+        const bool Inside = Form->FHostForm == Placed;
+        const bool Follows = MainForm && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
+        if (Form == Placed || !Form->Visible() || !(Inside || Follows))
+            continue;
+        // A form inside the window that shrank would stand partly outside it, where no one sees
+        // it or can reach its title strip.
+        if (Inside) {
+            const TPoint Corner =
+                ClampToArea(Form->BoundsRect(), {0, 0, Placed->ClientWidth(), Placed->ClientHeight()});
+            if (Corner.X != Form->Left() || Corner.Y != Form->Top())
+                Form->SetBounds(Corner.X, Corner.Y, Form->Width(), Form->Height());
+        }
+        Form->OnMainFormPlaced(Form);
+    }
 }
 
 void TCustomForm::PlaceByDefault()

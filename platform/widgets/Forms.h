@@ -115,6 +115,11 @@ public:
     TCloseEvent OnClose;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    // Raised on a visible form that stays with the main window (fsStayOnTop), or is shown inside
+    // another form, once that window has moved or changed size, its controls laid out anew: the
+    // form's chance to take its place beside what it belongs to again. A form inside another has
+    // been moved back inside its client area by then.
+    TNotifyEvent OnMainFormPlaced;
 
     // Builds the native menu bar from the menu tree now; normally it follows changes by itself.
     void RebuildMenuBar();
@@ -141,6 +146,9 @@ private:
     void PlaceInHost();
     // Moves the visible stay-on-top windows by as much as the main window has moved.
     static void FollowMainForm(TPoint Step);
+    // Placed moved or changed size: keeps the forms inside it within it, and raises
+    // OnMainFormPlaced on those and, for the main window, on the forms that stay with it.
+    static void KeepFollowersBeside(TCustomForm* Placed);
     // Writes where a form shown inside another now stands, in the host's surface, to the trace.
     void TraceShownInside() const;
     void FrameMayHaveChanged();
@@ -302,6 +310,11 @@ public:
     // The part of the screen holding Point that windows may use, without the desktop's panels;
     // the primary screen's when no screen holds the point.
     TRect WorkAreaAt(TPoint Point) const;
+    // The usable part of every screen, the primary screen's first.
+    std::vector<TRect> WorkAreas() const;
+    // Makes WorkAreas and WorkAreaAt answer as screens with these usable areas would, the first
+    // the primary one, for a test; an empty list gives the window system's screens again.
+    void SetWorkAreasOverride(std::vector<TRect> Areas) { FWorkAreasOverride = std::move(Areas); }
     TPoint CursorPos() const;
     // Where a test driver says the pointer is, when it routes the pointer around a platform
     // that cannot; cleared by passing nothing.
@@ -335,6 +348,7 @@ private:
     TPoint FCursorOverride;
     TPointerPlace FPointerPlace;
     bool FCompositorPlacesWindows{false};
+    std::vector<TRect> FWorkAreasOverride;
 };
 
 extern TApplication* const Application;

@@ -61,6 +61,8 @@ public:
     // Whether the popup stays whatever the pointer does, its menu entry checked: held, pinned,
     // or walked from.
     bool Pinned() const { return FPopup.Pinned(); }
+    // Places the popup this circle built, while it shows, beside the picture as it stands now.
+    void KeepPopupInSight() { FPopup.KeepInSight(); }
     // Whether the pointer is travelling from the circle toward its open popup, which stays.
     bool Travelling() const { return PopupState() == TPopupState::Travelling; }
 

@@ -237,18 +237,44 @@ void THighlightPopup::CloseOtherFollowers(bool WaitingOnly)
             Other->Feed({TPopupEvent::Close});
 }
 
-void THighlightPopup::ShowPlaced()
+void THighlightPopup::Place()
 {
     TPopupForm* Popup = FForm;
-    // A popup the user has moved stays where it was put; any other opens beside the picture as
-    // the picture stands now.
-    const TRect Place = FShownBefore && Popup->MovedByUser() ? Popup->BoundsRect() : PopupPlace(FCircle, *Popup, FPanelHome);
+    // A popup the user has moved stays where it was put, as far as it can be seen there; any
+    // other stands beside the picture as the picture stands now.
+    const TRect Place =
+        FShownBefore && Popup->MovedByUser() ? KeptInSight(*Popup) : PopupPlace(FCircle, *Popup, FPanelHome);
     if (Place != Popup->BoundsRect())
         Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
     // The controller sees the place in the picture's coordinates, where the pointer's moves on
     // the picture arrive.
     const TPoint Picture = PictureCorner(FCircle, *Popup);
     FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
+}
+
+void THighlightPopup::KeepInSight()
+{
+    if (FForm == nullptr || !FForm->Visible())
+        return;
+    Place();
+    TracePlace();
+}
+
+void THighlightPopup::MainFormPlaced(TObject*)
+{
+    // Each place keeps clear of the others as they stand; a second round lets a popup placed
+    // first make way for one that found no clear place after it.
+    for (int Round = 0; Round < 2; ++Round) {
+        KeepInSight();
+        for (TPopupForm* Other : OtherPinnedPopups(FForm))
+            Other->Highlight()->KeepPopupInSight();
+    }
+}
+
+void THighlightPopup::ShowPlaced()
+{
+    TPopupForm* Popup = FForm;
+    Place();
     Popup->ShowInactive();
     TracePlace();
     if (FShownBefore)

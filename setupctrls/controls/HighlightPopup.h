@@ -10,6 +10,7 @@
 #include "setupctrls/controls/PopupController.h"
 
 class TBoardHighlight;
+class TObject;
 class TPopupForm;
 class TStrings;
 class TWinControl;
@@ -49,6 +50,8 @@ public:
     // The popup window closed, however it did: the controller learns it, and the pointer is no
     // longer followed.
     void Closed();
+    // Places the popup, while it shows, beside the picture as it stands now.
+    void KeepInSight();
 
 private:
     // Gives the controller one event and carries out the state it moves to.
@@ -78,6 +81,12 @@ private:
     // Places the popup beside the picture and shows it without taking the focus; at its first
     // showing, enters its panel.
     void ShowPlaced();
+    // Places the popup beside the picture as it stands now, or, where the user has put it,
+    // keeps it there in sight; tells the controller where it stands.
+    void Place();
+    // The main window moved or changed size: this popup and the pinned ones take their places
+    // anew.
+    void MainFormPlaced(TObject* Sender);
     // Shows the popups pinned elsewhere above this one, which a hover opened.
     void KeepPinnedPopupsAbove();
     // Writes where the popup now stands to the trace, for a desktop test.

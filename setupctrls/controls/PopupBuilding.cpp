@@ -103,6 +103,7 @@ void THighlightPopup::Build()
     // Beside the main window: a compositor that placed it by its own rules would put it
     // anywhere, over the very circle it explains.
     Popup->SetShownBeside(GetParentForm(&FCircle));
+    Popup->OnMainFormPlaced = TNotifyEvent(this, &THighlightPopup::MainFormPlaced);
 
     TRadioPanel* Panel = FCircle.RadioPanel();
     const std::string& Title = FCircle.PlainTitle();

@@ -18,6 +18,7 @@ void TPopupForm::WndProc(TMessage& Message)
 
 void TPopupForm::SetBounds(int Left, int Top, int Width, int Height)
 {
+    FMovedByUser = MovedByUser();
     TForm::SetBounds(Left, Top, Width, Height);
     FPlaced = {this->Left(), this->Top()};
 }

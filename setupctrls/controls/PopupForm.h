@@ -31,12 +31,14 @@ public:
     void WndProc(TMessage& Message) override;
     // Every place the program gives the popup goes through here; any other move is the user's.
     void SetBounds(int Left, int Top, int Width, int Height) override;
-    // Whether the user has moved the popup since the program last placed it.
-    bool MovedByUser() const { return TPoint{Left(), Top()} != FPlaced; }
+    // Whether the user has moved the popup since it was built: a place the program gives it
+    // afterwards, to keep it in sight, does not make it the program's again.
+    bool MovedByUser() const { return FMovedByUser || TPoint{Left(), Top()} != FPlaced; }
 
     TStatusBar* PopupStatus{nullptr};
 
 private:
     TBoardHighlight* FHighlight{nullptr};
     TPoint FPlaced;
+    bool FMovedByUser{false};
 };

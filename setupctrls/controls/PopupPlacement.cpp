@@ -1,5 +1,6 @@
 // PopupPlacement.cpp: where the group's popup opens: beside the picture as it stands, clear of
-// the popups pinned elsewhere and of the circles, inside the main window or on the screen.
+// the circles and of the popups pinned elsewhere, inside the main window or on a screen. The
+// choice itself is the core's (PlaceBeside); this side reads the rectangles from the windows.
 #include "setupctrls/controls/PopupPlacement.h"
 
 #include <algorithm>
@@ -13,57 +14,29 @@
 namespace {
 
 constexpr int PictureGap = 38;
-// Between a popup and the pinned one it is placed beside.
-constexpr int PopupGap = 8;
 
-bool Overlaps(const TRect& A, const TRect& B)
+// Inside the main window, its client area; a window of its own, every screen's usable area.
+std::vector<TRect> PopupAreas(const TPopupForm& Popup)
 {
-    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+    if (const TCustomForm* Host = Popup.HostForm())
+        return {{0, 0, Host->ClientWidth(), Host->ClientHeight()}};
+    return Screen->WorkAreas();
 }
 
-// The designed place; where it overlaps a pinned popup, the first place beside one, right, left,
-// below or above it, that overlaps neither a pinned popup nor a circle; the designed place when
-// none is clear. Every place is kept within the area.
-TRect ClearPlace(const TRect& Designed, const TRect& Area, const std::vector<TRect>& Pinned,
-                 const std::vector<TRect>& Circles)
+// The picture's circles, in the coordinates the popup is placed in: the circle's own group in
+// Own, the others in Avoid.
+void AddCircles(const TBoardHighlight& Circle, const TPopupForm& Popup, TPlacementRoom& Room)
 {
-    const int Width = Designed.Width(), Height = Designed.Height();
-    auto Within = [&](int Left, int Top) {
-        const TPoint Place = ClampToArea(Bounds(Left, Top, Width, Height), Area);
-        return Bounds(Place.X, Place.Y, Width, Height);
-    };
-    auto Misses = [](const TRect& Place, const std::vector<TRect>& Rects) {
-        return std::none_of(Rects.begin(), Rects.end(), [&](const TRect& Rect) { return Overlaps(Place, Rect); });
-    };
-    const TRect First = Within(Designed.Left, Designed.Top);
-    if (Misses(First, Pinned))
-        return First;
-    std::vector<TRect> Candidates;
-    for (const TRect& Obstacle : Pinned) {
-        Candidates.push_back(Within(Obstacle.Right + PopupGap, Designed.Top));
-        Candidates.push_back(Within(Obstacle.Left - PopupGap - Width, Designed.Top));
-        Candidates.push_back(Within(Designed.Left, Obstacle.Bottom + PopupGap));
-        Candidates.push_back(Within(Designed.Left, Obstacle.Top - PopupGap - Height));
-    }
-    const auto Found = std::find_if(Candidates.begin(), Candidates.end(), [&](const TRect& Place) {
-        return Misses(Place, Pinned) && Misses(Place, Circles);
-    });
-    return Found != Candidates.end() ? *Found : First;
-}
-
-// The picture's circles, in the coordinates the popup is placed in.
-std::vector<TRect> CirclePlaces(const TBoardHighlight& Circle, bool Hosted)
-{
-    std::vector<TRect> Found;
     const TWinControl* Picture = Circle.Parent();
+    const std::vector<TBoardHighlight*> Linked = Circle.LinkedCircles();
     for (int Index = 0; Picture != nullptr && Index < Picture->ControlCount(); ++Index) {
         const TControl* Other = ExactlyAs<TBoardHighlight>(Picture->Controls(Index));
-        if (Other == nullptr)
+        if (Other == nullptr || !Other->Visible())
             continue;
-        const TPoint Corner = Hosted ? OriginInForm(Other) : Other->ClientToScreen({0, 0});
-        Found.push_back(Bounds(Corner.X, Corner.Y, Other->Width(), Other->Height()));
+        const TPoint Corner = Popup.HostForm() != nullptr ? OriginInForm(Other) : Other->ClientToScreen({0, 0});
+        const bool Own = Other == &Circle || std::find(Linked.begin(), Linked.end(), Other) != Linked.end();
+        (Own ? Room.Own : Room.Avoid).push_back(Bounds(Corner.X, Corner.Y, Other->Width(), Other->Height()));
     }
-    return Found;
 }
 
 }  // namespace
@@ -75,29 +48,33 @@ TRect PopupPlace(const TBoardHighlight& Circle, const TPopupForm& Popup, TPoint 
     // Where the panel is stored on the main window, shifted by as much as the picture has moved
     // since its first paint; without a panel, just below the picture.
     TWinControl* Board = Circle.Parent();
-    TPoint Corner{Board != nullptr ? Board->Left() : 0, Board != nullptr ? Board->Top() : 0};
+    if (Board == nullptr)
+        return Popup.BoundsRect();
+    TPoint FromPicture{0, 0};
     auto* Picture = ExactlyAs<TBoardImage>(Board);
-    if (HasPanel && Picture != nullptr) {
-        Corner.X -= Picture->DesignLeft() - PanelHome.X;
-        Corner.Y -= Picture->DesignTop() - PanelHome.Y;
-    } else if (!HasPanel) {
-        Corner.Y += (Board != nullptr ? Board->Height() : 0) + PictureGap;
-    }
-    // Inside the main window, in its client coordinates and within its client area; a window of
-    // its own, on the usable area of the screen that holds the circle, wherever that screen lies.
-    TWinControl* Holder = Board != nullptr ? Board->Parent() : nullptr;
-    const TCustomForm* Host = Popup.HostForm();
-    const TPoint Origin = Holder == nullptr ? TPoint{0, 0}
-                          : Host != nullptr ? OriginInForm(Holder)
-                                            : Holder->ClientToScreen({0, 0});
-    const TRect Area = Host != nullptr
-                           ? TRect{0, 0, Host->ClientWidth(), Host->ClientHeight()}
-                           : Screen->WorkAreaAt(Circle.ClientToScreen({Circle.Width() / 2, Circle.Height() / 2}));
-    std::vector<TRect> Pinned;
+    if (HasPanel && Picture != nullptr)
+        FromPicture = {PanelHome.X - Picture->DesignLeft(), PanelHome.Y - Picture->DesignTop()};
+    else if (!HasPanel)
+        FromPicture.Y = Board->Height() + PictureGap;
+    const TPoint Corner = PictureCorner(Circle, Popup);
+    TPlacementRoom Room;
+    Room.Areas = PopupAreas(Popup);
+    Room.Picture = Bounds(Corner.X, Corner.Y, Board->Width(), Board->Height());
+    Room.Designed = Bounds(Corner.X + FromPicture.X, Corner.Y + FromPicture.Y, Popup.Width(), Popup.Height());
+    AddCircles(Circle, Popup, Room);
     for (const TPopupForm* Other : OtherPinnedPopups(&Popup))
-        Pinned.push_back(Other->BoundsRect());
-    return ClearPlace(Bounds(Origin.X + Corner.X, Origin.Y + Corner.Y, Popup.Width(), Popup.Height()), Area, Pinned,
-                      CirclePlaces(Circle, Host != nullptr));
+        Room.Avoid.push_back(Other->BoundsRect());
+    return PlaceBeside(Room);
+}
+
+TRect KeptInSight(const TPopupForm& Popup)
+{
+    const TRect Place = Popup.BoundsRect();
+    const TRect Area = Popup.HostForm() != nullptr
+                           ? PopupAreas(Popup).front()
+                           : Screen->WorkAreaAt({Place.Left + Place.Width() / 2, Place.Top + Place.Height() / 2});
+    const TPoint Corner = ClampToArea(Place, Area);
+    return Bounds(Corner.X, Corner.Y, Place.Width(), Place.Height());
 }
 
 TPoint PictureCorner(const TBoardHighlight& Circle, const TPopupForm& Popup)

@@ -1,5 +1,6 @@
-// PopupPlacement.h: where a circle group's popup opens: beside the picture as it stands, clear
-// of the popups pinned elsewhere and of the circles, inside the main window or on the screen.
+// PopupPlacement.h: where a circle group's popup opens: beside the picture as it stands, on a
+// screen that shows it or inside the main window, clear of the circles and of the popups pinned
+// elsewhere where the room allows.
 #pragma once
 
 #include <vector>
@@ -10,10 +11,14 @@ class TBoardHighlight;
 class TPopupForm;
 
 // Where the circle's popup goes: the panel's place on the main window (PanelHome, where it stood
-// before it moved into the popup), kept beside the picture wherever the picture now lies, clear
-// of the popups pinned elsewhere, on the usable area; in the main window's client coordinates
-// for a popup inside it, on the screen for a popup that is a window of its own.
+// before it moved into the popup), kept beside the picture wherever the picture now lies, then
+// moved where it covers none of its own circles and as few other circles and pinned popups as
+// any place does, wholly on the usable area of a screen that shows the picture; in the main
+// window's client coordinates for a popup inside it, on the screen for a window of its own.
 TRect PopupPlace(const TBoardHighlight& Circle, const TPopupForm& Popup, TPoint PanelHome);
+// Where a popup the user has put somewhere stays: there, brought back wholly inside the main
+// window, or onto the usable area of the screen it is on.
+TRect KeptInSight(const TPopupForm& Popup);
 // The corner of the circle's picture in the coordinates PopupPlace gives.
 TPoint PictureCorner(const TBoardHighlight& Circle, const TPopupForm& Popup);
 // The popups of other groups than Popup's that stay whatever the pointer does (held, pinned,

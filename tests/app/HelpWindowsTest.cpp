@@ -101,6 +101,24 @@ TEST_F(HelpWindowsTest, TimerOpensTheHelpCentredOnTheMainWindow)
     EXPECT_FALSE(Help()->Visible()) << "the timer stopped after opening the help once";
 }
 
+// On a screen whose usable area is narrower and lower than the window the help was built as,
+// the help opens as large as that area and wholly on it, its Start button in sight.
+TEST_F(HelpWindowsTest, HelpFitsASmallScreen)
+{
+    const TRect Area = Bounds(Form->Left() + 40, Form->Top() + 20, 300, 120);
+    Driver.SetWorkAreas({Area});
+    StartUp();
+    ASSERT_TRUE(Help()->Visible());
+    const TRect Frame = Help()->BoundsRect();
+    EXPECT_EQ(Area.Intersect(Frame), Frame);
+    EXPECT_EQ(Frame.Width(), Area.Width());
+    EXPECT_EQ(Frame.Height(), Area.Height());
+    EXPECT_TRUE(TTestDriver::OnScreen(Help()->StartButton));
+    const TRect Start = Help()->StartButton->BoundsRect();
+    EXPECT_LE(Start.Bottom, Help()->ClientHeight());
+    EXPECT_LE(Start.Right, Help()->ClientWidth());
+}
+
 TEST_F(HelpWindowsTest, HelpTextOpensWithTheBoldProductTitle)
 {
     StartUp();

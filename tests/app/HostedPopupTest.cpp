@@ -8,11 +8,13 @@
 #include "tests/DesktopKeys.h"
 
 #include <string>
+#include <vector>
 
 #include "app/template.h"
 #include "platform/core/Placement.h"
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/controls/PopupForm.h"
+#include "tests/MenuItems.h"
 
 namespace {
 
@@ -44,6 +46,35 @@ protected:
         for (const TControl* Up = Control; Up != nullptr && Up != Form; Up = Up->Parent())
             Corner = {Corner.X + Up->Left(), Corner.Y + Up->Top()};
         return Bounds(Corner.X, Corner.Y, Control->Width(), Control->Height());
+    }
+    static bool Overlap(const TRect& A, const TRect& B) { return !A.Intersect(B).IsEmpty(); }
+    // The circles of the picture the popup stands over.
+    std::vector<std::string> CirclesUnder(const TPopupForm* Popup) const
+    {
+        std::vector<std::string> Found;
+        for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->FilterHighlight,
+                                        Form->UpgradeHighlight0, Form->UpgradeHighlight1})
+            if (Overlap(Popup->BoundsRect(), InForm(Circle)))
+                Found.push_back(Circle->Name());
+        return Found;
+    }
+    bool InsideClientArea(const TPopupForm* Popup) const
+    {
+        const TRect Client{0, 0, Form->ClientWidth(), Form->ClientHeight()};
+        return Client.Intersect(Popup->BoundsRect()) == Popup->BoundsRect();
+    }
+    // A floating main window of this client size, as a person sets it.
+    void FloatAt(int ClientWidth, int ClientHeight)
+    {
+        Form->SetWindowState(wsNormal);
+        Driver.ResizeWindow(Form, ClientWidth, ClientHeight);
+    }
+    void PinByClick(TBoardHighlight* Circle)
+    {
+        PointAtBareWindow();
+        Driver.PointAtCentre(Circle);
+        Driver.ClickControl(Circle);
+        ASSERT_EQ(State(Circle), "Pinned");
     }
 };
 
@@ -227,4 +258,68 @@ TEST_F(HostedPopupTest, WalkingPinsTheNextPopupAndClosesTheOneLeftAtOnce)
         Popup->Close();
         ASSERT_EQ(State(To), "Closed");
     }
+}
+
+// A floating 700 x 500 window with the base-address and interrupt popups pinned, made smaller
+// and larger: both stay wholly inside it and off their own circles, apart wherever the room
+// allows, over no more circles than the room leaves them (at 560 x 420 each must cover one to
+// miss its own; at 700 x 500 the interrupt popup must cover the filter circle, and the base
+// popup finds room left of the picture), and over none once the window is large enough.
+TEST_F(HostedPopupTest, PinnedPopupsStayInSightAsTheWindowShrinksAndGrows)
+{
+    struct TSizeCase {
+        const char* Name;
+        int Width, Height;
+        bool Apart;               // whether the two popups find places that do not overlap
+        std::size_t MostCovered;  // the circles the room leaves both together to cover
+    };
+    const TSizeCase Cases[] = {
+        {"smaller", 560, 420, false, 2},
+        {"larger", 1100, 760, true, 0},
+        {"floating again", 700, 500, true, 1},
+    };
+    FloatAt(700, 500);
+    PinByClick(Form->BaseHighlight);
+    PinByClick(Form->IRQHighlight);
+    TPopupForm* Base = PopupOf(Form->BaseHighlight);
+    TPopupForm* IRQ = PopupOf(Form->IRQHighlight);
+    for (const TSizeCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Driver.ResizeWindow(Form, Case.Width, Case.Height);
+        ASSERT_EQ(Form->ClientWidth(), Case.Width);
+        for (TPopupForm* Popup : {Base, IRQ}) {
+            SCOPED_TRACE(Popup->Caption());
+            EXPECT_TRUE(Popup->Visible());
+            EXPECT_TRUE(InsideClientArea(Popup));
+            for (TBoardHighlight* Own : Popup->Highlight()->LinkedCircles())
+                EXPECT_FALSE(Overlap(Popup->BoundsRect(), InForm(Own))) << "over its own circle " << Own->Name();
+        }
+        EXPECT_LE(CirclesUnder(Base).size() + CirclesUnder(IRQ).size(), Case.MostCovered);
+        if (Case.Apart) {
+            EXPECT_FALSE(Overlap(Base->BoundsRect(), IRQ->BoundsRect())) << "one over the other";
+        }
+    }
+}
+
+// A popup the user moved to the window's lower right and closed, reopened from the Settings menu
+// after the window shrank, opens wholly inside it, where the typing it takes can be seen.
+TEST_F(HostedPopupTest, ReopenedFromTheMenuAfterTheWindowShrankOpensInSight)
+{
+    FloatAt(900, 700);
+    PinByClick(Form->BaseHighlight);
+    TPopupForm* Popup = PopupOf(Form->BaseHighlight);
+    Driver.DragWindow(Popup, {Form->ClientWidth() - Popup->Width() - Popup->Left(),
+                              Form->ClientHeight() - Popup->Height() - Popup->Top()});
+    ASSERT_TRUE(Popup->MovedByUser());
+    Popup->Close();
+    ASSERT_EQ(State(Form->BaseHighlight), "Closed");
+    Driver.ResizeWindow(Form, 700, 500);
+    TMenuItem* Settings = ItemCaptioned(Form->MainMenu1->Items(), "&Settings");
+    ASSERT_NE(Settings, nullptr);
+    ItemCaptioned(Settings, "&Base Address")->Click();
+    Driver.Pump();
+    ASSERT_EQ(State(Form->BaseHighlight), "Pinned");
+    EXPECT_TRUE(InsideClientArea(Popup));
+    EXPECT_TRUE(TTestDriver::OnScreen(Form->BaseEdit));
+    EXPECT_TRUE(Form->BaseEdit->Focused());
 }

@@ -5,7 +5,8 @@ its popups and focus did, the compositor's tree says what its windows are.
 
 usage: checks.py CHECK PROGRAM [WINDOWTITLE]
   CHECK is hover_and_rest, travel_to_popup, across_to_popup, pin_and_type, walk,
-  no_urgent_window, stack_plan_window, or window_visible (which needs WINDOWTITLE).
+  no_urgent_window, stack_plan_window, floating_pinned_popups, or window_visible (which needs
+  WINDOWTITLE).
 Exit 0 when the check holds; 1 when it does not, after printing what it saw (the trace's tail,
 the windows, a screenshot saved in the current folder); 77 when no Wayland session can run here,
 after printing why.
@@ -449,10 +450,51 @@ def stack_plan_window(desktop):
         STACK_PLAN_TITLE, place)
 
 
+def floating_pinned_popups(desktop):
+    """The main window floated at 700x500 with two popups pinned, then made smaller and larger:
+    each popup stays wholly inside the window and off its own circle."""
+    ident, circle = desktop.ready_at(BASE_ADDRESS)
+    main = tree.find(desktop.session.tree(), desktop.program.pid, MAIN_TITLE)
+    desktop.session.swaymsg('[con_id=%d] floating enable, resize set 700 500, move position 40 40' % main['id'])
+    time.sleep(1)
+    desktop.learn_circles()
+    pinned = {}
+    for pattern in (BASE_ADDRESS, INTERRUPT):
+        ident, circle = desktop.circle(pattern)
+        desktop.park(far_from=circle.centre)
+        mark = desktop.program.mark()
+        desktop.move(circle.centre)
+        desktop.click(circle.centre)
+        desktop.require_state(ident, 'pinned', mark, 'clicking the circle in the floating window')
+        pinned[ident] = pattern
+    seen = []
+    for width, height in ((560, 420), (1000, 760), (700, 500)):
+        mark = desktop.program.mark()
+        desktop.session.swaymsg('[con_id=%d] resize set %d %d' % (main['id'], width, height))
+        time.sleep(1)
+        desktop.learn_circles()
+        window = tree.find(desktop.session.tree(), desktop.program.pid, MAIN_TITLE)
+        surface = Rect(0, 0, window['window_rect']['width'], window['window_rect']['height'])
+        for ident, pattern in pinned.items():
+            place = last_place(desktop.program.events(), ident)
+            if place is None:
+                raise CheckFailed('%s pinned but the trace gives no place for it' % ident)
+            inside = (place.x >= 0 and place.y >= 0 and place.x + place.width <= surface.width
+                      and place.y + place.height <= surface.height)
+            if not inside:
+                raise CheckFailed('at %dx%d %s stands at %s, outside the window %s' % (width, height, ident, place, surface))
+            own = desktop.circle(pattern)[1]
+            if place.overlaps(own):
+                raise CheckFailed('at %dx%d %s at %s covers its own circle at %s' % (width, height, ident, place, own))
+            seen.append('%s at %s' % (ident, place))
+    return 'floating, made smaller and larger, the pinned popups stayed inside and off their circles: ' + \
+        ', '.join(seen)
+
+
 CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'across_to_popup': across_to_popup,
           'pin_and_type': pin_and_type,
           'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
-          'stack_plan_window': stack_plan_window}
+          'stack_plan_window': stack_plan_window, 'floating_pinned_popups': floating_pinned_popups}
 
 
 def main(arguments):

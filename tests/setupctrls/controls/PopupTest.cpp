@@ -200,6 +200,9 @@ TEST_F(PopupTest, ClampedToEachScreenEdge)
         bool AtTopEdge;   // else the bottom edge does
     };
     const int SW = Screen->Width(), SH = Screen->Height();
+    // The circles stand at the picture's lower right, clear of the popup at either corner of the
+    // screen, so that no circle moves it further.
+    Circle->SetBounds(250, 100, 40, 40);
     const TClampCase Cases[] = {
         {"Left and Top edges", {-40, -25}, true, true},
         {"Right and Bottom edges", {SW - 20, SH - 30}, false, false},
@@ -208,6 +211,7 @@ TEST_F(PopupTest, ClampedToEachScreenEdge)
         SCOPED_TRACE(Case.Name);
         auto* Own = new TBoardHighlight(Form);
         Own->SetTitle(Case.Name);
+        Own->SetBounds(250, 150, 40, 40);
         Own->SetParent(Board);
         auto* OwnPanel = new TRadioPanel(Form);
         OwnPanel->SetParent(Form);
