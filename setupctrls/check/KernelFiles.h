@@ -40,7 +40,8 @@ std::string_view Trim(std::string_view Text);
 template <class Number>
 bool ParseNumber(std::string_view Text, Number& Value, int Base)
 {
-    if (Text.empty())
+    // from_chars takes a minus sign for a signed Number.
+    if (Text.empty() || Text.front() == '-')
         return false;
     const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Value, Base);
     return Error == std::errc() && End == Text.data() + Text.size();

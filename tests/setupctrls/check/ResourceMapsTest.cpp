@@ -105,6 +105,7 @@ const TInterruptLine InterruptLines[] = {
     {"message-signalled", " 24:  0  0  PCI-MSI 512000-edge  ahci", ""},
     {"no owner", "  7:  0  IO-APIC  7-edge", ""},
     {"no owner on a legacy controller", " 10:  0  XT-PIC  ", ""},
+    {"a minus sign is no interrupt", " -4:  0  XT-PIC  ne", ""},
     {"counters that are no interrupt", "NMI:  0  0  Non-maskable interrupts", ""},
     {"header", "           CPU0       CPU1", ""},
 };
