@@ -1,6 +1,7 @@
 // DevicesPresent.h: the devices a computer has, read from what Linux shows every user of them:
 // its serial ports (/sys/class/tty), its parallel ports (/proc/sys/dev/parport and the port
-// map), and the devices its firmware reports (/sys/bus/pnp/devices). Standard library only.
+// map), the devices its firmware reports (/sys/bus/pnp/devices) and its PCI functions'
+// interrupts (/sys/bus/pci/devices). Standard library only.
 #pragma once
 
 #include <string>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "setupctrls/check/ResourceFacts.h"
+
+class TSkipped;
 
 // One device's resources as the firmware reports them in /sys/bus/pnp/devices/*/resources.
 struct TPnpResources {
@@ -25,6 +28,7 @@ struct TPnpResources {
 TPnpResources ParsePnpResources(std::string_view Text);
 
 // Reads the devices under Root ("" for this computer) into Facts.Devices and sets
-// Facts.DevicesListed. Facts.Maps must be read already: the ports the serial and parallel
-// drivers claim there stand for devices too. A file missing or unreadable gives less.
-void ReadDevicesPresent(const std::string& Root, TResourceFacts& Facts);
+// Facts.DevicesListed and Facts.PciListed. Facts.Maps must be read already: the ports the serial
+// and parallel drivers claim there stand for devices too. A file missing or unreadable gives
+// less; Skipped, where given, hears of files refused or cut and of entries left out.
+void ReadDevicesPresent(const std::string& Root, TResourceFacts& Facts, TSkipped* Skipped = nullptr);

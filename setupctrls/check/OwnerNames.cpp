@@ -113,6 +113,18 @@ constexpr TPlace SerialPlaces[] = {{0x3F8, "COM1"}, {0x2F8, "COM2"}, {0x3E8, "CO
 // 3BC is the first parallel port of the machines whose monochrome adapter held it.
 constexpr TPlace ParallelPlaces[] = {{0x378, "LPT1"}, {0x278, "LPT2"}, {0x3BC, "LPT1"}};
 
+struct TPciClass {
+    std::uint32_t Class;  // the class and subclass: the top two bytes of the three
+    const char* Words;
+};
+
+constexpr TPciClass PciClasses[] = {
+    {0x0101, "disk controller"}, {0x0106, "disk controller"}, {0x0200, "network card"},
+    {0x0300, "video adapter"},   {0x0401, "sound card"},      {0x0403, "sound card"},
+    {0x0601, "ISA bridge"},      {0x0700, "serial port"},     {0x0701, "parallel port"},
+    {0x0C03, "USB controller"},  {0x0C05, "SMBus controller"},
+};
+
 bool AllDigits(std::string_view Text)
 {
     return !Text.empty() && std::all_of(Text.begin(), Text.end(), [](char C) { return C >= '0' && C <= '9'; });
@@ -193,6 +205,28 @@ std::string OwnerName(std::string_view SystemName, std::uint64_t FirstPort)
 std::string OwnerName(const TDevicePresent& Device)
 {
     return Bracketed(Device.Name, Device.SystemName);
+}
+
+std::string PciClassWords(std::uint32_t Class)
+{
+    for (const TPciClass& Known : PciClasses)
+        if (Known.Class == Class >> 8)
+            return Known.Words;
+    return "PCI device";
+}
+
+std::string InterruptOwnerWords(std::string_view Owner, int Irq)
+{
+    constexpr int MouseIrq = 12;
+    const char* Words = WordsOf(Owner);
+    if (Irq == MouseIrq && Words != nullptr && std::string_view(Words) == "keyboard controller")
+        return "PS/2 mouse";
+    return OwnerWords(Owner);
+}
+
+std::string InterruptOwnerName(std::string_view Owner, int Irq)
+{
+    return Bracketed(InterruptOwnerWords(Owner, Irq), Owner);
 }
 
 std::vector<std::string> DistinctOwners(std::string_view Owners)

@@ -24,5 +24,14 @@ std::string OwnerWords(std::string_view SystemName, std::uint64_t FirstPort = No
 std::string OwnerName(std::string_view SystemName, std::uint64_t FirstPort = NoPort);
 std::string OwnerName(const TDevicePresent& Device);
 
+// What a technician calls a PCI function of this class (the class, subclass and interface as
+// sysfs gives them, 0x0c0320): "USB controller"; "PCI device" for a class not known here.
+std::string PciClassWords(std::uint32_t Class);
+
+// The words for an owner of interrupt Irq in /proc/interrupts: as OwnerWords, but the keyboard
+// controller's driver on interrupt 12 is the PS/2 mouse's.
+std::string InterruptOwnerWords(std::string_view Owner, int Irq);
+std::string InterruptOwnerName(std::string_view Owner, int Irq);
+
 // The owners a line of /proc/interrupts ends with ("i8042, i8042"), each once, in their order.
 std::vector<std::string> DistinctOwners(std::string_view Owners);

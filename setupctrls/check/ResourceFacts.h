@@ -28,6 +28,8 @@ struct TDevicePresent {
     std::vector<int> Irqs;
     // It decodes all 16 address bits, so the board's aliases every 400 hex can meet it.
     bool FullDecode{true};
+    // A function of the PCI bus: it claims its own cycles, so no ISA board's alias meets it.
+    bool PciFunction{false};
 };
 
 // A board that takes ports, and perhaps an interrupt, without any kernel driver knowing it.
@@ -43,14 +45,22 @@ struct TOtherBoard {
 struct TResourceFacts {
     TResourceMaps Maps;
     std::vector<TDevicePresent> Devices;
-    // The firmware's list of devices could be read, so an empty Devices means that no device
-    // uses a resource, not that nothing is known.
+    // The firmware's list of devices could be read and names at least one, so a resource that
+    // no device of Devices uses is used by no device, not merely by none known. A board without
+    // ACPI or PnP BIOS tables shows the list empty.
     bool DevicesListed{false};
+    // The computer has PCI devices, so its firmware hands interrupts to them that a legacy ISA
+    // board needs kept back in the BIOS setup.
+    bool PciListed{false};
+    // ACPI is there (its firmware tables, or its interrupt's owner), so interrupt 9 is its own.
+    bool AcpiSeen{false};
     std::vector<TOtherBoard> Boards;
+    // What the reading left out of a hostile or broken tree.
+    std::vector<std::string> Skipped;
 };
 
 // Reads the maps and the devices present under Root ("" for this computer; a test passes a
-// fixture tree holding proc/ioports, proc/interrupts, proc/sys/dev/parport, sys/class/tty and
-// sys/bus/pnp/devices).
+// fixture tree holding proc/ioports, proc/interrupts, proc/dma, proc/sys/dev/parport,
+// sys/class/tty, sys/bus/pnp/devices, sys/bus/pci/devices and sys/firmware/acpi).
 // A file missing or unreadable gives less, never an error. Boards are left to the caller.
 TResourceFacts ReadResourceFacts(const std::string& Root = "");

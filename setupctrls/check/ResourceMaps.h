@@ -1,5 +1,5 @@
-// ResourceMaps.h: the machine's own maps of I/O ports and interrupts, read from their text as
-// Linux shows it in /proc/ioports and /proc/interrupts. Standard library only, so that the
+// ResourceMaps.h: the machine's own maps of I/O ports, interrupts and DMA channels, read from
+// their text as Linux shows it in /proc/ioports, /proc/interrupts and /proc/dma. Standard library only, so that the
 // parsers can be fed fixtures and fuzzed without the toolkit.
 #pragma once
 
@@ -26,6 +26,8 @@ struct TPortRange {
 struct TPortMap {
     TMapState State{msAbsent};
     std::vector<TPortRange> Ranges;
+    // Ranges past the first MaxListEntries, left out.
+    std::size_t Left{0};
 };
 
 // One line of /proc/interrupts that stands for an ISA interrupt and has owners.
@@ -37,18 +39,38 @@ struct TInterruptUse {
 struct TInterruptMap {
     TMapState State{msAbsent};
     std::vector<TInterruptUse> Uses;
+    // Lines past the first MaxListEntries, left out.
+    std::size_t Left{0};
+};
+
+// One line of /proc/dma: a channel and its owner ("2: floppy").
+struct TDmaUse {
+    int Channel{0};
+    std::string Owner;
+};
+
+struct TDmaMap {
+    TMapState State{msAbsent};
+    std::vector<TDmaUse> Uses;
 };
 
 struct TResourceMaps {
     TPortMap Ports;
     TInterruptMap Interrupts;
+    TDmaMap Dma;
 };
+
+class TSkipped;
 
 // Lines that are not ranges are skipped; a range indented deeper than the one before nests in it.
 TPortMap ParsePortMap(std::string_view Text);
 // Keeps the lines of ISA interrupts 0 to 15 that name an owner; see the .cpp for which those are.
 TInterruptMap ParseInterruptMap(std::string_view Text);
+// Keeps the channels 0 to 7 of the two DMA controllers that name an owner.
+TDmaMap ParseDmaMap(std::string_view Text);
 
-// Reads both files; one that cannot be opened gives an absent map.
+// Reads the three files; one that cannot be opened gives an absent map. Skipped, where given,
+// hears of a file refused or cut and of entries left out.
 TResourceMaps ReadResourceMaps(const std::string& PortsPath = "/proc/ioports",
-                               const std::string& InterruptsPath = "/proc/interrupts");
+                               const std::string& InterruptsPath = "/proc/interrupts",
+                               const std::string& DmaPath = "/proc/dma", TSkipped* Skipped = nullptr);

@@ -2,6 +2,8 @@
 #include "setupctrls/check/ResourceUsers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string_view>
 
 #include "setupctrls/check/OwnerNames.h"
 
@@ -20,13 +22,36 @@ bool IsBusWindow(const TPortRange& Range)
     return Range.Owner.starts_with("PCI Bus ");
 }
 
-// The innermost range that uses part of First..Last: the first one found in address order.
-const TPortRange* FindKernelUser(const std::vector<TPortRange>& Ranges, std::uint64_t First, std::uint64_t Last)
+// "0000:00:1f.3": a PCI function's address, as the kernel names the ranges of its registers.
+bool IsPciAddress(std::string_view Owner)
+{
+    constexpr std::string_view Shape = "hhhh:hh:hh.h";
+    if (Owner.size() != Shape.size())
+        return false;
+    for (std::size_t Index = 0; Index < Shape.size(); ++Index)
+        if (Shape[Index] == 'h' ? !std::isxdigit(static_cast<unsigned char>(Owner[Index])) : Owner[Index] != Shape[Index])
+            return false;
+    return true;
+}
+
+// Ranges that only the PCI side answers: a function's registers, the host bridge's
+// configuration ports, and all behind a bridge to another PCI bus. Each device there claims its
+// own cycles, so an ISA board's alias never meets them. The root bus's window is no such
+// range: the ISA bus and the firmware's devices lie inside it.
+bool IsPciSide(const TPortRange& Range, bool InsideWindow)
+{
+    return IsPciAddress(Range.Owner) || Range.Owner.starts_with("PCI conf") || (InsideWindow && IsBusWindow(Range));
+}
+
+// The innermost range that uses part of First..Last: the first one found in address order;
+// IsaSide leaves out the ranges of the PCI side.
+const TPortRange* FindKernelUser(const std::vector<TPortRange>& Ranges, std::uint64_t First, std::uint64_t Last,
+                                 bool IsaSide, bool InsideWindow = false)
 {
     for (const TPortRange& Range : Ranges) {
-        if (!Overlaps(Range.First, Range.Last, First, Last))
+        if (!Overlaps(Range.First, Range.Last, First, Last) || (IsaSide && IsPciSide(Range, InsideWindow)))
             continue;
-        if (const TPortRange* Inner = FindKernelUser(Range.Children, First, Last))
+        if (const TPortRange* Inner = FindKernelUser(Range.Children, First, Last, IsaSide, InsideWindow || IsBusWindow(Range)))
             return Inner;
         if (!IsBusWindow(Range))
             return &Range;
@@ -64,15 +89,16 @@ TPortUser KernelUser(const TResourceFacts& Facts, const TPortRange& Range)
 
 std::optional<TPortUser> UserAt(const TResourceFacts& Facts, std::uint32_t First, std::uint32_t Last, bool Direct)
 {
+    // Only a device on the ISA side meets an alias: a PCI function claims its own cycles.
     if (Facts.Maps.Ports.State == msRead)
-        if (const TPortRange* Range = FindKernelUser(Facts.Maps.Ports.Ranges, First, Last))
+        if (const TPortRange* Range = FindKernelUser(Facts.Maps.Ports.Ranges, First, Last, !Direct))
             return KernelUser(Facts, *Range);
     for (const TOtherBoard& Board : Facts.Boards)
         if (Overlaps(Board.First, Board.Last, First, Last))
             return TPortUser{usBoard, Board.Name, Board.Name, Board.First, Board.Last};
     for (const TDevicePresent& Device : Facts.Devices) {
         // A ten-bit device meets every alias where it meets the ports themselves: found directly.
-        if (!Device.FullDecode && !Direct)
+        if ((!Device.FullDecode || Device.PciFunction) && !Direct)
             continue;
         for (const TDevicePresent::TSpan& Span : Device.Ports)
             if (Device.FullDecode ? Overlaps(Span.First, Span.Last, First, Last) : TenBitImageMeets(Span, First, Last))
@@ -80,6 +106,24 @@ std::optional<TPortUser> UserAt(const TResourceFacts& Facts, std::uint32_t First
                                  Span.First, Span.Last};
     }
     return std::nullopt;
+}
+
+// The serial driver of older kernels names every port's interrupt "serial": where one serial
+// port here is wired to Irq, its first port names it by its place (COM1); else NoPort.
+std::uint64_t SerialPortOn(const TResourceFacts& Facts, std::string_view Owner, int Irq)
+{
+    if (OwnerWords(Owner) != "serial port")
+        return NoPort;
+    std::uint64_t Port = NoPort;
+    for (const TDevicePresent& Device : Facts.Devices) {
+        if (Device.Ports.empty() || !Device.Name.starts_with("serial port") ||
+            std::find(Device.Irqs.begin(), Device.Irqs.end(), Irq) == Device.Irqs.end())
+            continue;
+        if (Port != NoPort)
+            return NoPort;
+        Port = Device.Ports.front().First;
+    }
+    return Port;
 }
 
 }  // namespace
@@ -114,8 +158,13 @@ TInterruptUsers FindInterruptUsers(const TResourceFacts& Facts, int Irq)
     for (const std::string& Owner : DistinctOwners(Owners)) {
         const auto Device = std::find_if(Facts.Devices.begin(), Facts.Devices.end(),
                                          [&](const TDevicePresent& Present) { return Present.SystemName == Owner; });
-        std::string Words = Device != Facts.Devices.end() ? Device->Name : OwnerWords(Owner);
-        Users.KernelNames.push_back(Device != Facts.Devices.end() ? OwnerName(*Device) : OwnerName(Owner));
+        const std::uint64_t Port = SerialPortOn(Facts, Owner, Irq);
+        std::string Words = Device != Facts.Devices.end() ? Device->Name
+                            : Port != NoPort             ? OwnerWords(Owner, Port)
+                                                         : InterruptOwnerWords(Owner, Irq);
+        Users.KernelNames.push_back(Device != Facts.Devices.end() ? OwnerName(*Device)
+                                    : Port != NoPort             ? OwnerName(Owner, Port)
+                                                                 : InterruptOwnerName(Owner, Irq));
         if (Words.empty())
             Words = Owner;
         if (std::find(Users.KernelWords.begin(), Users.KernelWords.end(), Words) == Users.KernelWords.end())

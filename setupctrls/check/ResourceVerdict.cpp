@@ -30,8 +30,10 @@ struct TSubject {
     std::string Record;    // at the start of a record: "304-307", "Interrupt 5"
     std::string Choose;    // the advice that closes a verdict against it
     TMapState Map{msAbsent};
+    int Irq{0};            // the interrupt, for a verdict on one
 
     const char* Pronoun() const { return Ports ? "these ports" : "it"; }
+    const char* Object() const { return Ports ? "them" : "it"; }
     const char* BelongTo() const { return Ports ? "they usually belong to " : "it usually belongs to "; }
     const char* Unseen() const { return Ports ? "I/O ports" : "interrupts"; }
 };
@@ -45,8 +47,8 @@ TSubject PortsSubject(const TResourceFacts& Facts, std::uint32_t First, std::uin
 TSubject InterruptSubject(const TResourceFacts& Facts, int Irq)
 {
     const std::string Number = std::to_string(Irq);
-    return {false, "Interrupt " + Number, "interrupt " + Number, "Interrupt " + Number, "Choose another interrupt.",
-            Facts.Maps.Interrupts.State};
+    return {false,         "Interrupt " + Number,       "interrupt " + Number, "Interrupt " + Number,
+            "Choose another interrupt.", Facts.Maps.Interrupts.State, Irq};
 }
 
 TResourceVerdict Verdict(TVerdictKind Kind, std::string Short, std::string Full, std::string Record)
@@ -70,56 +72,91 @@ std::string Capitalised(std::string Text)
     return Text;
 }
 
+// A free interrupt on a computer of the PCI era: its firmware hands free interrupts to PCI
+// devices unless told otherwise, and on a PC/104 stack interrupts 10 to 15 reach the board only
+// through the second connector. Said at the end of a sentence and of a record; empty for ports
+// and for older computers.
+struct TInterruptAdvice {
+    std::string Full;
+    std::string Record;
+};
+
+TInterruptAdvice InterruptAdvice(const TResourceFacts& Facts, const TSubject& Subject)
+{
+    constexpr int FirstOnSecondConnector = 10;
+    if (Subject.Ports || !Facts.PciListed)
+        return {};
+    TInterruptAdvice Advice{" Reserve it for legacy ISA in the BIOS setup, so that the firmware gives it to no PCI "
+                            "device.",
+                            "; reserve it for legacy ISA in the BIOS setup"};
+    if (Subject.Irq >= FirstOnSecondConnector) {
+        Advice.Full += " It travels on the J2/P2 connector, so every module between the board and the CPU must pass "
+                       "it through.";
+        Advice.Record += "; it travels on the J2/P2 connector, which every module between the board and the CPU "
+                         "must pass through";
+    }
+    return Advice;
+}
+
 // Nothing known uses it: said for what was checked, with what a standard PC keeps there.
 TResourceVerdict UnusedVerdict(const TResourceFacts& Facts, const TSubject& Subject, const TStandardUse* Usual)
 {
-    const bool CardArea = Usual != nullptr && Usual->Kind == skCardArea;
-    if (CardArea)
-        Usual = nullptr;
-    const std::string UsualClause = Usual != nullptr ? std::string("; on a standard PC it usually belongs to ") + Usual->Name
-                                    : CardArea        ? "; on a standard PC this is the expansion-card area, where I/O "
-                                                        "boards belong"
-                                                      : "";
-    const std::string RecordClause = Usual != nullptr ? std::string("; on a standard PC ") + Subject.BelongTo() + Usual->Name
-                                     : CardArea        ? "; on a standard PC this is the expansion-card area"
-                                                       : "";
+    // The place many boards sit is no one device's, so it is said as a place.
+    const bool Area = Usual != nullptr && Usual->Kind == skBoardArea;
+    const std::string Name = Usual != nullptr ? Usual->Name : "";
+    const std::string UsualClause = Usual == nullptr ? ""
+                                    : Area           ? "; on a standard PC this is " + Name
+                                                     : "; on a standard PC it usually belongs to " + Name;
+    const std::string RecordClause = Usual == nullptr || Area ? UsualClause
+                                                              : std::string("; on a standard PC ") + Subject.BelongTo() + Name;
+    const TInterruptAdvice Advice = InterruptAdvice(Facts, Subject);
     TResourceVerdict Result;
     Result.Kind = Usual != nullptr ? vkUsuallyTaken : vkFree;
-    if (Subject.Map == msRead) {
-        const std::string NoDevice = Facts.DevicesListed ? ", and no device here normally does" : "";
-        Result.Short = Usual != nullptr          ? std::string("Unused, usually ") + Usual->ShortName
-                       : Facts.DevicesListed ? "No driver or device uses it"
-                                             : "No driver uses it";
-        Result.Full = "No driver on this computer uses " + Subject.Inside + NoDevice + UsualClause + ".";
-        Result.Record = Subject.Record + ": no driver on this computer uses " + Subject.Pronoun() + NoDevice + RecordClause;
+    if (Subject.Map == msRead && Facts.DevicesListed) {
+        Result.Short = Usual != nullptr ? std::string("Unused, usually ") + Usual->ShortName : "No driver or device uses it";
+        Result.Full = "No driver on this computer uses " + Subject.Inside + ", and no device here normally does" +
+                      UsualClause + "." + Advice.Full;
+        Result.Record = Subject.Record + ": no driver on this computer uses " + Subject.Pronoun() +
+                        ", and no device here normally does" + RecordClause + Advice.Record;
         return Result;
     }
-    const std::string Standard = Usual != nullptr ? std::string("Standard PC: ") + Usual->ShortName
-                                 : CardArea       ? "Standard PC: card area"
-                                                  : "";
+    if (Subject.Map == msRead) {
+        // Without the firmware's list a device that no driver holds, such as the floppy
+        // controller of an old board, is there unseen.
+        Result.Short = Usual != nullptr ? std::string("Usually ") + Usual->ShortName : "No driver uses it";
+        Result.Full = "No driver on this computer uses " + Subject.Inside +
+                      ", but this computer lists none of its devices, so one without a driver may still use " +
+                      Subject.Object() + UsualClause + "." + Advice.Full;
+        Result.Record = Subject.Record + ": no driver on this computer uses " + Subject.Pronoun() +
+                        ", and this computer lists none of its devices" + RecordClause + Advice.Record;
+        return Result;
+    }
+    const std::string Standard = Usual != nullptr ? std::string("Standard PC: ") + Usual->ShortName : "";
     if (Facts.DevicesListed) {
         Result.Short = !Standard.empty()        ? Standard
                        : Subject.Map == msHidden ? "No device uses it; map hidden"
                                                  : "No device uses it; no map";
         Result.Full = "No device this computer lists normally uses " + Subject.Inside +
-                      (Usual != nullptr || CardArea ? UsualClause : "; on a standard PC it is usually free") +
-                      ". Only these devices and the standard PC assignments were checked: " + UnseenMap(Subject) + ".";
+                      (Usual != nullptr ? UsualClause : "; on a standard PC it is usually free") +
+                      ". Only these devices and the standard PC assignments were checked: " + UnseenMap(Subject) + "." +
+                      Advice.Full;
         Result.Record = Subject.Record + ": no device this computer lists normally uses " + Subject.Pronoun() +
                         (Subject.Map == msHidden ? ", and the kernel's map was hidden" : ", and there was no map") +
-                        RecordClause;
+                        RecordClause + Advice.Record;
         return Result;
     }
     Result.TableOnly = true;
     Result.Short = !Standard.empty() ? Standard : "Standard PC: free";
     Result.Full = "Only the standard PC assignments were checked: " + Subject.Inside +
-                  (Usual != nullptr ? std::string(" usually belongs to ") + Usual->Name
-                   : CardArea       ? " lies in the expansion-card area, where I/O boards belong"
-                                    : " is usually free") +
-                  ". " + Capitalised(UnseenMap(Subject)) + ".";
-    Result.Record = Subject.Record + ": only the standard PC table could be checked, where " +
-                    (Usual != nullptr ? Subject.BelongTo() + std::string(Usual->Name)
-                     : CardArea       ? std::string("this is the expansion-card area")
-                                      : std::string(Subject.Ports ? "they are" : "it is") + " usually free");
+                  (Usual == nullptr ? " is usually free"
+                   : Area           ? " is " + Name
+                                    : " usually belongs to " + Name) +
+                  ". " + Capitalised(UnseenMap(Subject)) + "." + Advice.Full;
+    Result.Record = Subject.Record + ": only the standard PC table could be checked" +
+                    (Usual == nullptr ? std::string(", where ") + (Subject.Ports ? "they are" : "it is") + " usually free"
+                     : Area           ? ", and on a standard PC this is " + Name
+                                      : std::string(", where ") + Subject.BelongTo() + Name) +
+                    Advice.Record;
     return Result;
 }
 
@@ -314,7 +351,10 @@ TResourceVerdict InterruptVerdict(const TResourceFacts& Facts, int Irq)
         return DeviceVerdict(Subject, Names, Names, First.Name.empty() ? First.SystemName : First.Name);
     }
     const auto Number = static_cast<std::uint32_t>(Irq);
-    return UnusedVerdict(Facts, Subject, FindStandardUse(StandardInterruptUses(), Number, Number));
+    const TStandardUse* Usual = FindStandardUse(StandardInterruptUses(), Number, Number);
+    if (Usual != nullptr && Usual->Kind == skAcpi && !Facts.AcpiSeen)
+        Usual = nullptr;
+    return UnusedVerdict(Facts, Subject, Usual);
 }
 
 std::string CheckedAgainst(const TResourceFacts& Facts)
@@ -329,5 +369,7 @@ std::string CheckedAgainst(const TResourceFacts& Facts)
     if (!Facts.Boards.empty())
         Checked += ", and " + std::to_string(Facts.Boards.size()) +
                    (Facts.Boards.size() == 1 ? " other board" : " other boards");
+    if (!Facts.Skipped.empty())
+        Checked += "; left out: " + WordList(Facts.Skipped);
     return Checked;
 }

@@ -24,11 +24,16 @@ constexpr TStandardUse PortUses[] = {
     {0x290, 0x297, "hardware monitor", "the hardware monitor chip", skUsual},
     {0x2E8, 0x2EF, "COM4", "serial port 4 (COM4)", skFixed},
     {0x2F8, 0x2FF, "COM2", "serial port 2 (COM2)", skFixed},
-    {0x300, 0x31F, "expansion cards", "the expansion-card area, where I/O boards belong", skCardArea},
+    // The factory setting of most network modules and of many I/O boards: the most contested
+    // place of all, though no one device owns it.
+    {0x300, 0x31F, "network or I/O", "where network modules and many I/O boards usually sit", skBoardArea},
     {0x320, 0x32F, "network card", "a network module at one of its usual places", skUsual},
     {0x330, 0x331, "MIDI port", "the MIDI port of a sound card", skUsual},
     {0x340, 0x35F, "network card", "a network module at one of its usual places", skUsual},
     {0x360, 0x36F, "network card", "a network module at one of its usual places", skUsual},
+    // A Super I/O chip is often set up through the secondary floppy's ports.
+    {0x370, 0x375, "secondary floppy", "a secondary floppy controller, or the Super I/O chip's configuration ports",
+     skUsual},
     {0x376, 0x377, "secondary IDE", "the secondary disk controller's control ports", skFixed},
     {0x378, 0x37F, "LPT1", "parallel port 1 (LPT1)", skFixed},
     {0x388, 0x38B, "FM synth", "the FM synthesiser of a sound card", skUsual},
@@ -55,7 +60,7 @@ constexpr TStandardUse InterruptUses[] = {
     {7, 7, "LPT1", "parallel port 1 (LPT1)", skFixed},
     {8, 8, "clock", "the real-time clock", skFixed},
     // Machines with ACPI give it its system control interrupt; older ones left 9 to cards.
-    {9, 9, "ACPI", "ACPI, on machines that have it", skUsual},
+    {9, 9, "ACPI", "ACPI, on machines that have it", skAcpi},
     {12, 12, "PS/2 mouse", "the PS/2 mouse", skUsual},
     {13, 13, "coprocessor", "the numeric coprocessor", skFixed},
     {14, 14, "primary IDE", "the primary disk controller", skFixed},

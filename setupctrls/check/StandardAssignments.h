@@ -11,7 +11,8 @@ constexpr std::uint32_t SystemBoardLimit = 0x100;
 enum TStandardKind : std::uint8_t {
     skFixed,     // the system's own: where every PC keeps it, whether or not a driver shows it
     skUsual,     // an expansion card or an option that is often there, and often not
-    skCardArea,  // kept for I/O expansion boards: no standard device, so nothing takes it
+    skBoardArea, // where many expansion boards sit from the factory: no one device's, but seldom free
+    skAcpi,      // ACPI's, on the machines that have it
 };
 
 // One device's usual place. ShortName fits a status bar; Name reads in a sentence.

@@ -4,6 +4,8 @@
 // for one fault each, then the firmware's resource lines one by one.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "setupctrls/check/DevicesPresent.h"
+#include "setupctrls/check/KernelFiles.h"
 #include "setupctrls/check/OwnerNames.h"
 #include "setupctrls/check/ResourceVerdict.h"
 #include "tests/NamedRows.h"
@@ -113,6 +116,22 @@ TEST(DevicesPresent, FixtureMachinesListTheirDevices)
     const TResourceFacts Hidden = FixtureMachine("hidden");
     EXPECT_EQ(Hidden.Maps.Ports.State, msHidden);
     EXPECT_EQ(Outline(Hidden), Outline(Modern)) << "an unprivileged user sees every device";
+    // The kernel numbers the serial port's interrupt 26, and the port at its usual place is COM1's
+    // on 4; a PCI function above 15 uses no ISA interrupt, and makes this a PCI-era computer.
+    const TResourceFacts NoLegacy = FixtureMachine("nolegacy");
+    EXPECT_EQ(Outline(NoLegacy), "serial port COM1 (ttyS0): 3F8-3FF irq 4\n"
+                                 "keyboard controller (pnp 00:01): 60-60, 64-64\n");
+    EXPECT_TRUE(NoLegacy.PciListed);
+    EXPECT_FALSE(NoLegacy.AcpiSeen);
+    const TResourceFacts NoList = FixtureMachine("nolist");
+    EXPECT_FALSE(NoList.DevicesListed);
+    EXPECT_TRUE(NoList.PciListed);
+    EXPECT_EQ(Outline(NoList), "serial port COM1 (ttyS0): 3F8-3FF irq 4\n"
+                               "network card (pci 0000:00:0d.0 17f3:6040): irq 11\n"
+                               "serial port COM4 (serial): 2E8-2EF irq 3\n"
+                               "serial port COM2 (serial): 2F8-2FF irq 3\n"
+                               "parallel port LPT1 (parport0): 378-37A irq 7\n");
+    EXPECT_TRUE(FixtureMachine("modern").AcpiSeen) << "by the owner of its interrupt";
     const TResourceFacts Nowhere = FixtureMachine("no-such-machine");
     EXPECT_FALSE(Nowhere.DevicesListed);
     EXPECT_TRUE(Nowhere.Devices.empty());
@@ -151,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         TTreeCase{{"a PCI card's port and interrupt"},
                   {{"sys/class/tty/ttyS4/port", "0xE000\n"}, {"sys/class/tty/ttyS4/irq", "19\n"}, {"sys/class/tty/ttyS4/type", "4\n"}},
                   "serial port (ttyS4): E000-E007 16-bit\n"},
+        TTreeCase{{"a port at its usual place, numbered from 16 up by the kernel"},
+                  {{"sys/class/tty/ttyS1/port", "0x2F8\n"}, {"sys/class/tty/ttyS1/irq", "27\n"}, {"sys/class/tty/ttyS1/type", "4\n"}},
+                  "serial port COM2 (ttyS1): 2F8-2FF irq 3\n"},
+        TTreeCase{{"PCI functions: one on an ISA interrupt, one on none, one above 15"},
+                  {{"sys/bus/pci/devices/0000:00:1d.0/irq", "10\n"}, {"sys/bus/pci/devices/0000:00:1d.0/class", "0x0c0300\n"},
+                   {"sys/bus/pci/devices/0000:00:1d.0/vendor", "0x8086\n"}, {"sys/bus/pci/devices/0000:00:1d.0/device", "0x24c2\n"},
+                   {"sys/bus/pci/devices/0000:00:1f.0/irq", "0\n"}, {"sys/bus/pci/devices/0000:00:1f.0/class", "0x060100\n"},
+                   {"sys/bus/pci/devices/0000:00:02.0/irq", "16\n"}, {"sys/bus/pci/devices/0000:00:02.0/class", "0x030000\n"},
+                   {"sys/bus/pci/devices/0000:01:00.0/irq", "5\n"}, {"sys/bus/pci/devices/0000:01:00.0/class", "0xff0000\n"}},
+                  "USB controller (pci 0000:00:1d.0 8086:24c2): irq 10\nPCI device (pci 0000:01:00.0 ?:?): irq 5\n"},
         TTreeCase{{"ports sorted by number"},
                   {{"sys/class/tty/ttyS10/port", "0x2E8\n"}, {"sys/class/tty/ttyS10/type", "4\n"},
                    {"sys/class/tty/ttyS2/port", "0x3E8\n"}, {"sys/class/tty/ttyS2/type", "4\n"}},
@@ -206,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "serial port COM1 (ttyS0): 3F8-3FF irq 4\n"}),
     RowName);
 
-// Without the firmware's list, an empty list of devices says nothing; with it, it says none.
+// Without the firmware's list, an empty list of devices says nothing; with it, it says none. A
+// board without ACPI or PnP BIOS tables shows the list there but empty, which says nothing too.
 TEST(DevicesPresent, ListedOnlyWhereTheFirmwareListCouldBeRead)
 {
     const TScratchTree WithoutList({{"sys/class/tty/ttyS0/port", "0x3F8\n"}, {"sys/class/tty/ttyS0/type", "4\n"}});
@@ -215,8 +245,10 @@ TEST(DevicesPresent, ListedOnlyWhereTheFirmwareListCouldBeRead)
     EXPECT_EQ(Without.Devices.size(), 1u);
     const TScratchTree EmptyList({{"sys/bus/pnp/devices", nullptr}});
     const TResourceFacts Empty = ReadResourceFacts(EmptyList.Root());
-    EXPECT_TRUE(Empty.DevicesListed);
+    EXPECT_FALSE(Empty.DevicesListed);
     EXPECT_TRUE(Empty.Devices.empty());
+    const TScratchTree OneListed({{"sys/bus/pnp/devices/00:01/id", "PNP0303\n"}, {"sys/bus/pnp/devices/00:01/resources", "irq 1\n"}});
+    EXPECT_TRUE(ReadResourceFacts(OneListed.Root()).DevicesListed);
 }
 
 struct TPnpCase : TNamedRow {
@@ -255,4 +287,115 @@ INSTANTIATE_TEST_SUITE_P(
                              "mem 0xfed00000-0xfed003ff\ndma 2\nbus 0x0-0xff\n", "active"},
                     TPnpCase{{"line ends of another system"}, "state = active\r\nio 0x2f8-0x2ff\r\nirq 3\r\n",
                              "active 2F8-2FF irq 3"}),
+    RowName);
+
+namespace {
+
+void WriteFile(const std::filesystem::path& Path, const std::string& Text)
+{
+    std::filesystem::create_directories(Path.parent_path());
+    std::ofstream(Path, std::ios::binary) << Text;
+}
+
+// A FIFO, which a reader that opens it as a file waits on for a writer that never comes.
+void MakeFifo(const std::filesystem::path& Path)
+{
+    std::filesystem::create_directories(Path.parent_path());
+    ASSERT_EQ(mkfifo(Path.c_str(), 0600), 0) << Path;
+}
+
+std::string Repeated(const std::string& Line, std::size_t Count)
+{
+    std::string Text;
+    Text.reserve(Line.size() * Count);
+    for (std::size_t Index = 0; Index < Count; ++Index)
+        Text += Line;
+    return Text;
+}
+
+std::string AllSkipped(const TResourceFacts& Facts)
+{
+    std::string Text;
+    for (const std::string& Note : Facts.Skipped)
+        Text += Note + "\n";
+    return Text;
+}
+
+struct THostileCase : TNamedRow {
+    void (*Build)(const std::filesystem::path& Root);
+    // What the record of what was checked says was left out, the path from the tree's root.
+    const char* Skipped;
+    // At most this many devices come of it.
+    std::size_t MaxDevices;
+};
+
+class HostileTrees : public testing::TestWithParam<THostileCase> {};
+
+}  // namespace
+
+// Each tree would block the reader, or read for minutes, or fill the memory, were the reading not
+// bounded; each is read within its bounds, and the record says what was left out.
+TEST_P(HostileTrees, AreReadWithinBoundsAndSayWhatWasLeftOut)
+{
+    const TScratchFolder Scratch("hostile", std::filesystem::temp_directory_path());
+    const std::filesystem::path Root = Scratch.Path();
+    GetParam().Build(Root);
+    const TResourceFacts Facts = ReadResourceFacts(Root.string());
+    EXPECT_NE(AllSkipped(Facts).find(Root.string() + GetParam().Skipped), std::string::npos) << AllSkipped(Facts);
+    EXPECT_LE(Facts.Devices.size(), GetParam().MaxDevices);
+    EXPECT_LE(Facts.Maps.Ports.Ranges.size(), MaxListEntries);
+    EXPECT_LE(Facts.Maps.Interrupts.Uses.size(), MaxListEntries);
+    EXPECT_LE(Facts.Skipped.size(), 9u) << "a few notes, not one for each file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, HostileTrees,
+    testing::Values(
+        THostileCase{{"a FIFO in place of /proc/interrupts"}, [](const std::filesystem::path& Root) {
+                         MakeFifo(Root / "proc/interrupts");
+                     }, "/proc/interrupts (no regular file)", 0},
+        THostileCase{{"a FIFO in place of /proc/ioports"}, [](const std::filesystem::path& Root) {
+                         MakeFifo(Root / "proc/ioports");
+                     }, "/proc/ioports (no regular file)", 0},
+        THostileCase{{"a FIFO in place of a serial port's port"}, [](const std::filesystem::path& Root) {
+                         MakeFifo(Root / "sys/class/tty/ttyS0/port");
+                         WriteFile(Root / "sys/class/tty/ttyS0/type", "4\n");
+                     }, "/sys/class/tty/ttyS0/port (no regular file)", 0},
+        THostileCase{{"a FIFO in place of a device's resources"}, [](const std::filesystem::path& Root) {
+                         WriteFile(Root / "sys/bus/pnp/devices/00:01/id", "PNP0501\n");
+                         MakeFifo(Root / "sys/bus/pnp/devices/00:01/resources");
+                     }, "/sys/bus/pnp/devices/00:01/resources (no regular file)", 0},
+        THostileCase{{"a port map of a million lines"}, [](const std::filesystem::path& Root) {
+                         WriteFile(Root / "proc/ioports", Repeated("0378-037a : parport0\n", 1000000));
+                     }, "/proc/ioports (past its first MiB)", 1},
+        THostileCase{{"ten thousand parallel-port claims"}, [](const std::filesystem::path& Root) {
+                         std::string Text;
+                         for (int Index = 0; Index < 10000; ++Index)
+                             Text += "0378-037a : parport" + std::to_string(Index) + "\n";
+                         WriteFile(Root / "proc/ioports", Text);
+                     }, "/proc/ioports (past its first 1024 ranges)", 1},
+        THostileCase{{"an interrupt map of a million lines"}, [](const std::filesystem::path& Root) {
+                         WriteFile(Root / "proc/interrupts", Repeated("  5:  1  XT-PIC  ne\n", 1000000));
+                     }, "/proc/interrupts (past its first MiB)", 0},
+        THostileCase{{"binary garbage with numbers past 2^64"}, [](const std::filesystem::path& Root) {
+                         std::string Garbage;
+                         for (int Index = 0; Index < 200000; ++Index)
+                             Garbage += char((Index * 7919) % 256);
+                         WriteFile(Root / "proc/ioports", Garbage + "\n99999999999999999999-0 : x\n" + Garbage);
+                         WriteFile(Root / "proc/interrupts", Garbage + "\n99999999999999999999: 1 XT-PIC x\n");
+                         WriteFile(Root / "sys/bus/pnp/devices/00:01/resources", Garbage);
+                         MakeFifo(Root / "proc/dma");
+                     }, "/proc/dma (no regular file)", 1},
+        THostileCase{{"more serial ports than any computer has"}, [](const std::filesystem::path& Root) {
+                         for (int Index = 0; Index < 1100; ++Index) {
+                             const std::filesystem::path Folder = Root / ("sys/class/tty/ttyS" + std::to_string(Index));
+                             WriteFile(Folder / "port", std::to_string(0x1000 + 8 * Index) + "\n");
+                             WriteFile(Folder / "type", "4\n");
+                         }
+                     }, "/sys/class/tty (past its first 1024 entries)", MaxListEntries},
+        THostileCase{{"more firmware devices than any computer has"}, [](const std::filesystem::path& Root) {
+                         for (int Index = 0; Index < 1100; ++Index)
+                             WriteFile(Root / ("sys/bus/pnp/devices/" + std::to_string(Index)) / "resources",
+                                       "io " + std::to_string(0x1000 + 8 * Index) + "-" + std::to_string(0x1000 + 8 * Index + 7) + "\n");
+                     }, "/sys/bus/pnp/devices (past its first 1024 entries)", MaxListEntries}),
     RowName);

@@ -96,11 +96,16 @@ const TInterruptLine InterruptLines[] = {
     {"older kernels print no pin", "  1:  12  IO-APIC-edge  i8042", "1 i8042"},
     {"several owners", " 12:  3  XT-PIC  i8042, psmouse", "12 i8042, psmouse"},
     {"PCI pin above 15", " 16:  1203  0  IO-APIC  16-fasteoi  ehci_hcd:usb1, uhci_hcd:usb2", ""},
-    {"second I/O APIC's level pin", " 29:  0  IO-APIC  5-fasteoi  eth1", ""},
-    {"second I/O APIC's edge pin", " 28:  0  IO-APIC  3-edge  gpio", ""},
+    {"second I/O APIC's level pin", "  0:  36  IO-APIC  2-edge  timer\n 29:  0  IO-APIC  5-fasteoi  eth1", "0 timer"},
+    {"second I/O APIC's edge pin", "  1:  9  IO-APIC  1-edge  i8042\n 28:  0  IO-APIC  3-edge  gpio", "1 i8042"},
+    {"no legacy lines: the I/O APIC's pin", " 26:  0  512  IO-APIC  4-edge  ttyS0\n 27:  0  IO-APIC  9-fasteoi  acpi",
+     "4 ttyS0\n9 acpi"},
+    {"no legacy lines: a pin past 15 is none", " 40:  0  IO-APIC  16-fasteoi  ehci_hcd:usb1", ""},
+    {"no legacy lines: message-signalled is none", " 41:  0  PCI-MSI  512000-edge  ahci", ""},
     {"message-signalled", " 24:  0  0  PCI-MSI 512000-edge  ahci", ""},
     {"no owner", "  7:  0  IO-APIC  7-edge", ""},
     {"no owner on a legacy controller", " 10:  0  XT-PIC  ", ""},
+    {"a minus sign is no interrupt", " -4:  0  XT-PIC  ne", ""},
     {"counters that are no interrupt", "NMI:  0  0  Non-maskable interrupts", ""},
     {"header", "           CPU0       CPU1", ""},
 };
@@ -147,4 +152,21 @@ TEST(ResourceMaps, ReaderReadsBothFiles)
     const TResourceMaps Maps = ReadResourceMaps(Fixture("legacy/proc/ioports"), Fixture("legacy/proc/interrupts"));
     EXPECT_EQ(Outline(Maps.Ports.Ranges), Outline(ParsePortMap(FixtureText("legacy/proc/ioports")).Ranges));
     EXPECT_EQ(Uses(Maps.Interrupts), Uses(ParseInterruptMap(FixtureText("legacy/proc/interrupts"))));
+}
+
+// /proc/dma names each channel's owner; the channels of the two controllers only, and only
+// those with an owner.
+TEST(ResourceMaps, DmaMapGivesEachChannelsOwner)
+{
+    const TDmaMap Map = ParseDmaMap(" 2: floppy\n 4: cascade\n 9: no such channel\n 3:\nzz: x\n");
+    EXPECT_EQ(Map.State, msRead);
+    std::string Uses;
+    for (const TDmaUse& Use : Map.Uses)
+        Uses += std::to_string(Use.Channel) + " " + Use.Owner + "\n";
+    EXPECT_EQ(Uses, "2 floppy\n4 cascade\n");
+    EXPECT_EQ(ParseDmaMap("").State, msAbsent);
+    const TResourceMaps Maps = ReadResourceMaps(Fixture("nolist/proc/ioports"), Fixture("nolist/proc/interrupts"),
+                                                Fixture("nolist/proc/dma"));
+    ASSERT_EQ(Maps.Dma.Uses.size(), 2u);
+    EXPECT_EQ(Maps.Dma.Uses[0].Owner, "floppy");
 }

@@ -67,9 +67,9 @@ const TSuggestCase AddressCases[] = {
      "Suggested 320: nothing known uses 320 to 323; 304 to 31F was taken by network card (ne)."},
     {{"a typed address rounded up to a multiple of 4"}, mModern, false, 0x2A1, 0x2A4, "Suggested 2A4: nothing known uses it",
      "Suggested 2A4: nothing known uses 2A4 to 2A7."},
-    {{"past aliases, run together"}, mModern, false, 0x3A0, 0x3E0, "Suggested 3E0: nothing known uses it",
-     "Suggested 3E0: nothing known uses 3E0 to 3E3; 3A0 to 3BF was taken by SMBus controller (i801_smbus) through "
-     "the aliases at EFA0 to EFBF and 3C0 to 3DF by VGA video adapter (vga+)."},
+    {{"past aliases, run together"}, mModern, false, 0x200, 0x220, "Suggested 220: nothing known uses it",
+     "Suggested 220: nothing known uses 220 to 223; 200 to 21F was taken by system board (pnp 00:06) through the "
+     "aliases at A00 to A1F."},
     {{"past a board"}, mStack, false, 0x2A0, 0x2B0, "Suggested 2B0: nothing known uses it",
      "Suggested 2B0: nothing known uses 2B0 to 2B3; 2A0 to 2AF was taken by board \"KT-SOLAN 1\" of the stack plan."},
     {{"past a device present without a driver"}, mModern, false, 0x378, 0x380, "Suggested 380: nothing known uses it",
@@ -101,7 +101,7 @@ const TSuggestCase InterruptCases[] = {
      "Suggested interrupt 9: nothing known uses it; 5 was taken by network card (ne), 6 by floppy disk controller "
      "(floppy) and 7 by parallel port LPT1 (parport0)."},
     {{"wraps to the lowest"}, mLegacy, true, 12, 9, "Suggested IRQ9: nothing known uses it",
-     "Suggested interrupt 9: nothing known uses it; 12 was taken by keyboard controller (i8042), 14 by disk "
+     "Suggested interrupt 9: nothing known uses it; 12 was taken by PS/2 mouse (i8042), 14 by disk "
      "controller (ide0), 15 by disk controller (ide1), 3 by serial port COM2 (ttyS1) and serial port COM4 (ttyS3) "
      "and 4 more."},
     {{"none chosen searches from the lowest"}, mModern, true, 0, 5, "Suggested IRQ5: nothing known uses it",
@@ -109,7 +109,7 @@ const TSuggestCase InterruptCases[] = {
      "and 4 by serial port COM1 (ttyS0)."},
     {{"past boards"}, mStack, true, 10, 5, "Suggested IRQ5: nothing known uses it",
      "Suggested interrupt 5: nothing known uses it; 10 was taken by card 0 of the maker's driver, 11 by board "
-     "\"KT-SOLAN 1\" of the stack plan, 12 by keyboard controller (i8042), 14 by disk controller (ata_piix) and 3 "
+     "\"KT-SOLAN 1\" of the stack plan, 12 by PS/2 mouse (i8042), 14 by disk controller (ata_piix) and 3 "
      "more."},
 };
 

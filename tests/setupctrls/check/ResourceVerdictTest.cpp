@@ -2,7 +2,9 @@
 // table of named rows over the fixture machines: a legacy PC/104 machine with closed serial
 // ports and a parallel port without its driver's interrupt, a modern PC with the firmware's
 // devices and ranges above 3FF, the modern PC as an unprivileged user sees it (with and without
-// the device lists), a system without the maps, and the modern PC in a stack of other boards.
+// the device lists), a system without the maps, the modern PC in a stack of other boards, a
+// machine whose interrupt controller has no legacy lines, and a PCI-era legacy board without the
+// firmware's list of devices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,7 @@
 
 namespace {
 
-enum TMachine { mLegacy, mModern, mHidden, mHiddenBare, mMissing, mStack };
+enum TMachine { mLegacy, mModern, mHidden, mHiddenBare, mMissing, mStack, mNoLegacy, mNoList };
 
 // A decode like KT-VARNE's: jumpers on address bits 2 to 9, so 100 to 3FC in steps of 4, four
 // ports from the base, and ten address bits decoded, so copies every 400 hex.
@@ -40,6 +42,8 @@ TResourceFacts Machine(TMachine Which)
                         {"board \"KT-VARNE 2\" of the stack plan", 0x3F8, 0x3FB, 0}};
         return Facts;
     }
+    case mNoLegacy: return ReadResourceFacts(Dir + "/nolegacy");
+    case mNoList: return ReadResourceFacts(Dir + "/nolist");
     case mMissing: break;
     }
     return ReadResourceFacts(Dir + "/no-such-machine");
@@ -112,12 +116,12 @@ const TVerdictCase AddressCases[] = {
      "Addresses below 100 are reserved for the system board (the first DMA controller on a standard PC). "
      "Choose an address from 100 to 3FC.",
      "0-3: reserved for the system board (the first DMA controller on a standard PC)"},
-    {{"modern: a bus window is no user, and 300 is where I/O boards belong"}, mModern, false, 0x300, vkFree, false,
-     false, "No driver or device uses it",
-     "No driver on this computer uses 300 to 303, and no device here normally does; on a standard PC this is the "
-     "expansion-card area, where I/O boards belong.",
+    {{"modern: a bus window is no user, and 300 is where many boards sit"}, mModern, false, 0x300, vkUsuallyTaken,
+     false, false, "Unused, usually network or I/O",
+     "No driver on this computer uses 300 to 303, and no device here normally does; on a standard PC this is where "
+     "network modules and many I/O boards usually sit.",
      "300-303: no driver on this computer uses these ports, and no device here normally does; on a standard PC this "
-     "is the expansion-card area"},
+     "is where network modules and many I/O boards usually sit"},
     {{"modern: the innermost owner named as the device"}, mModern, false, 0x3F8, vkInUse, false, true,
      "In use: serial port COM1 (3F8-3FF)",
      "3F8 to 3FB is in use on this computer by serial port COM1 (ttyS0) at 3F8 to 3FF. Choose another address.",
@@ -137,11 +141,10 @@ const TVerdictCase AddressCases[] = {
      "(pnp 00:07) at 378 to 37F. Choose another address.",
      "378-37B: no driver on this computer uses these ports now, but a device here normally does: parallel port LPT1 "
      "(pnp 00:07) at 378-37F"},
-    {{"modern: an alias meets a PCI device"}, mModern, false, 0x3A0, vkInUse, false, true,
-     "Collides at EFA0: SMBus controller",
-     "3A0 to 3A3 collides with SMBus controller (i801_smbus) at EFA0 to EFBF: the board also answers at EFA0 to EFA3, "
-     "as it repeats its ports every 400 hex up to FFFF. Choose another address.",
-     "3A0-3A3 collides through its alias EFA0-EFA3 with SMBus controller (i801_smbus) at EFA0-EFBF"},
+    {{"modern: a PCI function claims its own cycles, so no alias meets it"}, mModern, false, 0x3A0, vkFree, false,
+     false, "No driver or device uses it",
+     "No driver on this computer uses 3A0 to 3A3, and no device here normally does.",
+     "3A0-3A3: no driver on this computer uses these ports, and no device here normally does"},
     {{"modern: an alias meets the system board, before the table's game port"}, mModern, false, 0x200, vkInUse, false,
      true, "Collides at A00: system board",
      "200 to 203 collides with system board (pnp 00:06) at A00 to A1F: the board also answers at A00 to A03, as it "
@@ -181,11 +184,12 @@ const TVerdictCase AddressCases[] = {
      "Only the standard PC assignments were checked: 200 to 203 usually belongs to the game port. "
      "This system shows no map of its I/O ports.",
      "200-203: only the standard PC table could be checked, where they usually belong to the game port"},
-    {{"missing: the card area is no usual device"}, mMissing, false, 0x304, vkFree, true, false,
-     "Standard PC: card area",
-     "Only the standard PC assignments were checked: 304 to 307 lies in the expansion-card area, where I/O boards "
-     "belong. This system shows no map of its I/O ports.",
-     "304-307: only the standard PC table could be checked, where this is the expansion-card area"},
+    {{"missing: where many boards sit is never free"}, mMissing, false, 0x304, vkUsuallyTaken, true, false,
+     "Standard PC: network or I/O",
+     "Only the standard PC assignments were checked: 304 to 307 is where network modules and many I/O boards usually "
+     "sit. This system shows no map of its I/O ports.",
+     "304-307: only the standard PC table could be checked, and on a standard PC this is where network modules and "
+     "many I/O boards usually sit"},
     {{"missing: the system board all the same"}, mMissing, false, 0xFC, vkSystemBoard, false, true,
      "Reserved for the system board",
      "Addresses below 100 are reserved for the system board (the numeric coprocessor on a standard PC). "
@@ -205,6 +209,16 @@ const TVerdictCase AddressCases[] = {
      "also collides with board \"KT-VARNE 2\" of the stack plan (3F8-3FB).",
      "3F8-3FB is in use by serial port COM1 (ttyS0) at 3F8-3FF; it also collides with board \"KT-VARNE 2\" of the "
      "stack plan (3F8-3FB)"},
+    {{"no list: a Super I/O's usual place, and what could not be seen"}, mNoList, false, 0x370, vkUsuallyTaken, false,
+     false, "Usually secondary floppy",
+     "No driver on this computer uses 370 to 373, but this computer lists none of its devices, so one without a "
+     "driver may still use them; on a standard PC it usually belongs to a secondary floppy controller, or the Super "
+     "I/O chip's configuration ports.",
+     "370-373: no driver on this computer uses these ports, and this computer lists none of its devices; on a "
+     "standard PC they usually belong to a secondary floppy controller, or the Super I/O chip's configuration ports"},
+    {{"no legacy lines: a PCI function's alias is none"}, mNoLegacy, false, 0x3A0, vkFree, false, false,
+     "No driver or device uses it", "No driver on this computer uses 3A0 to 3A3, and no device here normally does.",
+     "3A0-3A3: no driver on this computer uses these ports, and no device here normally does"},
     {{"typed beyond 3FC"}, mLegacy, false, 0x1304, vkInUse, false, true, "304: In use: network card (300-31F)",
      "The board's jumpers go up to 3FC, so 1304 sets them to 304. "
      "304 to 307 is in use on this computer by network card (ne) at 300 to 31F. Choose another address.",
@@ -240,28 +254,27 @@ const TVerdictCase InterruptCases[] = {
      "serial port COM4 (ttyS3). Choose another interrupt.",
      "Interrupt 3: no driver on this computer uses it now, but a device here normally does: serial port COM2 (ttyS1) "
      "and serial port COM4 (ttyS3)"},
-    {{"legacy: an open serial port's interrupt"}, mLegacy, true, 4, vkInUse, false, true, "In use: serial port",
-     "Interrupt 4 is in use on this computer by serial port (serial). Choose another interrupt.",
-     "Interrupt 4 is in use by serial port (serial)"},
+    {{"legacy: an open serial port's interrupt, named by its place"}, mLegacy, true, 4, vkInUse, false, true,
+     "In use: serial port COM1",
+     "Interrupt 4 is in use on this computer by serial port COM1 (serial). Choose another interrupt.",
+     "Interrupt 4 is in use by serial port COM1 (serial)"},
     {{"legacy: a parallel port without a driver line"}, mLegacy, true, 7, vkDevicePresent, false, true,
      "Device here: parallel port LPT1",
      "No driver on this computer uses interrupt 7 now, but a device here normally does: parallel port LPT1 "
      "(parport0). Choose another interrupt.",
      "Interrupt 7: no driver on this computer uses it now, but a device here normally does: parallel port LPT1 "
      "(parport0)"},
-    {{"legacy: interrupt 9 without ACPI"}, mLegacy, true, 9, vkUsuallyTaken, false, false, "Unused, usually ACPI",
-     "No driver on this computer uses interrupt 9, and no device here normally does; on a standard PC it usually "
-     "belongs to ACPI, on machines that have it.",
-     "Interrupt 9: no driver on this computer uses it, and no device here normally does; on a standard PC it usually "
-     "belongs to ACPI, on machines that have it"},
+    {{"legacy: interrupt 9 without ACPI"}, mLegacy, true, 9, vkFree, false, false, "No driver or device uses it",
+     "No driver on this computer uses interrupt 9, and no device here normally does.",
+     "Interrupt 9: no driver on this computer uses it, and no device here normally does"},
     {{"legacy: interrupt 0 is none, not the timer"}, mLegacy, true, 0, vkFree, false, false, "No interrupt",
      "No interrupt is chosen, so there is nothing to check.", "No interrupt"},
     {{"modern: ACPI on 9"}, mModern, true, 9, vkInUse, false, true, "In use: ACPI power management",
      "Interrupt 9 is in use on this computer by ACPI power management (acpi). Choose another interrupt.",
      "Interrupt 9 is in use by ACPI power management (acpi)"},
-    {{"modern: mouse on 12"}, mModern, true, 12, vkInUse, false, true, "In use: keyboard controller",
-     "Interrupt 12 is in use on this computer by keyboard controller (i8042). Choose another interrupt.",
-     "Interrupt 12 is in use by keyboard controller (i8042)"},
+    {{"modern: mouse on 12"}, mModern, true, 12, vkInUse, false, true, "In use: PS/2 mouse",
+     "Interrupt 12 is in use on this computer by PS/2 mouse (i8042). Choose another interrupt.",
+     "Interrupt 12 is in use by PS/2 mouse (i8042)"},
     {{"modern: a driver's owner named as its device"}, mModern, true, 4, vkInUse, false, true,
      "In use: serial port COM1",
      "Interrupt 4 is in use on this computer by serial port COM1 (ttyS0). Choose another interrupt.",
@@ -290,6 +303,40 @@ const TVerdictCase InterruptCases[] = {
      "belongs to parallel port 2 (LPT2) or a sound card.",
      "Interrupt 5: no driver on this computer uses it, and no device here normally does; on a standard PC it usually "
      "belongs to parallel port 2 (LPT2) or a sound card"},
+    {{"no list: the floppy's interrupt may be taken unseen"}, mNoList, true, 6, vkUsuallyTaken, false, false,
+     "Usually floppy",
+     "No driver on this computer uses interrupt 6, but this computer lists none of its devices, so one without a "
+     "driver may still use it; on a standard PC it usually belongs to the floppy disk controller. Reserve it for "
+     "legacy ISA in the BIOS setup, so that the firmware gives it to no PCI device.",
+     "Interrupt 6: no driver on this computer uses it, and this computer lists none of its devices; on a standard "
+     "PC it usually belongs to the floppy disk controller; reserve it for legacy ISA in the BIOS setup"},
+    {{"no list: a free interrupt on the second connector"}, mNoList, true, 10, vkFree, false, false,
+     "No driver uses it",
+     "No driver on this computer uses interrupt 10, but this computer lists none of its devices, so one without a "
+     "driver may still use it. Reserve it for legacy ISA in the BIOS setup, so that the firmware gives it to no PCI "
+     "device. It travels on the J2/P2 connector, so every module between the board and the CPU must pass it through.",
+     "Interrupt 10: no driver on this computer uses it, and this computer lists none of its devices; reserve it for "
+     "legacy ISA in the BIOS setup; it travels on the J2/P2 connector, which every module between the board and the "
+     "CPU must pass through"},
+    {{"no list: a PCI device's interrupt"}, mNoList, true, 11, vkDevicePresent, false, true,
+     "Device here: network card",
+     "No driver on this computer uses interrupt 11 now, but a device here normally does: network card "
+     "(pci 0000:00:0d.0 17f3:6040). Choose another interrupt.",
+     "Interrupt 11: no driver on this computer uses it now, but a device here normally does: network card "
+     "(pci 0000:00:0d.0 17f3:6040)"},
+    {{"no legacy lines: the serial port's interrupt by its pin"}, mNoLegacy, true, 4, vkInUse, false, true,
+     "In use: serial port COM1",
+     "Interrupt 4 is in use on this computer by serial port COM1 (ttyS0). Choose another interrupt.",
+     "Interrupt 4 is in use by serial port COM1 (ttyS0)"},
+    {{"no legacy lines: the mouse by its pin"}, mNoLegacy, true, 12, vkInUse, false, true, "In use: PS/2 mouse",
+     "Interrupt 12 is in use on this computer by PS/2 mouse (i8042). Choose another interrupt.",
+     "Interrupt 12 is in use by PS/2 mouse (i8042)"},
+    {{"no ACPI seen: 9 is free, and a PCI-era computer keeps it back"}, mNoLegacy, true, 9, vkFree, false, false,
+     "No driver or device uses it",
+     "No driver on this computer uses interrupt 9, and no device here normally does. Reserve it for legacy ISA in "
+     "the BIOS setup, so that the firmware gives it to no PCI device.",
+     "Interrupt 9: no driver on this computer uses it, and no device here normally does; reserve it for legacy ISA "
+     "in the BIOS setup"},
     {{"missing: interrupt from the table"}, mMissing, true, 5, vkUsuallyTaken, true, false,
      "Standard PC: LPT2 or sound",
      "Only the standard PC assignments were checked: interrupt 5 usually belongs to parallel port 2 (LPT2) or a "
@@ -321,9 +368,9 @@ TEST(ResourceVerdict, RangesOfACard)
     const TRangeCase Cases[] = {
         {"a card on the maker's card", mStack, 0x300, 0x31F, vkCollides,
          "300 to 31F collides with card 0 of the maker's driver (300-31F). Choose another address."},
-        {"where I/O boards belong", mModern, 0x300, 0x31F, vkFree,
-         "No driver on this computer uses 300 to 31F, and no device here normally does; on a standard PC this is the "
-         "expansion-card area, where I/O boards belong."},
+        {"where many boards sit", mModern, 0x300, 0x31F, vkUsuallyTaken,
+         "No driver on this computer uses 300 to 31F, and no device here normally does; on a standard PC this is where "
+         "network modules and many I/O boards usually sit."},
         {"an alias meeting a user part of the way", mModern, 0x1F0, 0x20F, vkInUse,
          "1F0 to 20F collides with system board (pnp 00:06) at A00 to A1F: the board also answers at 9F0 to A0F, as "
          "it repeats its ports every 400 hex up to FFFF. Choose another address."},
@@ -348,7 +395,7 @@ TEST(ResourceVerdict, ShortTextsFitAStatusBar)
     const auto Named = [](const TResourceVerdict& Verdict) {
         return Verdict.Kind == vkInUse || Verdict.Kind == vkDevicePresent || Verdict.Kind == vkCollides;
     };
-    for (TMachine On : {mLegacy, mModern, mHidden, mHiddenBare, mMissing}) {
+    for (TMachine On : {mLegacy, mModern, mHidden, mHiddenBare, mMissing, mNoLegacy, mNoList}) {
         const TResourceFacts Facts = Machine(On);
         for (std::uint32_t Address = 0; Address <= Varne.Highest(); Address += Varne.Step()) {
             const TResourceVerdict Verdict = AddressVerdict(Facts, Varne, Address);
@@ -380,20 +427,21 @@ TEST(ResourceVerdict, StandardTableIsOrderedAndDisjoint)
         }
     }
     for (std::uint32_t Port : {0x3F8u, 0x2F8u, 0x3E8u, 0x2E8u, 0x378u, 0x278u, 0x3BCu, 0x200u, 0x1F0u, 0x170u,
-                               0x3F0u, 0x3C0u, 0x220u, 0x330u, 0x3F6u, 0x376u, 0x3E0u, 0x290u, 0x280u, 0x340u})
+                               0x3F0u, 0x3C0u, 0x220u, 0x330u, 0x3F6u, 0x376u, 0x3E0u, 0x290u, 0x280u, 0x340u,
+                               0x300u, 0x370u})
         EXPECT_NE(FindStandardUse(StandardPortUses(), Port, Port), nullptr) << std::hex << Port;
     EXPECT_EQ(FindStandardUse(StandardInterruptUses(), 10, 10), nullptr) << "10 is left to expansion cards";
     EXPECT_NE(FindStandardUse(StandardInterruptUses(), 9, 9), nullptr) << "9 is ACPI's where there is ACPI";
 }
 
 // The places a standard PC keeps for its own devices are ruled out of every suggestion; the
-// places of cards that may or may not be there, and the area kept for I/O boards, are not.
+// places of cards that may or may not be there, and the place where many boards sit, are not.
 TEST(ResourceVerdict, StandardTableMarksTheSystemsOwnPlaces)
 {
     for (std::uint32_t Port : {0x20u, 0xF0u, 0x170u, 0x1F0u, 0x3F0u, 0x3F6u, 0x376u, 0x3F8u, 0x2F8u, 0x3E8u, 0x2E8u,
                                0x378u, 0x278u, 0x3BCu, 0x3C0u, 0x3B0u, 0x3D0u})
         EXPECT_NE(FindFixedUse(StandardPortUses(), Port, Port), nullptr) << std::hex << Port;
-    for (std::uint32_t Port : {0x200u, 0x220u, 0x240u, 0x280u, 0x290u, 0x300u, 0x31Fu, 0x330u, 0x388u, 0x3E0u})
+    for (std::uint32_t Port : {0x200u, 0x220u, 0x240u, 0x280u, 0x290u, 0x300u, 0x31Fu, 0x330u, 0x370u, 0x388u, 0x3E0u})
         EXPECT_EQ(FindFixedUse(StandardPortUses(), Port, Port), nullptr) << std::hex << Port;
     for (std::uint32_t Irq : {0u, 1u, 2u, 3u, 4u, 6u, 7u, 8u, 13u, 14u, 15u})
         EXPECT_NE(FindFixedUse(StandardInterruptUses(), Irq, Irq), nullptr) << Irq;
@@ -445,10 +493,13 @@ TEST(ResourceVerdict, OwnersNamedForATechnician)
     Facts.Maps.Interrupts = ParseInterruptMap(" 12:  3  XT-PIC  i8042, i8042\n 16:  1  IO-APIC  11-fasteoi  x\n"
                                               " 11:  7  XT-PIC  ehci_hcd:usb1, uhci_hcd:usb2\n");
     EXPECT_EQ(InterruptVerdict(Facts, 12).Full,
-              "Interrupt 12 is in use on this computer by keyboard controller (i8042). Choose another interrupt.");
+              "Interrupt 12 is in use on this computer by PS/2 mouse (i8042). Choose another interrupt.");
     EXPECT_EQ(InterruptVerdict(Facts, 11).Short, "In use: USB controller");
     EXPECT_EQ(InterruptVerdict(Facts, 11).Record,
               "Interrupt 11 is in use by USB controller (ehci_hcd:usb1) and USB controller (uhci_hcd:usb2)");
+    EXPECT_EQ(InterruptVerdict(Facts, 12).Short, "In use: PS/2 mouse") << "the keyboard controller's second line";
+    Facts.Maps.Interrupts = ParseInterruptMap("  1:  8  XT-PIC  i8042\n");
+    EXPECT_EQ(InterruptVerdict(Facts, 1).Short, "In use: keyboard controller");
 }
 
 // What the sheet says was checked, from all that was known to nothing but the table.
@@ -461,4 +512,9 @@ TEST(ResourceVerdict, CheckedAgainstSaysWhatWasSeen)
                                                 "shows its map of I/O ports only to root)");
     EXPECT_EQ(CheckedAgainst(Machine(mMissing)),
               "the standard PC table only (this system shows no map of its I/O ports)");
+    TResourceFacts Skipping = Machine(mModern);
+    Skipping.Skipped = {"/proc/ioports (past its first MiB)", "/sys/class/tty (past its first 1024 entries)"};
+    EXPECT_EQ(CheckedAgainst(Skipping), "the kernel's maps of this computer and the devices it lists; left out: "
+                                        "/proc/ioports (past its first MiB) and /sys/class/tty (past its first 1024 "
+                                        "entries)");
 }

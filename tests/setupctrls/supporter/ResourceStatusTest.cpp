@@ -36,7 +36,7 @@ TEST(ResourceStatus, OtherBoardsJoinEachReading)
     EXPECT_EQ(Asked, 2);
     ASSERT_NE(Status.Facts(), nullptr);
     EXPECT_TRUE(Status.Facts()->Boards.empty()) << "no board is kept from the reading before";
-    EXPECT_EQ(Status.AddressVerdictOf(0x300).Kind, vkFree);
+    EXPECT_EQ(Status.AddressVerdictOf(0x300).Kind, vkUsuallyTaken) << "where many boards sit, but no board of the plan";
 
     Status.SetOtherBoards({});
     Status.ReadFacts();
