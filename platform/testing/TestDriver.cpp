@@ -438,6 +438,26 @@ std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
     return Items;
 }
 
+// Headless there is no other program: a window outside every form takes the keyboard and
+// goes, and no window is left with it.
+void TTestDriver::LeaveForAnotherProgram()
+{
+    QWidget Elsewhere;
+    Elsewhere.resize(200, 100);
+    Elsewhere.show();
+    Elsewhere.activateWindow();
+    Pump();
+    Elsewhere.hide();
+    Pump();
+}
+
+void TTestDriver::ComeBackTo(TCustomForm* Form)
+{
+    QWidget* Window = Form->Native()->Window.get();
+    Window->activateWindow();
+    Pump();
+}
+
 void TTestDriver::ClickCloseBox(TCustomForm* Form)
 {
     // The window manager's close request reaches the window as the toolkit's close event.

@@ -65,6 +65,11 @@ public:
     void PressShortCut(int QtKey, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
+    // Gives the keyboard to another program's window, so that no window of this program is
+    // active, as a click into another program does; and gives it back to the form, as a click
+    // on its window does then.
+    void LeaveForAnotherProgram();
+    void ComeBackTo(TCustomForm* Form);
     // Asks the window to close, as a click on its title bar's close box does.
     void ClickCloseBox(TCustomForm* Form);
     // Resizes a window's client area as a person dragging its frame would.

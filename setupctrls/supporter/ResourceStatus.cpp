@@ -3,6 +3,7 @@
 
 #include "platform/widgets/ComCtrls.h"
 #include "setupctrls/check/ResourceVerdict.h"
+#include "setupctrls/plan/StackPlan.h"
 
 namespace {
 
@@ -29,8 +30,29 @@ void TResourceStatus::SetOtherBoards(TOtherBoardsSource Source)
     FOtherBoards = std::move(Source);
 }
 
+void TResourceStatus::SetOnPlanChanged(std::function<void()> Changed)
+{
+    FOnPlanChanged = std::move(Changed);
+}
+
+void TResourceStatus::LookAtPlanAgain()
+{
+    if (FFacts && StackPlanStamp(StackPlanPath()) != FPlanStamp)
+        PlanChanged();
+}
+
+// Nothing was checked before the first reading, and the next showing reads afresh anyway.
+void TResourceStatus::PlanChanged()
+{
+    if (FFacts && FOnPlanChanged)
+        FOnPlanChanged();
+}
+
 void TResourceStatus::ReadFacts()
 {
+    // Stamped before the boards are read, so that a change made while they are read is seen at
+    // the next look.
+    FPlanStamp = StackPlanStamp(StackPlanPath());
     FFacts = Reader() ? Reader()() : ReadResourceFacts();
     if (FOtherBoards)
         for (TOtherBoard& Board : FOtherBoards())

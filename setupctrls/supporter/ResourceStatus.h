@@ -11,6 +11,7 @@
 
 #include "setupctrls/check/AddressDecode.h"
 #include "setupctrls/check/ResourceFacts.h"
+#include "setupctrls/plan/PlanWatch.h"
 
 class TStatusBar;
 struct TResourceVerdict;
@@ -32,9 +33,20 @@ public:
     // go by.
     explicit TResourceStatus(const TAddressDecode& Decode);
 
+    TResourceStatus(const TResourceStatus&) = delete;
+    TResourceStatus& operator=(const TResourceStatus&) = delete;
+
     // Where the boards come from that no kernel driver knows (the maker's cards, the stack plan's
     // boards), asked at every reading; none until one is given.
     void SetOtherBoards(TOtherBoardsSource Source);
+    // Called once facts have been read, whenever they may no longer hold because the stack plan
+    // changed: at once for a change this program made, and at LookAtPlanAgain for a change
+    // another program made. The caller reads the facts again and shows its verdicts anew.
+    void SetOnPlanChanged(std::function<void()> Changed);
+    // Looks at the plan's file, its time and size only, and calls the plan's change handler when
+    // the file is not as it was at the last reading: for a window that gets the keyboard back
+    // from another program, which may have recorded a board meanwhile.
+    void LookAtPlanAgain();
 
     // Reads the facts afresh: a driver or a board may have come or gone since the popup was last
     // shown.
@@ -57,7 +69,13 @@ public:
     static void Clear(TStatusBar* Bar);
 
 private:
+    void PlanChanged();
+
     std::optional<TAddressDecode> FDecode;
     TOtherBoardsSource FOtherBoards;
     std::optional<TResourceFacts> FFacts;
+    std::function<void()> FOnPlanChanged;
+    // The plan's file as the last reading found it.
+    TPlanStamp FPlanStamp;
+    TPlanWatch FPlanWatch{[this] { PlanChanged(); }};
 };

@@ -2,15 +2,22 @@
 // bars show the verdict for what the jumpers give, follow every typed character and every
 // clicked jumper, carry the full sentence as tooltip and accessible name, and announce it.
 // The facts come from the fixture of a legacy PC/104 machine, read only when a popup shows, and
-// the sheet records the same verdicts, a collision marked to stand out.
+// the sheet records the same verdicts, a collision marked to stand out. A pinned popup's
+// verdicts follow the stack plan, changed by this program or another.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/ComCtrls.h"
+#include "setupctrls/plan/StackPlanText.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 #include "setupctrls/supporter/ResourceStatus.h"
 #include "tests/DesktopKeys.h"
+#include "tests/MenuItems.h"
+#include "tests/NamedRows.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 
 namespace {
@@ -201,4 +208,82 @@ TEST_F(ResourceStatusTest, SheetRecordsTheVerdictsAndMarksCollisions)
     Form->ApplySettings(Settings);
     Sheet = Form->SetupSheet();
     EXPECT_TRUE(Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Collides) << "a device here normally uses 7";
+}
+
+namespace {
+
+// An earlier record of this board, at 2A0 with interrupt 10, both free on the legacy machine.
+const TStackBoard EarlierRecord{"KT-VARNE Settings", "KT-VARNE 1", 0x2A0, 0x2A3, 10, "2026-12-18 09:30"};
+
+struct TPlanChangeCase : TNamedRow {
+    // Changes the plan as the row's technician does, in this program or another.
+    // Pinned is a popup the keyboard may come back to.
+    void (*Change)(TTestDriver& Driver, TMainForm* Form, const std::string& Plan, TCustomForm* Pinned);
+};
+
+// Recorded under a new label in the Stack Plan window, the board leaves its earlier record to
+// stand as another board's.
+void RecordUnderANewLabel(TTestDriver& Driver, TMainForm* Form, const std::string&, TCustomForm*)
+{
+    ItemCaptioned(Form->File1, "Stac&k Plan...")->Click();
+    Driver.Pump();
+    TStackPlanForm* Window = nullptr;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index)
+        if (auto* Found = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
+            Window = Found;
+    ASSERT_NE(Window, nullptr);
+    Window->LabelEdit->SetText("Right relay");
+    Driver.ClickControl(Window->RecordButton);
+}
+
+// Another program replaces the plan while this one waits in the background; the keyboard then
+// comes back to a popup.
+void AnotherProgramRecords(TTestDriver& Driver, TMainForm*, const std::string& Plan, TCustomForm* Pinned)
+{
+    Driver.LeaveForAnotherProgram();
+    TStackBoard Other = EarlierRecord;
+    Other.Program = "KT-SOLAN Settings";
+    Other.Label = "KT-SOLAN 1";
+    Other.Last = 0x2BF;
+    std::ofstream(Plan) << PlanText({Other});
+    Driver.ComeBackTo(Pinned);
+}
+
+class PlanChangeTest : public ResourceStatusTest, public testing::WithParamInterface<TPlanChangeCase> {};
+
+}  // namespace
+
+TEST_P(PlanChangeTest, PinnedVerdictsFollowTheStackPlan)
+{
+    const TScratchPlan Scratch;
+    if (GetParam().Change == RecordUnderANewLabel)
+        ASSERT_TRUE(RecordStackBoard(Scratch.Plan, EarlierRecord).Done);
+    Form->ApplySettings({0x2A0, 10, std::nullopt});
+    TStatusBar* Base = OpenPinned(Form->BaseHighlight);
+    TStatusBar* Irq = OpenPinned(Form->IRQHighlight);
+    ASSERT_NE(Base, nullptr);
+    ASSERT_NE(Irq, nullptr);
+    ASSERT_EQ(Shown(Base).Short, "No driver or device uses it");
+    ASSERT_EQ(Shown(Irq).Short, "No driver or device uses it");
+
+    GetParam().Change(Driver, Form, Scratch.Plan, PopupOf(Form->IRQHighlight));
+    EXPECT_NE(Shown(Base).Spoken.find("collides with board"), std::string::npos) << Shown(Base).Spoken;
+    EXPECT_NE(Shown(Irq).Spoken.find("board"), std::string::npos) << Shown(Irq).Spoken;
+    EXPECT_NE(Shown(Irq).Short, "No driver or device uses it");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PlanChangeTest,
+                         testing::Values(TPlanChangeCase{{"Record This Board in this program"}, RecordUnderANewLabel},
+                                         TPlanChangeCase{{"another program's record"}, AnotherProgramRecords}),
+                         TRowName());
+
+// A change of the plan before any popup has shown a verdict reads nothing: the next showing
+// reads afresh anyway.
+TEST_F(ResourceStatusTest, APlanChangeBeforeAnyVerdictReadsNothing)
+{
+    const TScratchPlan Scratch;
+    ASSERT_TRUE(RecordStackBoard(Scratch.Plan, EarlierRecord).Done);
+    Driver.LeaveForAnotherProgram();
+    Driver.ComeBackTo(Form);
+    EXPECT_EQ(Reads, 0);
 }
