@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -406,6 +407,8 @@ std::string TTestDriver::ShownText(const TWinControl* Control)
         return FromQString(Line->text());
     if (auto* Combo = qobject_cast<QComboBox*>(Widget))
         return FromQString(Combo->currentText());
+    if (auto* Box = qobject_cast<QPlainTextEdit*>(Widget))
+        return FromQString(Box->toPlainText());
     return {};
 }
 

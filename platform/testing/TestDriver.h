@@ -96,7 +96,8 @@ public:
     // above that one and minimises it with it), or nullptr.
     static TCustomForm* TransientOwner(const TCustomForm* Form);
 
-    // What an edit or an editable list shows in its text field now, and the items a list offers.
+    // What an edit, an editable list or a text box shows in its text field now, and the items a
+    // list offers.
     static std::string ShownText(const TWinControl* Control);
     static std::vector<std::string> ShownItems(const TComboBox* Combo);
     // Rests the pointer on the control's centre and asks for its tooltip, as the toolkit does

@@ -15,6 +15,7 @@
 
 class TStatusBar;
 struct TResourceVerdict;
+struct TSuggestion;
 
 using TResourceFactsReader = std::function<TResourceFacts()>;
 // Replaces how the facts are read; an empty reader reads this computer again.
@@ -63,12 +64,18 @@ public:
     TResourceVerdict AddressVerdictOf(std::uint32_t Typed) const;
     TResourceVerdict InterruptVerdictOf(int Irq) const;
     // Says something else in the status bar, in the verdicts' two forms: Short in the panel, Full
-    // as its hint and the name a screen reader announces.
+    // as its hint and the name a screen reader announces. In a popup, its text box shows the
+    // panel's explanation again if a suggestion had taken its place.
     static void Tell(TStatusBar* Bar, const std::string& Short, const std::string& Full);
+    // Says what a Suggest command chose as Tell does, and, in a popup, puts its account (what it
+    // passed over, and whether the search went round) in the popup's text box, which has room
+    // for it, in place of the panel's explanation until the status bar says something else.
+    static void TellSuggestion(TStatusBar* Bar, const TSuggestion& Suggestion);
     // Empties the status bar, where there is nothing to check.
     static void Clear(TStatusBar* Bar);
 
 private:
+    static void Say(TStatusBar* Bar, const std::string& Short, const std::string& Full);
     void PlanChanged();
 
     std::optional<TAddressDecode> FDecode;
