@@ -18,7 +18,8 @@ struct TPlanStamp {
 
 TPlanStamp StackPlanStamp(const std::string& Path);
 
-// Calls its Changed after every change this program makes to a plan, for as long as it lives.
+// Calls its Changed after every change this program makes to a plan, and after a new label of
+// this board (which decides which boards are the others), for as long as it lives.
 class TPlanWatch {
 public:
     explicit TPlanWatch(std::function<void()> Changed);
@@ -31,5 +32,5 @@ private:
     std::function<void()> FChanged;
 };
 
-// Called by the plan's changes once the file holds the new plan.
+// Called by the plan's changes once the file holds the new plan, and by a new label.
 void TellPlanChanged();

@@ -190,9 +190,14 @@ std::string BoardLabel(const std::string& CardName)
     return GivenLabel().empty() ? CardName + " 1" : GivenLabel();
 }
 
+// The label decides which of the plan's boards are the others, so a new one is a change of the
+// plan for what was checked against it.
 void SetBoardLabel(const std::string& Label)
 {
+    if (Label == GivenLabel())
+        return;
     GivenLabel() = Label;
+    TellPlanChanged();
 }
 
 std::string ReadLabel(const std::string& Typed, std::string& Label)

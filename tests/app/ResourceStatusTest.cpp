@@ -219,6 +219,8 @@ struct TPlanChangeCase : TNamedRow {
     // Changes the plan as the row's technician does, in this program or another.
     // Pinned is a popup the keyboard may come back to.
     void (*Change)(TTestDriver& Driver, TMainForm* Form, const std::string& Plan, TCustomForm* Pinned);
+    // The board the verdicts then name.
+    const char* Colliding;
 };
 
 // Recorded under a new label in the Stack Plan window, the board leaves its earlier record to
@@ -267,14 +269,16 @@ TEST_P(PlanChangeTest, PinnedVerdictsFollowTheStackPlan)
     ASSERT_EQ(Shown(Irq).Short, "No driver or device uses it");
 
     GetParam().Change(Driver, Form, Scratch.Plan, PopupOf(Form->IRQHighlight));
-    EXPECT_NE(Shown(Base).Spoken.find("collides with board"), std::string::npos) << Shown(Base).Spoken;
-    EXPECT_NE(Shown(Irq).Spoken.find("board"), std::string::npos) << Shown(Irq).Spoken;
-    EXPECT_NE(Shown(Irq).Short, "No driver or device uses it");
+    const std::string Board = std::string("board \"") + GetParam().Colliding + "\" of the stack plan";
+    EXPECT_EQ(Shown(Base).Spoken.find("2A0 to 2A3 collides with " + Board), 0u) << Shown(Base).Spoken;
+    EXPECT_EQ(Shown(Irq).Spoken.find("Interrupt 10 collides with " + Board), 0u) << Shown(Irq).Spoken;
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, PlanChangeTest,
-                         testing::Values(TPlanChangeCase{{"Record This Board in this program"}, RecordUnderANewLabel},
-                                         TPlanChangeCase{{"another program's record"}, AnotherProgramRecords}),
+                         testing::Values(TPlanChangeCase{{"Record This Board in this program"}, RecordUnderANewLabel,
+                                                         "KT-VARNE 1"},
+                                         TPlanChangeCase{{"another program's record"}, AnotherProgramRecords,
+                                                         "KT-SOLAN 1"}),
                          TRowName());
 
 // A change of the plan before any popup has shown a verdict reads nothing: the next showing
