@@ -135,5 +135,5 @@ void TMainForm::BaseSuggestClick(TObject*)
     if (Suggestion.Value)
         SetAddress(*Suggestion.Value);
     if (TStatusBar* Status = PopupStatusOf(BasePanel))
-        TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
+        TResourceStatus::TellSuggestion(Status, Suggestion);
 }

@@ -35,4 +35,7 @@ void TMainForm::TwoJumperClick(TObject* Sender)
         return;
     // A changed box raises its OnClick: FilterCheckClick runs nested and changes nothing more.
     FilterChecks[Channel]->SetChecked(FilterJumpers[Channel]->Closed());
+    // The keyboard goes to the box of the same channel, which sets the same filter by keys.
+    if (FilterChecks[Channel]->CanFocus())
+        FilterChecks[Channel]->SetFocus();
 }

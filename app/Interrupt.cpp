@@ -137,5 +137,5 @@ void TMainForm::IRQSuggestClick(TObject*)
     if (Suggestion.Value)
         ChooseInterrupt(int(*Suggestion.Value));
     if (TStatusBar* Status = PopupStatusOf(IRQPanel))
-        TResourceStatus::Tell(Status, Suggestion.Short, Suggestion.Full);
+        TResourceStatus::TellSuggestion(Status, Suggestion);
 }

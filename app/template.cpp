@@ -41,6 +41,9 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     // asked at the first check, and an answer that comes after a verdict was shown gives it again.
     FResources.SetOtherBoards([this] { return KnownBoards(*SetSup, BoardLabel(SetSup->CardName())); });
     SetSup->OnCardsArrived = TNotifyEvent(this, &TMainForm::SetSupCardsArrived);
+    // So does a board recorded or removed, here or by another program while this one waited.
+    FResources.SetOnPlanChanged([this] { CheckAgain(); });
+    Application->OnActivate = TNotifyEvent(this, &TMainForm::AppActivate);
     // The sheet and stack plan commands belong to this window, which destroys them with their
     // menu items.
     new TSheetCommands(this, Exit2, TSheetEvent(this, &TMainForm::MakeSheet));
@@ -49,6 +52,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
 
 TMainForm::~TMainForm()
 {
+    Application->OnActivate = TNotifyEvent();
     // The jumpers and labels in the tables belong to this window and go with it.
     Clear(BaseJumpers);
     Clear(BaseLabels);
@@ -171,6 +175,16 @@ std::vector<TFieldEntry> TMainForm::PublishedFields()
 }
 
 void TMainForm::SetSupCardsArrived(TObject*)
+{
+    CheckAgain();
+}
+
+void TMainForm::AppActivate(TObject*)
+{
+    FResources.LookAtPlanAgain();
+}
+
+void TMainForm::CheckAgain()
 {
     FResources.ReadFacts();
     ShowAddressVerdict();

@@ -146,6 +146,8 @@ public:
     void IRQPopupShow(TObject* Sender);
     // The maker's cards have come from the driver library after a verdict was shown.
     void SetSupCardsArrived(TObject* Sender);
+    // The program has the keyboard again: another program may have changed the stack plan.
+    void AppActivate(TObject* Sender);
 
     // The setup sheet of the settings as they stand, every area included, opened or not; and
     // the settings a command line gives, set as a person would set them.
@@ -161,6 +163,8 @@ private:
     // Builds every area's controls as its first opening does.
     void OpenAllAreas();
     void ShowAddressVerdict();
+    // Reads the facts again and gives the verdicts anew, where a popup shows them.
+    void CheckAgain();
     // The address the edit's text names, bits the jumpers do not set included; the jumpers'
     // address while the text names none.
     std::uint32_t TypedAddress() const;

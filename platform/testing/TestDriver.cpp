@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
@@ -422,6 +423,8 @@ std::string TTestDriver::ShownText(const TWinControl* Control)
         return FromQString(Line->text());
     if (auto* Combo = qobject_cast<QComboBox*>(Widget))
         return FromQString(Combo->currentText());
+    if (auto* Box = qobject_cast<QPlainTextEdit*>(Widget))
+        return FromQString(Box->toPlainText());
     return {};
 }
 
@@ -474,6 +477,26 @@ std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
         for (int Index = 0; Index < List->count(); ++Index)
             Items.push_back(FromQString(List->itemText(Index)));
     return Items;
+}
+
+// Headless there is no other program: a window outside every form takes the keyboard and
+// goes, and no window is left with it.
+void TTestDriver::LeaveForAnotherProgram()
+{
+    QWidget Elsewhere;
+    Elsewhere.resize(200, 100);
+    Elsewhere.show();
+    Elsewhere.activateWindow();
+    Pump();
+    Elsewhere.hide();
+    Pump();
+}
+
+void TTestDriver::ComeBackTo(TCustomForm* Form)
+{
+    QWidget* Window = Form->Native()->Window.get();
+    Window->activateWindow();
+    Pump();
 }
 
 void TTestDriver::ClickCloseBox(TCustomForm* Form)

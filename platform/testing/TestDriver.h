@@ -67,6 +67,11 @@ public:
     void PressShortCut(int QtKey, const std::string& Text, unsigned Modifiers);
     // Commits text from an input method into the focused widget, as a compose or IME step does.
     void CommitText(const std::string& Text);
+    // Gives the keyboard to another program's window, so that no window of this program is
+    // active, as a click into another program does; and gives it back to the form, as a click
+    // on its window does then.
+    void LeaveForAnotherProgram();
+    void ComeBackTo(TCustomForm* Form);
     // Asks the window to close, as a click on its title bar's close box does.
     void ClickCloseBox(TCustomForm* Form);
     // Resizes a window's client area as a person dragging its frame would.
@@ -96,7 +101,8 @@ public:
     // above that one and minimises it with it), or nullptr.
     static TCustomForm* TransientOwner(const TCustomForm* Form);
 
-    // What an edit or an editable list shows in its text field now, and the items a list offers.
+    // What an edit, an editable list or a text box shows in its text field now, and the items a
+    // list offers.
     static std::string ShownText(const TWinControl* Control);
     static std::vector<std::string> ShownItems(const TComboBox* Combo);
     // Rests the pointer on the control's centre and asks for its tooltip, as the toolkit does

@@ -133,8 +133,12 @@ void TApplication::Initialize()
     QApplication::setFont(ToQFont(DefaultFont));
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, FQt->App.get(),
                      [this] { Guarded([this] { Idle(); }); });
-    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(),
-                     [](QWidget*, QWidget* Now) { Guarded([Now] { TrackFocus(Now); }); });
+    QObject::connect(FQt->App.get(), &QApplication::focusChanged, FQt->App.get(), [this](QWidget* Old, QWidget* Now) {
+        Guarded([Now] { TrackFocus(Now); });
+        // No window of the program had the keyboard: another program had it, on a desktop.
+        if (Old == nullptr && Now != nullptr)
+            Guarded([this] { OnActivate(this); });
+    });
     InstallPointerWatch(FQt->App.get());
 }
 

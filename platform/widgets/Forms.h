@@ -279,6 +279,9 @@ public:
     bool ReportingException() const { return FReportsOpen > 0; }
 
     TIdleEvent OnIdle;
+    // Raised when one of the program's windows gets the keyboard after none of them had it, as
+    // when the technician comes back from another program.
+    TNotifyEvent OnActivate;
 
 private:
     struct TQt;

@@ -229,6 +229,7 @@ void TBoardHighlight::PreparePopup()
 
 void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
 {
+    const bool HadKeyboard = FPopupActive;
     // However the popup closes, its driver learns it here.
     FPopup.Closed();
     SetMenuChecked(false);
@@ -237,6 +238,11 @@ void TBoardHighlight::PopupClose(TObject*, TCloseAction&)
         Linked->Unlight();
     if (FRadioPanel != nullptr)
         FRadioPanel->OnPopupClose(FRadioPanel);
+    // The keyboard goes back to the window the circle is on; the window system would give it to
+    // a window of its choosing, another of the program's own (the cards window) among them.
+    TCustomForm* Home = GetParentForm(this);
+    if (HadKeyboard && Home != nullptr && Home->Visible())
+        Home->FocusControl(Home->ActiveControl());
 }
 
 void TBoardHighlight::DoneClick(TObject*)

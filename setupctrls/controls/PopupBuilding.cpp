@@ -9,12 +9,12 @@
 #include "setupctrls/controls/HighlightPopup.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
 #include "setupctrls/controls/BoardHighlight.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "setupctrls/controls/RadioPanel.h"
+#include "setupctrls/controls/TabStops.h"
 
 namespace {
 
@@ -52,27 +52,6 @@ void NameUnlabelledFields(TRadioPanel* Panel, const std::string& Title)
         if (Field && Control->AccessibleName().empty())
             Control->SetAccessibleName(Title);
     }
-}
-
-// The first control the keyboard reaches among the container's children: the lowest tab order
-// among those that take the focus, then child order; a container without a tab stop of its own
-// offers its first.
-TWinControl* FirstTabStop(const TWinControl* Container)
-{
-    TWinControl* First = nullptr;
-    int FirstRank = 0;
-    for (int Index = 0; Index < Container->ControlCount(); ++Index) {
-        auto* Child = dynamic_cast<TWinControl*>(Container->Controls(Index));
-        if (Child == nullptr || !Child->CanFocus())
-            continue;
-        TWinControl* Candidate = Child->TabStop() ? Child : FirstTabStop(Child);
-        const int Rank = Child->TabOrder() < 0 ? std::numeric_limits<int>::max() : Child->TabOrder();
-        if (Candidate != nullptr && (First == nullptr || Rank < FirstRank)) {
-            First = Candidate;
-            FirstRank = Rank;
-        }
-    }
-    return First;
 }
 
 }  // namespace

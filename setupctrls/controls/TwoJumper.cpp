@@ -8,6 +8,7 @@
 #include "platform/core/Properties.h"
 #include "platform/graphics/VectorCanvas.h"
 #include "setupctrls/controls/RadioPanel.h"
+#include "setupctrls/controls/TabStops.h"
 
 namespace {
 
@@ -132,7 +133,9 @@ void TTwoJumper::SetBorderStyle(TBorderStyle Value)
 //   1. Closed flips (directly: the setter's comparison has nothing to add here);
 //   2. on an exact TRadioPanel with RadioEnabled, the panel makes this the one closed
 //      jumper and may raise OnRadioChange;
-//   3. OnClick, which so sees the final Closed, after any OnRadioChange.
+//   3. OnClick, which so sees the final Closed, after any OnRadioChange;
+//   4. the keyboard, which the press left on the window itself (a drawn jumper takes no
+//      focus), goes to the first field beside the jumper, unless OnClick gave it a place.
 void TTwoJumper::Click()
 {
     FClosed = !FClosed;
@@ -141,6 +144,16 @@ void TTwoJumper::Click()
     if (TRadioPanel* Panel = ExactlyAs<TRadioPanel>(Parent()); Panel != nullptr && Panel->RadioEnabled())
         Panel->SelectJumper(this);
     TGraphicControl::Click();
+    KeepKeyboardBeside();
+}
+
+void TTwoJumper::KeepKeyboardBeside()
+{
+    TCustomForm* Form = GetParentForm(this);
+    if (Form == nullptr || !Form->Visible() || Form->ActiveControl() != nullptr || Parent() == nullptr)
+        return;
+    if (TWinControl* Field = FirstTabStop(Parent()))
+        Field->SetFocus();
 }
 
 TColor TTwoJumper::Background() const

@@ -14,7 +14,8 @@ enum TOrientationType : std::uint8_t { otUp, otDown, otLeft, otRight };
 // A jumper the user installs or removes with a click. A click flips Closed, lets a radio
 // panel (an exact TRadioPanel parent with RadioEnabled) settle its siblings, then raises
 // OnClick, which thus always reads the final value; setting Closed from code never raises
-// OnClick. On an exact TRadioPanel it takes the panel's Color as background, elsewhere
+// OnClick. A click that left the keyboard on nothing puts it on the first field of the jumper's
+// parent. On an exact TRadioPanel it takes the panel's Color as background, elsewhere
 // clBtnFace. Defaults: 34 x 18, otUp, open, base clGray, pins clYellow, cap clMaroon,
 // bsSingle. Its owner destroys it; its parent only decides where it paints.
 class TTwoJumper : public TGraphicControl {
@@ -55,6 +56,9 @@ protected:
 
 private:
     TColor Background() const;
+    // A jumper takes no keyboard focus: after a click the keyboard stays in the window, on the
+    // field that sets the same thing by keys.
+    void KeepKeyboardBeside();
     // The block as it lies horizontally, W x H, on any canvas.
     void DrawHorizontal(TCanvas& Canvas, int W, int H) const;
     // Draws the block at the pixel ratio into the show bitmap, turned to the orientation.

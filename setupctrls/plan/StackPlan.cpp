@@ -13,6 +13,7 @@
 
 #include "platform/system/SharedFile.h"
 #include "setupctrls/plan/LocalTime.h"
+#include "setupctrls/plan/PlanWatch.h"
 #include "setupctrls/plan/StackPlanText.h"
 
 namespace {
@@ -141,7 +142,7 @@ bool KeepAside(const std::string& Path, TStackPlan& Plan)
 // Takes the lock, reads the plan afresh, lets Change change its boards and writes them back
 // whole. Change returns false when the plan needs no writing. A damaged plan that cannot be
 // kept aside is never written over.
-TPlanChange ChangePlan(const std::string& Path, const std::function<bool(std::vector<TStackBoard>&)>& Change)
+TPlanChange ChangePlanLocked(const std::string& Path, const std::function<bool(std::vector<TStackBoard>&)>& Change)
 {
     try {
         // The user's own plan gets its folder the first time; a plan named on the command line
@@ -162,6 +163,16 @@ TPlanChange ChangePlan(const std::string& Path, const std::function<bool(std::ve
     }
 }
 
+// What was checked against the plan is told once the lock is given back, so that a check made
+// at once reads the plan as it now stands.
+TPlanChange ChangePlan(const std::string& Path, const std::function<bool(std::vector<TStackBoard>&)>& Change)
+{
+    TPlanChange Result = ChangePlanLocked(Path, Change);
+    if (Result.Done)
+        TellPlanChanged();
+    return Result;
+}
+
 }  // namespace
 
 std::string StackPlanPath()
@@ -179,9 +190,14 @@ std::string BoardLabel(const std::string& CardName)
     return GivenLabel().empty() ? CardName + " 1" : GivenLabel();
 }
 
+// The label decides which of the plan's boards are the others, so a new one is a change of the
+// plan for what was checked against it.
 void SetBoardLabel(const std::string& Label)
 {
+    if (Label == GivenLabel())
+        return;
     GivenLabel() = Label;
+    TellPlanChanged();
 }
 
 std::string ReadLabel(const std::string& Typed, std::string& Label)

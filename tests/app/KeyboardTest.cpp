@@ -1,5 +1,7 @@
 // The keyboard's way through the real program: underlined letters never repeat within a
-// window, and in every popup Tab visits the edit or list first, then the buttons.
+// window, in every popup Tab visits the edit or list first, then the buttons, a click on a drawn
+// jumper leaves the keyboard on the field that sets the same thing, and Done gives it back to
+// the main window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -134,6 +136,56 @@ TEST_F(KeyboardTest, PopupButtonLettersClashWithNoMainWindowLetter)
             EXPECT_NE(Letter, 0);
             EXPECT_EQ(Taken.find(Letter), std::string::npos);
         }
+    }
+}
+
+struct TJumperClickCase {
+    const char* Circle;
+    // The jumper clicked, once its panel is in the popup.
+    TTwoJumper* (*Jumper)(TMainForm* Form);
+    const char* Field;
+};
+
+// A drawn jumper takes no focus; the press that clicks it would leave the keyboard on the popup
+// itself, where no key does anything.
+TEST_F(KeyboardTest, AClickOnADrawnJumperLeavesTheKeyboardOnItsField)
+{
+    const TJumperClickCase Cases[] = {
+        {"BaseHighlight", [](TMainForm*) { return BaseJumpers[3]; }, "BaseEdit"},
+        {"IRQHighlight", [](TMainForm* Form) { return Form->IRQ2; }, "IRQBox"},
+        {"FilterHighlight", [](TMainForm* Form) { return Form->FJ3; }, "FilterCheck3"},
+    };
+    for (const TJumperClickCase& Case : Cases) {
+        SCOPED_TRACE(Case.Circle);
+        auto* Circle = dynamic_cast<TBoardHighlight*>(Form->FindComponent(Case.Circle));
+        ASSERT_NE(Circle, nullptr);
+        TPopupForm* Popup = OpenAndPin(Circle);
+        ASSERT_NE(Popup, nullptr);
+        // From a button, so that the field has to be reached anew.
+        Driver.PressKey(DesktopKey::Tab, "\t", kmNone);
+        TTwoJumper* Jumper = Case.Jumper(Form);
+        ASSERT_NE(Jumper, nullptr);
+        const bool WasClosed = Jumper->Closed();
+        Driver.ClickControl(Jumper);
+        EXPECT_NE(Jumper->Closed(), WasClosed) << "the click went to the jumper";
+        ASSERT_NE(Popup->ActiveControl(), nullptr) << "the keyboard went to nothing";
+        EXPECT_EQ(Popup->ActiveControl()->Name(), Case.Field);
+        EXPECT_TRUE(Popup->ActiveControl()->Focused());
+        Popup->Close();
+        Driver.Pump();
+    }
+}
+
+// The window system gives the keyboard to a window of its choosing when the popup goes.
+TEST_F(KeyboardTest, DoneGivesTheKeyboardBackToTheMainWindow)
+{
+    for (TBoardHighlight* Circle : {Form->BaseHighlight, Form->IRQHighlight, Form->UpgradeHighlight0}) {
+        SCOPED_TRACE(Circle->Name());
+        TPopupForm* Popup = OpenAndPin(Circle);
+        ASSERT_NE(Popup, nullptr);
+        Driver.ClickControl(dynamic_cast<TControl*>(Popup->FindComponent("DoneButton")));
+        EXPECT_FALSE(Popup->Visible());
+        EXPECT_TRUE(Form->Active()) << "the main window has the keyboard";
     }
 }
 

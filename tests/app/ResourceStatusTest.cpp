@@ -2,15 +2,22 @@
 // bars show the verdict for what the jumpers give, follow every typed character and every
 // clicked jumper, carry the full sentence as tooltip and accessible name, and announce it.
 // The facts come from the fixture of a legacy PC/104 machine, read only when a popup shows, and
-// the sheet records the same verdicts, a collision marked to stand out.
+// the sheet records the same verdicts, a collision marked to stand out. A pinned popup's
+// verdicts follow the stack plan, changed by this program or another.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "platform/testing/AccessibleProbe.h"
 #include "platform/widgets/ComCtrls.h"
+#include "setupctrls/plan/StackPlanText.h"
+#include "setupctrls/sheet/StackPlanForm.h"
 #include "setupctrls/supporter/ResourceStatus.h"
 #include "tests/DesktopKeys.h"
+#include "tests/MenuItems.h"
+#include "tests/NamedRows.h"
+#include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 
 namespace {
@@ -201,4 +208,86 @@ TEST_F(ResourceStatusTest, SheetRecordsTheVerdictsAndMarksCollisions)
     Form->ApplySettings(Settings);
     Sheet = Form->SetupSheet();
     EXPECT_TRUE(Sheet.AreaOf(Form->IRQPanel)->Verdicts.at(0).Collides) << "a device here normally uses 7";
+}
+
+namespace {
+
+// An earlier record of this board, at 2A0 with interrupt 10, both free on the legacy machine.
+const TStackBoard EarlierRecord{"KT-VARNE Settings", "KT-VARNE 1", 0x2A0, 0x2A3, 10, "2026-12-18 09:30"};
+
+struct TPlanChangeCase : TNamedRow {
+    // Changes the plan as the row's technician does, in this program or another.
+    // Pinned is a popup the keyboard may come back to.
+    void (*Change)(TTestDriver& Driver, TMainForm* Form, const std::string& Plan, TCustomForm* Pinned);
+    // The board the verdicts then name.
+    const char* Colliding;
+};
+
+// Recorded under a new label in the Stack Plan window, the board leaves its earlier record to
+// stand as another board's.
+void RecordUnderANewLabel(TTestDriver& Driver, TMainForm* Form, const std::string&, TCustomForm*)
+{
+    ItemCaptioned(Form->File1, "Stac&k Plan...")->Click();
+    Driver.Pump();
+    TStackPlanForm* Window = nullptr;
+    for (int Index = 0; Index < Screen->FormCount(); ++Index)
+        if (auto* Found = dynamic_cast<TStackPlanForm*>(Screen->Forms(Index)))
+            Window = Found;
+    ASSERT_NE(Window, nullptr);
+    Window->LabelEdit->SetText("Right relay");
+    Driver.ClickControl(Window->RecordButton);
+}
+
+// Another program replaces the plan while this one waits in the background; the keyboard then
+// comes back to a popup.
+void AnotherProgramRecords(TTestDriver& Driver, TMainForm*, const std::string& Plan, TCustomForm* Pinned)
+{
+    Driver.LeaveForAnotherProgram();
+    TStackBoard Other = EarlierRecord;
+    Other.Program = "KT-SOLAN Settings";
+    Other.Label = "KT-SOLAN 1";
+    Other.Last = 0x2BF;
+    std::ofstream(Plan) << PlanText({Other});
+    Driver.ComeBackTo(Pinned);
+}
+
+class PlanChangeTest : public ResourceStatusTest, public testing::WithParamInterface<TPlanChangeCase> {};
+
+}  // namespace
+
+TEST_P(PlanChangeTest, PinnedVerdictsFollowTheStackPlan)
+{
+    const TScratchPlan Scratch;
+    if (GetParam().Change == RecordUnderANewLabel)
+        ASSERT_TRUE(RecordStackBoard(Scratch.Plan, EarlierRecord).Done);
+    Form->ApplySettings({0x2A0, 10, std::nullopt});
+    TStatusBar* Base = OpenPinned(Form->BaseHighlight);
+    TStatusBar* Irq = OpenPinned(Form->IRQHighlight);
+    ASSERT_NE(Base, nullptr);
+    ASSERT_NE(Irq, nullptr);
+    ASSERT_EQ(Shown(Base).Short, "No driver or device uses it");
+    ASSERT_EQ(Shown(Irq).Short, "No driver or device uses it");
+
+    GetParam().Change(Driver, Form, Scratch.Plan, PopupOf(Form->IRQHighlight));
+    const std::string Board = std::string("board \"") + GetParam().Colliding + "\" of the stack plan";
+    EXPECT_EQ(Shown(Base).Spoken.find("2A0 to 2A3 collides with " + Board), 0u) << Shown(Base).Spoken;
+    EXPECT_EQ(Shown(Irq).Spoken.find("Interrupt 10 collides with " + Board), 0u) << Shown(Irq).Spoken;
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, PlanChangeTest,
+                         testing::Values(TPlanChangeCase{{"Record This Board in this program"}, RecordUnderANewLabel,
+                                                         "KT-VARNE 1"},
+                                         TPlanChangeCase{{"another program's record"}, AnotherProgramRecords,
+                                                         "KT-SOLAN 1"}),
+                         TRowName());
+
+// A change of the plan before any popup has shown a verdict reads nothing: the next showing
+// reads afresh anyway.
+TEST_F(ResourceStatusTest, APlanChangeBeforeAnyVerdictReadsNothing)
+{
+    const TScratchPlan Scratch;
+    ASSERT_TRUE(RecordStackBoard(Scratch.Plan, EarlierRecord).Done);
+    Driver.LeaveForAnotherProgram();
+    Driver.ComeBackTo(Form);
+    EXPECT_EQ(Reads, 0);
 }

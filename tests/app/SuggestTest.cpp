@@ -13,6 +13,7 @@
 #include "platform/widgets/ComCtrls.h"
 #include "setupctrls/supporter/ResourceStatus.h"
 #include "setupctrls/plan/StackPlan.h"
+#include "tests/DesktopKeys.h"
 #include "tests/ScratchPlan.h"
 #include "tests/app/RunningProgram.h"
 #include "tests/driver/FakeDrivers.h"
@@ -73,6 +74,34 @@ TEST_F(SuggestTest, BaseSuggestSetsTheNearestFreeAddressAndSaysWhy)
     EXPECT_NE(Spoken.find("network card"), std::string::npos) << "says what it passed over: " << Spoken;
     ASSERT_FALSE(Log.NameChanges().empty());
     EXPECT_EQ(Log.NameChanges().back(), Spoken) << "announced";
+}
+
+// The status bar has room for what was chosen; what was passed over, and that the search went
+// round, is shown in the popup's text box until the status bar says something else, when the
+// explanation comes back.
+TEST_F(SuggestTest, WhatSuggestPassedOverShowsInThePopupsTextBox)
+{
+    TStatusBar* Status = OpenPinned(Form->BaseHighlight);
+    ASSERT_NE(Status, nullptr);
+    auto* TextBox = dynamic_cast<TMemo*>(PopupOf(Form->BaseHighlight)->FindComponent("StatusMemo"));
+    ASSERT_NE(TextBox, nullptr);
+    const std::string Explanation = Driver.ShownText(TextBox);
+    ASSERT_EQ(Explanation.rfind("Enter the base address", 0), 0u) << Explanation;
+    Driver.ClickControl(Form->BaseEdit);
+    Driver.PressKey(DesktopKey::Home, "", kmNone);
+    Driver.PressKey(DesktopKey::End, "", kmShift);
+    Driver.Type("3F0");
+    Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+    Driver.ClickControl(Form->BaseSuggest);
+    EXPECT_EQ(Form->BaseEdit->Text(), "100");
+    EXPECT_EQ(Status->Panel(0).Text, "Suggested 100: nothing known uses it");
+    const std::string Account = Driver.ShownText(TextBox);
+    EXPECT_EQ(Account, AccessibleView(Status).Name) << "the whole account, as the tooltip gives it";
+    for (const char* Said : {"3F0 to 3F3", "floppy", "3F8 to 3FF", "COM1", "went on from 100"})
+        EXPECT_NE(Account.find(Said), std::string::npos) << Said << " in: " << Account;
+
+    Driver.ClickControl(BaseJumpers[0]);
+    EXPECT_EQ(Driver.ShownText(TextBox), Explanation) << "the verdict that follows brings the explanation back";
 }
 
 TEST_F(SuggestTest, InterruptSuggestPassesOverDriversAndDevicesPresent)

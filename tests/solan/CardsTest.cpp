@@ -1,6 +1,7 @@
 // The installed-cards window of the KT-SOLAN program: the cards the simulated driver library
 // reports, one line each, reached again from the top of the File menu; "No Card Found" when
-// the library reports none or is not there at all.
+// the library reports none or is not there at all; and never given the keyboard when a popup
+// closes beside it.
 #include <gtest/gtest.h>
 
 #include "tests/NamedRows.h"
@@ -117,4 +118,24 @@ TEST_F(CardsTest, InsideTheMainWindowReopenedFromTheFileMenuItTakesTheKeys)
     EXPECT_TRUE(Cards->ActiveControl()->Focused());
     EXPECT_EQ(GetParentForm(Cards->ActiveControl()), Cards);
     Screen->SetCompositorPlacesWindows(false);
+}
+
+// The cards window stays open beside the main window; a popup's Done gives the keyboard back to
+// the main window, not to whichever window the window system picks, such as the cards window.
+TEST_F(CardsTest, DoneGivesTheKeyboardToTheMainWindowNotTheCards)
+{
+    StartUp();
+    TPCIForm* Cards = Form->SetSup->PCIForm;
+    ASSERT_NE(Cards, nullptr);
+    ASSERT_TRUE(Cards->Visible());
+    for (TBoardHighlight* Circle : {Form->RangeHighlight, Form->CalHighlight0}) {
+        SCOPED_TRACE(Circle->Name());
+        TPopupForm* Popup = OpenAndPin(Circle);
+        ASSERT_NE(Popup, nullptr);
+        Driver.ClickControl(dynamic_cast<TControl*>(Popup->FindComponent("DoneButton")));
+        EXPECT_FALSE(Popup->Visible());
+        EXPECT_TRUE(Form->Active()) << "the main window has the keyboard";
+        EXPECT_FALSE(Cards->Active());
+        EXPECT_TRUE(Cards->Visible()) << "the cards window stays open";
+    }
 }
