@@ -1,5 +1,6 @@
 // BaseAddress.cpp: the base-address area. The eight address jumpers and the hexadecimal edit
-// follow each other both ways; the popup's status bar gives the verdict on the address.
+// follow each other both ways, but for an address the board cannot take, which the edit refuses;
+// the popup's status bar gives the verdict on the address or the refusal.
 #include "app/template.h"
 
 #include "setupctrls/check/ResourceSuggest.h"
@@ -8,6 +9,8 @@
 namespace {
 
 constexpr int FirstAddressBit = 2;
+// The highest address the jumpers give, 3FC, has three digits, and the edit takes no more.
+constexpr std::size_t MostDigits = 3;
 
 // The address the jumpers show: the bits of the open ones.
 std::uint32_t JumperAddress()
@@ -56,13 +59,38 @@ void TMainForm::BaseEditKeyPress(TObject* Sender, char& Key)
     // Enter confirms the address as leaving the edit does; the character itself is discarded.
     if (Key == '\r')
         BaseEditExit(Sender);
-    // Esc passes on to the popup, where it is the Done button.
-    const bool Passes =
-        Key == '\b' || Key == '\x1b' || (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
     if (Key >= 'a' && Key <= 'f')
         Key = char(Key - 'a' + 'A');
-    else if (!Passes)
+    const bool Digit = (Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'F');
+    const bool Room = BaseEdit->Text().size() - std::size_t(BaseEdit->SelLength()) < MostDigits;
+    // Esc passes on to the popup, where it is the Done button.
+    if (!(Key == '\b' || Key == '\x1b' || (Digit && Room)))
         Key = 0;
+}
+
+// Pasted text is read whole, as the command line reads its --address: "0x2a8" goes in as 2A8.
+// What would leave the edit holding no address, or more digits than the highest address has,
+// goes in not at all, and the status bar says why; the key filter would otherwise drop the "x"
+// and the digits beyond the third one by one and leave another address standing.
+void TMainForm::BaseEditPaste(TObject*, std::string& Text)
+{
+    if (Text.empty())
+        return;
+    const std::optional<std::uint32_t> Named = AddressNamed(Text);
+    const std::string& Shown = BaseEdit->Text();
+    const std::size_t Start = std::size_t(BaseEdit->SelStart());
+    const std::string Kept = Named ? AddressText(*Named) : "";
+    const std::string Whole = Shown.substr(0, Start) + Kept + Shown.substr(Start + std::size_t(BaseEdit->SelLength()));
+    if (Named && Whole.size() <= MostDigits) {
+        Text = Kept;
+        return;
+    }
+    const std::string Refusal = !Named                     ? NoAddressRefusal(Text)
+                                : Kept.size() > MostDigits ? AddressRefusal(*Named)
+                                                           : AddressRefusal(*AddressNamed(Whole));
+    Text.clear();
+    if (TStatusBar* Status = PopupStatusOf(BasePanel))
+        TResourceStatus::Tell(Status, Refusal, "Nothing was pasted: " + Refusal + ".");
 }
 
 // The text the edit holds is read as the command line's --address is: the two take the same texts.
@@ -71,12 +99,20 @@ std::uint32_t TMainForm::TypedAddress() const
     return AddressNamed(BaseEdit->Text()).value_or(JumperAddress());
 }
 
+std::string TMainForm::BaseEditRefusal() const
+{
+    const std::string& Text = BaseEdit->Text();
+    const std::optional<std::uint32_t> Named = AddressNamed(Text);
+    return Named ? AddressRefusal(*Named) : NoAddressRefusal(Text);
+}
+
+// The jumpers follow only an address the board can take: one it cannot take is refused, and the
+// jumpers keep the last one it could, so that no pattern is shown for an address never asked for.
 void TMainForm::BaseEditChange(TObject*)
 {
-    if (const std::optional<std::uint32_t> Typed = AddressNamed(BaseEdit->Text())) {
-        const std::uint32_t Value = VarneDecode.JumperAddress(*Typed);
-        // The text stays as typed until it is confirmed: masking it at each keystroke would turn
-        // "2A8", typed over "304", into "88".
+    if (BaseEditRefusal().empty()) {
+        const std::uint32_t Value = TypedAddress();
+        // The text stays as typed until it is confirmed: "0304" becomes "304" once left.
         for (int Bit = 9; Bit >= FirstAddressBit; --Bit)
             if (TTwoJumper* Jumper = BaseJumpers[Bit - FirstAddressBit])
                 Jumper->SetClosed(((Value >> Bit) & 1) == 0);
@@ -84,11 +120,15 @@ void TMainForm::BaseEditChange(TObject*)
     ShowAddressVerdict();
 }
 
-// Once the user moves on, the edit shows the address the jumpers encode in its canonical form;
-// a text that is no number gives way to the jumpers' address.
+// Once the user moves on, the edit shows an address the board takes in its canonical form, and a
+// text that is no number gives way to the jumpers' address; a refused address stays as typed,
+// marked, for the user to mend.
 void TMainForm::BaseEditExit(TObject*)
 {
-    BaseEdit->SetText(AddressText(VarneDecode.JumperAddress(TypedAddress())));
+    if (!AddressNamed(BaseEdit->Text()))
+        BaseEdit->SetText(AddressText(JumperAddress()));
+    else if (BaseEditRefusal().empty())
+        BaseEdit->SetText(AddressText(TypedAddress()));
 }
 
 void TMainForm::SetAddress(std::uint32_t Address)
@@ -116,12 +156,22 @@ void TMainForm::BasePopupShow(TObject*)
     ShowAddressVerdict();
 }
 
-// The verdict on what the edit holds, bits the board ignores included; on the jumpers' address
-// while the text is no number.
+// The verdict on the address the edit holds; for one the board cannot take, the refusal in the
+// command line's words, in the status bar and on the edit itself, which shows it in red and
+// tells a screen reader why.
 void TMainForm::ShowAddressVerdict()
 {
-    if (TStatusBar* Status = PopupStatusOf(BasePanel))
+    const std::string Refusal = BaseEditRefusal();
+    BaseEdit->Font()->SetColor(Refusal.empty() ? clWindowText : clRed);
+    BaseEdit->SetAccessibleDescription(Refusal.empty() ? "" : "Refused: " + Refusal);
+    TStatusBar* Status = PopupStatusOf(BasePanel);
+    if (Status == nullptr)
+        return;
+    if (Refusal.empty())
         FResources.ShowAddress(Status, TypedAddress());
+    else
+        TResourceStatus::Tell(Status, Refusal,
+                              Refusal + "; the jumpers stay set for " + AddressText(JumperAddress()) + ".");
 }
 
 // The nearest address from the one shown upward that nothing known uses, set as if typed and
@@ -131,7 +181,7 @@ void TMainForm::BaseSuggestClick(TObject*)
     // Read afresh: a driver or a board may have come since the popup was shown.
     FResources.ReadFacts();
     const TSuggestion Suggestion =
-        SuggestAddress(*FResources.Facts(), VarneDecode, VarneDecode.JumperAddress(TypedAddress()));
+        SuggestAddress(*FResources.Facts(), VarneDecode, JumperAddress());
     if (Suggestion.Value)
         SetAddress(*Suggestion.Value);
     if (TStatusBar* Status = PopupStatusOf(BasePanel))

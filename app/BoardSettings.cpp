@@ -38,7 +38,7 @@ std::string ReadAddress(const std::string& Text, std::optional<std::uint32_t>& A
 {
     const std::optional<std::uint32_t> Named = AddressNamed(Text);
     if (!Named)
-        return "--address: '" + Text + "' is not a hexadecimal address";
+        return "--address: " + NoAddressRefusal(Text);
     if (const std::string Refusal = AddressRefusal(*Named); !Refusal.empty())
         return "--address: " + Refusal;
     Address = *Named;
@@ -102,6 +102,11 @@ std::string AddressRefusal(std::uint32_t Address)
         return AddressText(Address) + " belongs to the system board's own chips; choose an address from " +
                AddressText(LowestAddress(VarneDecode)) + " to " + Highest;
     return {};
+}
+
+std::string NoAddressRefusal(const std::string& Text)
+{
+    return "'" + Text + "' is not a hexadecimal address";
 }
 
 std::optional<std::uint32_t> AddressNamed(std::string_view Text)

@@ -35,6 +35,9 @@ std::optional<std::uint32_t> AddressNamed(std::string_view Text);
 // can give. The command line and the address edit both refuse in these words.
 std::string AddressRefusal(std::uint32_t Address);
 
+// Why a text names no address, in the same manner: "'3 04' is not a hexadecimal address".
+std::string NoAddressRefusal(const std::string& Text);
+
 // The interrupt a text names as a technician types it, in any case: "5", "IRQ5", "irq 5",
 // " 12 ", or "none" (0). Nothing for a text that names no interrupt the jumpers can select.
 std::optional<int> InterruptNamed(std::string_view Text);

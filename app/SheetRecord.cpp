@@ -61,14 +61,10 @@ void TMainForm::ChooseFreeSettings(bool Address, bool Irq)
 TSetupSheet TMainForm::SetupSheet()
 {
     OpenAllAreas();
-    // An address typed and not yet confirmed is the one the user asked for: one the jumpers
-    // cannot give stays as typed, since confirming it would mask it to another, which the sheet
-    // would then record as set. Any other is shown in its canonical form, as once it is left.
-    std::string Refusal;
-    if (const std::optional<std::uint32_t> Typed = AddressNamed(BaseEdit->Text()))
-        Refusal = AddressRefusal(*Typed);
-    if (Refusal.empty())
-        BaseEditExit(this);
+    // An address typed and not yet confirmed is the one the user asked for, confirmed as leaving
+    // the edit does: one the jumpers cannot give stays as typed, and the sheet is refused.
+    BaseEditExit(this);
+    const std::string Refusal = BaseEditRefusal();
     FResources.ReadFacts();
     TSetupSheet Sheet = SheetOfBoard(*SetSup, BoardImage1, "KT-VARNE Settings", PROGRAM_VERSION);
     const std::uint32_t Address = TypedAddress();

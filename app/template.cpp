@@ -37,6 +37,7 @@ TMainForm::TMainForm(TComponent* AOwner) : TForm(AOwner)
     BoardImage1->SetPreparePopups(true);
     BasePanel->OnPopupShow = TNotifyEvent(this, &TMainForm::BasePopupShow);
     IRQPanel->OnPopupShow = TNotifyEvent(this, &TMainForm::IRQPopupShow);
+    BaseEdit->OnPaste = TPasteEvent(this, &TMainForm::BaseEditPaste);
     // The maker's cards and the stack plan's other boards count as users; the driver library is
     // asked at the first check, and an answer that comes after a verdict was shown gives it again.
     FResources.SetOtherBoards([this] { return KnownBoards(*SetSup, BoardLabel(SetSup->CardName())); });

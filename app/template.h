@@ -120,6 +120,7 @@ public:
     // Base-address panel.
     void BasePanelEnter(TObject* Sender);
     void BaseEditKeyPress(TObject* Sender, char& Key);
+    void BaseEditPaste(TObject* Sender, std::string& Text);
     void BaseEditChange(TObject* Sender);
     void BaseEditExit(TObject* Sender);
     void BasePanelDeactivate(TObject* Sender);
@@ -168,8 +169,10 @@ private:
     // The address the edit's text names, bits the jumpers do not set included; the jumpers'
     // address while the text names none.
     std::uint32_t TypedAddress() const;
-    // Sets the address as if typed and confirmed: the edit shows what the jumpers give for it,
-    // in its canonical form, and the jumpers follow.
+    // Why the board cannot take what the edit holds, in the command line's words; empty when it can.
+    std::string BaseEditRefusal() const;
+    // Sets an address the board takes as if typed and confirmed: the edit shows it in its
+    // canonical form, and the jumpers follow.
     void SetAddress(std::uint32_t Address);
     void ShowInterruptVerdict();
     // The interrupt the list has chosen; 0 for none or a text that names no item.

@@ -3,9 +3,12 @@
 #include "soak/SoakCycle.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/widgets/StdCtrls.h"
+#include "setupctrls/check/ResourceVerdict.h"
 #include "setupctrls/controls/PopupForm.h"
+#include "tests/app/TakenAddress.h"
 
 namespace {
 
@@ -31,12 +34,14 @@ bool Showing(TBoardHighlight* Circle)
     return Popup != nullptr && Popup->Visible();
 }
 
-// The address a text names, as the jumpers show it, or -1 when the text is no address.
-long AddressOf(const std::string& Text)
+// The address the address jumpers show.
+std::uint32_t JumperAddress()
 {
-    if (Text.empty() || Text.size() > 8 || Text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
-        return -1;
-    return long(std::stoul(Text, nullptr, 16) & 0x3FC);
+    std::uint32_t Address = 0;
+    for (int Bit = 2; Bit <= 9; ++Bit)
+        if (!BaseJumpers[std::size_t(Bit - 2)]->Closed())
+            Address |= 1u << Bit;
+    return Address;
 }
 
 }  // namespace
@@ -80,16 +85,29 @@ void TSoakCycle::TypeAddress()
     FDriver.ClickControl(FForm->BaseEdit);
     FDriver.PressKey(KeyHome, "", kmNone);
     FDriver.PressKey(KeyEnd, "", kmShift);
-    std::string Typed;
-    for (int Length = Pick(12); Length > 0; --Length)
-        Typed += TypedAlphabet[std::size_t(Pick(int(TypedAlphabet.size())))];
-    FDriver.Type(Typed);
-    if (Pick(3) == 0)
+    // The jumpers follow each text on the way that names an address the board takes.
+    FJumpersShow = JumperAddress();
+    auto Follow = [this] {
+        if (const std::optional<std::uint32_t> Taken = TakenAddress(FForm->BaseEdit->Text()))
+            FJumpersShow = *Taken;
+    };
+    for (int Length = Pick(12); Length > 0; --Length) {
+        FDriver.Type(std::string(1, TypedAlphabet[std::size_t(Pick(int(TypedAlphabet.size())))]));
+        Follow();
+    }
+    if (Pick(3) == 0) {
         FDriver.PressKey(KeyDelete, "\x7f", kmNone);
-    if (Pick(2) == 0)
+        Follow();
+    }
+    if (Pick(2) == 0) {
         FDriver.PressKey(KeyReturn, "\r", kmNone);
-    if (Pick(2) == 0 && BaseJumpers[0] != nullptr)
-        FDriver.ClickControl(BaseJumpers[std::size_t(Pick(8))]);
+        Follow();
+    }
+    if (Pick(2) == 0) {
+        const int Bit = 2 + Pick(8);
+        FDriver.ClickControl(BaseJumpers[std::size_t(Bit - 2)]);
+        FJumpersShow ^= 1u << Bit;
+    }
 }
 
 void TSoakCycle::ChooseInterrupt()
@@ -131,11 +149,13 @@ std::string TSoakCycle::BrokenInvariant() const
         return "an error box: " + FDriver.MessageBoxes().front().Text;
     if (BaseJumpers[0] == nullptr || IRQJumpers[0] == nullptr || FilterJumpers[0] == nullptr)
         return "a panel was never built";
-    const long Address = AddressOf(FForm->BaseEdit->Text());
-    if (Address >= 0)
-        for (int Bit = 2; Bit <= 9; ++Bit)
-            if (BaseJumpers[std::size_t(Bit - 2)]->Closed() != (((Address >> Bit) & 1) == 0))
-                return "address jumper " + std::to_string(Bit) + " disagrees with '" + FForm->BaseEdit->Text() + "'";
+    // The jumpers show the last address the board took, or the one set on them; the edit is
+    // marked refused exactly when its text names no address the board takes.
+    const std::string& Text = FForm->BaseEdit->Text();
+    if (JumperAddress() != FJumpersShow)
+        return "the address jumpers moved away from " + AddressText(FJumpersShow) + " with '" + Text + "'";
+    if (FForm->BaseEdit->AccessibleDescription().empty() != TakenAddress(Text).has_value())
+        return "the address edit is marked wrongly for '" + Text + "'";
     for (int Item = 1; Item <= 11; ++Item)
         if (IRQJumpers[std::size_t(Item - 1)]->Closed() != (Item == FForm->IRQBox->ItemIndex()))
             return "interrupt jumper " + std::to_string(Item) + " disagrees with the list";

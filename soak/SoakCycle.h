@@ -2,6 +2,7 @@
 // panel invariants that must hold after it.
 #pragma once
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -30,4 +31,6 @@ private:
     TMainForm* FForm;
     TTestDriver& FDriver;
     std::mt19937 FRandom;
+    // The address the jumpers must show: the last one the board took from the edit, or clicked.
+    std::uint32_t FJumpersShow{0};
 };

@@ -17,6 +17,7 @@ constexpr int Up = 0x01000013;
 constexpr int Right = 0x01000014;
 constexpr int Down = 0x01000015;
 constexpr int Digit1 = 0x31;
+constexpr int Digit4 = 0x34;
 constexpr int A = 0x41;
 constexpr int C = 0x43;
 constexpr int D = 0x44;

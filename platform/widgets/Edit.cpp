@@ -1,9 +1,11 @@
-// Edit.cpp: the one-line text field, whose key filter sees each typed character first.
+// Edit.cpp: the one-line text field, whose key filter sees each typed character first and whose
+// paste handler sees pasted text whole before that.
 #include "platform/widgets/StdCtrls.h"
 
 #include <algorithm>
 
 #include <QLineEdit>
+#include <QPalette>
 #include <QSignalBlocker>
 
 #include "platform/core/Properties.h"
@@ -16,6 +18,12 @@
 class TEditBridge {
 public:
     static void Edited(TEdit* Edit, const std::string& Text) { Edit->TextEdited(Text); }
+    static QString Pasting(TEdit* Edit, const QString& Text)
+    {
+        std::string Kept = FromQString(Text);
+        Edit->OnPaste(Edit, Kept);
+        return ToQString(Kept);
+    }
 };
 
 namespace {
@@ -35,9 +43,24 @@ public:
                 [this](const QString& Text) { Guarded([&] { TEditBridge::Edited(FEdit, FromQString(Text)); }); });
     }
 
+protected:
+    QString Pasting(const QString& Text) override
+    {
+        QString Kept;
+        Guarded([&] { Kept = TEditBridge::Pasting(FEdit, Text); });
+        return Kept;
+    }
+
 private:
     TEdit* FEdit;
 };
+
+void ShowTextColour(QLineEdit* Line, TColor Colour)
+{
+    QPalette Palette = Line->palette();
+    Palette.setColor(QPalette::Text, ToQColor(Colour));
+    Line->setPalette(Palette);
+}
 
 }  // namespace
 
@@ -76,6 +99,14 @@ void TEdit::InitNative()
     Line->setText(ToQString(FText));
     FText = FromQString(Line->text());
     Line->setSelection(FSelStart, FSelLength);
+    ShowTextColour(Line, Font()->Color());
+}
+
+void TEdit::FontChanged()
+{
+    TWinControl::FontChanged();
+    if (auto* Line = WidgetOf<QLineEdit>(Native()))
+        ShowTextColour(Line, Font()->Color());
 }
 
 void TEdit::SetText(const std::string& Value)

@@ -19,14 +19,19 @@ char FilterCharOf(char32_t Character)
 
 }  // namespace
 
-// A one-line edit takes no line breaks or other control characters from the clipboard, so the
-// filter never sees them as keys (a pasted line break is no Enter).
-QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted)
+QString PrintablePart(const QString& Pasted)
 {
     QString Printable;
     for (QChar Character : Pasted)
         if (Character.unicode() >= 0x20 && Character.unicode() != 0x7F)
             Printable += Character;
+    return Printable;
+}
+
+// The filter never sees pasted control characters as keys (a pasted line break is no Enter).
+QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted)
+{
+    const QString Printable = PrintablePart(Pasted);
     return FilterTyped(Sender, Filter, Printable).value_or(Printable);
 }
 
@@ -105,23 +110,20 @@ QKeyEvent KeyTyping(const QString& Text)
 // Pasted text is typed: each character passes the key filter, which may change or drop it, and
 // what is left replaces the selection as one step the edit can undo. When nothing is left, the
 // edit stays as it is, as for a dropped keystroke.
-void PasteFiltered(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, QClipboard::Mode Mode)
+void PasteFiltered(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted)
 {
-    if (Line->isReadOnly())
-        return;
-    const QString Kept = FilterPasted(Sender, Filter, QGuiApplication::clipboard()->text(Mode));
+    const QString Kept = FilterPasted(Sender, Filter, Pasted);
     if (!Kept.isEmpty())
         Line->insert(Kept);
 }
 
-void ShowFilteredContextMenu(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, const QPoint& Where)
+void ShowFilteredContextMenu(QLineEdit* Line, std::function<void()> Paste, const QPoint& Where)
 {
     QMenu* Menu = Line->createStandardContextMenu();
     Menu->setAttribute(Qt::WA_DeleteOnClose);
     if (auto* PasteAction = Menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
         PasteAction->disconnect(Line);
-        QObject::connect(PasteAction, &QAction::triggered, Line,
-                         [Line, Sender, &Filter] { Guarded([&] { PasteFiltered(Line, Sender, Filter, QClipboard::Clipboard); }); });
+        QObject::connect(PasteAction, &QAction::triggered, Line, [Paste = std::move(Paste)] { Guarded(Paste); });
     }
     Menu->popup(Where);
 }

@@ -3,6 +3,7 @@
 // field share it, so a filter sees the same characters in both.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -32,6 +33,10 @@ QKeyEvent WithoutText(const QKeyEvent* Event);
 // nothing when every character passed unchanged. A filter that throws drops the keystroke.
 std::optional<QString> FilterTyped(TObject* Sender, TKeyPressEvent& Filter, const QString& Typed);
 
+// Pasted or dropped text without the line breaks and other control characters, which a one-line
+// edit never takes.
+QString PrintablePart(const QString& Pasted);
+
 // What pasted or dropped text inserts once the key filter has seen each character as typed.
 QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted);
 
@@ -39,11 +44,11 @@ QString FilterPasted(TObject* Sender, TKeyPressEvent& Filter, const QString& Pas
 // and the form still act on them.
 QKeyEvent KeyTyping(const QString& Text);
 
-// Pastes the clipboard's text through Filter into Line, as one step the line edit can undo.
-void PasteFiltered(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, QClipboard::Mode Mode);
+// Inserts Pasted into Line through Filter, as one step the line edit can undo.
+void PasteFiltered(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, const QString& Pasted);
 
-// Opens the line edit's standard context menu, whose Paste goes through Filter.
-void ShowFilteredContextMenu(QLineEdit* Line, TObject* Sender, TKeyPressEvent& Filter, const QPoint& Where);
+// Opens the line edit's standard context menu, whose Paste runs Paste instead.
+void ShowFilteredContextMenu(QLineEdit* Line, std::function<void()> Paste, const QPoint& Where);
 
 // Base is QLineEdit or a class derived from it; Args are its constructor's arguments.
 template <class Base>
@@ -56,11 +61,14 @@ public:
     }
 
 protected:
+    // What a paste or a drop of Text inserts, seen whole before the filter sees its characters.
+    virtual QString Pasting(const QString& Text) { return Text; }
+
     void keyPressEvent(QKeyEvent* Event) override
     {
         if (Event->matches(QKeySequence::Paste)) {
             Event->accept();
-            PasteFiltered(this, FSender, FFilter, QClipboard::Clipboard);
+            PasteFrom(QClipboard::Clipboard);
             return;
         }
         if (IsCommandKey(Event)) {
@@ -100,7 +108,7 @@ protected:
 
     void contextMenuEvent(QContextMenuEvent* Event) override
     {
-        ShowFilteredContextMenu(this, FSender, FFilter, Event->globalPos());
+        ShowFilteredContextMenu(this, [this] { PasteFrom(QClipboard::Clipboard); }, Event->globalPos());
     }
 
     // The middle button pastes the window system's selection, through the filter too.
@@ -109,7 +117,7 @@ protected:
         if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection() && !this->isReadOnly()) {
             Event->accept();
             this->deselect();
-            PasteFiltered(this, FSender, FFilter, QClipboard::Selection);
+            PasteFrom(QClipboard::Selection);
             return;
         }
         Base::mouseReleaseEvent(Event);
@@ -124,7 +132,7 @@ protected:
             Base::dropEvent(Event);
             return;
         }
-        const QString Kept = FilterPasted(FSender, FFilter, Dropped->text());
+        const QString Kept = FilterPasted(FSender, FFilter, Pasting(PrintablePart(Dropped->text())));
         if (Kept.isEmpty()) {
             Event->ignore();
             return;
@@ -140,6 +148,12 @@ protected:
     }
 
 private:
+    void PasteFrom(QClipboard::Mode Mode)
+    {
+        if (!this->isReadOnly())
+            PasteFiltered(this, FSender, FFilter, Pasting(PrintablePart(QGuiApplication::clipboard()->text(Mode))));
+    }
+
     TObject* FSender;
     TKeyPressEvent& FFilter;
 };

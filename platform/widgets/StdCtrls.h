@@ -51,6 +51,11 @@ private:
 // the first byte of its UTF-8 form, input-method and pasted text one character at a time), and
 // Backspace, Enter and Esc; the shortcuts Ctrl+A, C, X, V and Z, Delete, the arrows, Home and
 // End always act, and Tab moves the focus before it.
+// Sees text pasted or dropped onto an edit, whole, before its key filter sees the characters;
+// what it leaves in Text is what is inserted, and an empty text inserts nothing.
+using TPasteEvent = TEvent<void(TObject* Sender, std::string& Text)>;
+
+// A one-line text field. Its font's colour is the colour of its text.
 class TEdit : public TWinControl {
     CLASS_NAME(TEdit)
 public:
@@ -73,11 +78,13 @@ public:
 
     TNotifyEvent OnChange;
     TKeyPressEvent OnKeyPress;
+    TPasteEvent OnPaste;
 
 protected:
     friend class TEditBridge;
     std::unique_ptr<TNativeWindow> CreateNative() override;
     void InitNative() override;
+    void FontChanged() override;
     void Change();
     // The user edited the text in the widget.
     void TextEdited(const std::string& Value);

@@ -1,6 +1,6 @@
 // Text of every length and alphabet, set from code, typed or pasted, in the address edit and
-// the interrupt list: each control shows exactly the text it holds, nothing is cut, and the
-// jumpers follow only what names an address or an interrupt.
+// the interrupt list: each control shows exactly the text it holds, nothing set from code is cut,
+// and the jumpers follow only what names an address the board takes or an interrupt.
 #include <gtest/gtest.h>
 
 #include "tests/app/RunningProgram.h"
@@ -13,6 +13,7 @@
 
 #include "setupctrls/check/ResourceVerdict.h"
 #include "tests/DesktopKeys.h"
+#include "tests/app/TakenAddress.h"
 
 namespace {
 
@@ -74,14 +75,24 @@ std::string Pattern(const std::array<TTwoJumper*, 8>& Jumpers)
     return Result;
 }
 
-// The jumpers of an address text: bits 2 to 9, a closed jumper for a clear bit.
-std::string PatternOf(const std::string& Text)
+// The jumpers of an address the board takes: bits 2 to 9, a closed jumper for a clear bit.
+std::string PatternOf(std::uint32_t Address)
 {
-    const unsigned long Address = std::stoul(Text, nullptr, 16) & 0x3FC;
     std::string Result;
     for (int Bit = 2; Bit <= 9; ++Bit)
         Result += (Address >> Bit) & 1 ? '-' : 'x';
     return Result;
+}
+
+// The jumpers after typing Typed from 304 a character at a time: those of the last text on the
+// way that named an address the board takes.
+std::string PatternAfterTyping(const std::string& Typed)
+{
+    std::uint32_t Address = 0x304;
+    for (std::size_t Length = 1; Length <= Typed.size(); ++Length)
+        if (const std::optional<std::uint32_t> Taken = TakenAddress(Typed.substr(0, Length)))
+            Address = *Taken;
+    return PatternOf(Address);
 }
 
 constexpr const char* Pattern304 = "-xxxxx--";
@@ -133,19 +144,22 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
         SCOPED_TRACE(Alphabet.Name);
         for (const std::string& Text : TypedTexts(Alphabet)) {
             SCOPED_TRACE(Text.size());
-            // Typing that the filter drops entirely leaves the selected text as it was.
-            const std::string Typed = HexDigitsOf(Text).empty() ? "304" : HexDigitsOf(Text);
+            // Typing that the filter drops entirely leaves the selected text as it was; no
+            // address has more than three digits, so the edit takes no more.
+            const std::string Typed = HexDigitsOf(Text).empty() ? "304" : HexDigitsOf(Text).substr(0, 3);
             ResetAddress();
             SelectAllByKeys();
             Enter(Alphabet, Text);
-            EXPECT_EQ(Form->BaseEdit->Text(), Typed) << "the filter keeps hex digits, in capitals";
+            EXPECT_EQ(Form->BaseEdit->Text(), Typed) << "the filter keeps three hex digits, in capitals";
             EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), Typed);
-            // The jumpers follow each keystroke while the text is an address, so a longer one
-            // leaves them at its first eight digits.
-            EXPECT_EQ(Pattern(BaseJumpers), PatternOf(Typed.substr(0, 8)));
+            EXPECT_EQ(Pattern(BaseJumpers), PatternAfterTyping(Typed));
+            // Pasted text is read whole: what names an address goes in as that address if the
+            // edit then holds three digits at most, anything else not at all.
+            const std::optional<std::uint32_t> Named = AddressNamed(Text);
+            const std::string WithPaste = Typed + (Named ? AddressText(*Named) : "");
             Driver.SetClipboardText(Text);
             Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-            EXPECT_EQ(Form->BaseEdit->Text(), Typed + HexDigitsOf(Text)) << "pasting is typing";
+            EXPECT_EQ(Form->BaseEdit->Text(), Named && WithPaste.size() <= 3 ? WithPaste : Typed);
         }
         const std::string Set = TextOf(Alphabet, SetLength);
         ResetAddress();
@@ -160,8 +174,9 @@ TEST_F(BadInputTest, AddressEditHoldsWhatItShowsAndTheJumpersFollowOnlyAddresses
 
 // The edit reads an address as the command line's --address does: hexadecimal digits of either
 // case, with 0x before them or without, of at most 32 bits. Set from code, a text that names one
-// moves the jumpers, and confirmed it gives way to what they give; one that names none leaves
-// them, and gives way to their address.
+// the board takes moves the jumpers, and confirmed it shows in its canonical form; one the board
+// cannot take leaves them and stays, refused in the command line's words; one that names none
+// leaves them, and gives way to their address.
 TEST_F(BadInputTest, AddressEditReadsTheTextsTheCommandLineReads)
 {
     struct TAddressText {
@@ -180,9 +195,12 @@ TEST_F(BadInputTest, AddressEditReadsTheTextsTheCommandLineReads)
         EXPECT_EQ(AddressNamed(Case.Text), Case.Named);
         ResetAddress();
         Form->BaseEdit->SetText(Case.Text);
-        EXPECT_EQ(Pattern(BaseJumpers), Case.Named ? PatternOf(AddressText(*Case.Named)) : Pattern304);
+        const bool Taken = Case.Named && TakenAddress(AddressText(*Case.Named));
+        EXPECT_EQ(Pattern(BaseJumpers), Taken ? PatternOf(*Case.Named) : Pattern304);
         Driver.PressKey(DesktopKey::Return, "\r", kmNone);
-        EXPECT_EQ(Form->BaseEdit->Text(), Case.Named ? AddressText(*Case.Named & 0x3FC) : "304");
+        EXPECT_EQ(Form->BaseEdit->Text(), Taken ? AddressText(*Case.Named) : Case.Named ? Case.Text : "304");
+        EXPECT_EQ(Form->BaseEdit->AccessibleDescription(),
+                  Case.Named && !Taken ? "Refused: " + AddressRefusal(*Case.Named) : "");
     }
 }
 

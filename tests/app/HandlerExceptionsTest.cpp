@@ -147,6 +147,8 @@ const THandlerCase HandlerCases[] = {
      [](TMainForm* Form, TTestDriver& Driver) {
          OpenBaseEdit(Form, Driver);
          FailOnce(Form->BaseEdit->OnChange);
+         // A fourth digit would be dropped before any change: the digit replaces the address.
+         Form->BaseEdit->SelectAll();
          Driver.Type("2");
      }},
     {"jumper click",

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/testing/TestDriver.h"
 #include "setupctrls/controls/PopupForm.h"
 #include "tests/DesktopKeys.h"
+#include "tests/app/TakenAddress.h"
 
 namespace {
 
@@ -42,28 +44,48 @@ protected:
 // Address bits 2 to 9, jumper 2 first.
 constexpr const char* Pattern304 = "-xxxxx--";
 
-// The jumpers follow the text at once; the text itself becomes canonical only when confirmed,
-// and a text that is no number then gives way to the jumpers' address (304 here).
+// The jumpers follow the text at once when the board can take the address it names; the text
+// itself becomes canonical only when confirmed, and a text that is no number then gives way to
+// the jumpers' address (304 here). A text the board cannot take leaves the jumpers as they were
+// and is marked refused, with the command line's words, confirmed or not.
 struct TAddressCase {
     const char* Name;
     const char* Text;
     const char* ExpectedJumpers;
     const char* ConfirmedText;
+    const char* Refusal;
 };
 
 const TAddressCase AddressCases[] = {
-    {"bits 0 and 1 dropped", "3FF", "--------", "3FC"},
-    {"below 4 is 0", "1", "xxxxxxxx", "0"},
-    {"no lower limit", "FC", "------xx", "FC"},
-    {"bit 12 dropped", "1304", Pattern304, "304"},
-    {"leading zero dropped", "0304", Pattern304, "304"},
-    {"largest 32-bit value", "FFFFFFFF", "--------", "3FC"},
-    {"lower case accepted", "2a8", "x-x-x-x-", "2A8"},
-    {"empty: ignored", "", Pattern304, "304"},
-    {"nine digits: ignored", "123456789", Pattern304, "304"},
-    {"space: ignored", "3 04", Pattern304, "304"},
-    {"prefix: ignored", "$304", Pattern304, "304"},
+    {"bits 0 and 1: refused", "3FF", Pattern304, "3FF", "3FF is beyond 3FC, the highest address the jumpers can give"},
+    {"below 4: refused", "1", Pattern304, "1", "1 is not a multiple of 4; the board takes four ports from its base"},
+    {"below 100: refused", "FC", Pattern304, "FC",
+     "FC belongs to the system board's own chips; choose an address from 100 to 3FC"},
+    {"bit 12: refused", "1304", Pattern304, "1304", "1304 is beyond 3FC, the highest address the jumpers can give"},
+    {"400: refused, not 0", "400", Pattern304, "400", "400 is beyond 3FC, the highest address the jumpers can give"},
+    {"leading zero dropped", "0304", Pattern304, "304", ""},
+    {"largest 32-bit value: refused", "FFFFFFFF", Pattern304, "FFFFFFFF",
+     "FFFFFFFF is beyond 3FC, the highest address the jumpers can give"},
+    {"lower case accepted", "2a8", "x-x-x-x-", "2A8", ""},
+    {"lowest", "100", "xxxxxx-x", "100", ""},
+    {"highest", "3FC", "--------", "3FC", ""},
+    {"empty: refused", "", Pattern304, "304", "'' is not a hexadecimal address"},
+    {"nine digits: refused", "123456789", Pattern304, "304", "'123456789' is not a hexadecimal address"},
+    {"space: refused", "3 04", Pattern304, "304", "'3 04' is not a hexadecimal address"},
+    {"prefix: refused", "$304", Pattern304, "304", "'$304' is not a hexadecimal address"},
 };
+
+// What marks the edit refused: its text in red, and the reason for a screen reader.
+std::string Mark(const TEdit* Edit)
+{
+    EXPECT_EQ(Edit->Font()->Color(), Edit->AccessibleDescription().empty() ? clWindowText : clRed);
+    return Edit->AccessibleDescription();
+}
+
+std::string RefusedMark(const std::string& Refusal)
+{
+    return Refusal.empty() ? "" : "Refused: " + Refusal;
+}
 
 }  // namespace
 
@@ -90,20 +112,25 @@ TEST_F(PanelsTest, AddressSetsTheJumpersAtOnceAndItsTextWhenConfirmed)
     OpenAndPin(Form->BaseHighlight);
     Driver.ClickControl(Form->BaseEdit);
     ASSERT_TRUE(Form->BaseEdit->Focused());
+    TStatusBar* Status = PopupOf(Form->BaseHighlight)->PopupStatus;
     for (const TAddressCase& Case : AddressCases) {
         SCOPED_TRACE(Case.Name);
         Form->BaseEdit->SetText("304");
         Form->BaseEdit->SetText(Case.Text);
         EXPECT_EQ(Form->BaseEdit->Text(), Case.Text) << "left as it stands";
         EXPECT_EQ(Pattern(BaseJumpers), Case.ExpectedJumpers);
+        EXPECT_EQ(Mark(Form->BaseEdit), RefusedMark(Case.Refusal));
+        if (*Case.Refusal != 0)
+            EXPECT_EQ(Status->Panel(0).Text, Case.Refusal);
         Driver.PressKey(DesktopKey::Return, "\r", kmNone);
         EXPECT_EQ(Form->BaseEdit->Text(), Case.ConfirmedText);
         EXPECT_EQ(Pattern(BaseJumpers), Case.ExpectedJumpers);
+        EXPECT_EQ(Mark(Form->BaseEdit), RefusedMark(std::string(Case.ConfirmedText) == Case.Text ? Case.Refusal : ""));
     }
 }
 
 // A change never rewrites the text, so nothing nests; confirming rewrites a text that is not
-// canonical exactly once, and a canonical one not at all.
+// canonical exactly once, and a canonical or refused one not at all.
 TEST_F(PanelsTest, ChangesNeverNestAndConfirmingRewritesOnce)
 {
     OpenAndPin(Form->BaseHighlight);
@@ -120,7 +147,7 @@ TEST_F(PanelsTest, ChangesNeverNestAndConfirmingRewritesOnce)
         const char* Text;
         int ConfirmCalls;
     };
-    const TNestCase Cases[] = {{"1304", 1}, {"204", 0}, {"", 1}, {"3ff", 1}};
+    const TNestCase Cases[] = {{"1304", 0}, {"204", 0}, {"", 1}, {"3ff", 0}, {"0304", 1}, {"2a8", 1}};
     for (const TNestCase& Case : Cases) {
         SCOPED_TRACE(Case.Text);
         Calls = Deepest = 0;
@@ -144,12 +171,34 @@ TEST_F(PanelsTest, KeyFilterPassesHexDigitsAndBackspaceOnly)
         {'G', 0},   {'g', 0},   {' ', 0},   {'$', 0},   {'-', 0},   {'x', 0},   {'\r', 0},
         {'\x03', 0}, {'\x16', 0}, {'\x18', 0}, {'\x1A', 0},
     };
+    Form->BaseEdit->SetText("");
     for (const TKeyCase& Case : Cases) {
         SCOPED_TRACE(int(Case.Typed));
         char Key = Case.Typed;
         Form->BaseEditKeyPress(Form->BaseEdit, Key);
         EXPECT_EQ(Key, Case.Arrives);
     }
+}
+
+// No address the jumpers give has more than three digits, so a fourth is never taken; one that
+// replaces a selected digit is.
+TEST_F(PanelsTest, TheEditTakesNoFourthDigit)
+{
+    OpenAndPin(Form->BaseHighlight);
+    Driver.ClickControl(Form->BaseEdit);
+    ASSERT_TRUE(Form->BaseEdit->Focused());
+    Form->BaseEdit->SelectAll();
+    Driver.Type("10004");
+    EXPECT_EQ(Form->BaseEdit->Text(), "100");
+    EXPECT_EQ(Pattern(BaseJumpers), "xxxxxx-x");
+    EXPECT_EQ(Mark(Form->BaseEdit), "");
+    Driver.PressKey(DesktopKey::Left, "", kmShift);
+    Driver.Type("4");
+    EXPECT_EQ(Form->BaseEdit->Text(), "104") << "a selected digit makes room";
+    Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+    Driver.Type("8");
+    EXPECT_EQ(Form->BaseEdit->Text(), "108");
+    EXPECT_EQ(Pattern(BaseJumpers), "x-xxxx-x");
 }
 
 TEST_F(PanelsTest, TypingGoesThroughTheFilter)
@@ -162,13 +211,18 @@ TEST_F(PanelsTest, TypingGoesThroughTheFilter)
     Form->BaseEdit->SelectAll();
     Driver.Type("c");
     EXPECT_EQ(Form->BaseEdit->Text(), "C") << "arrives in upper case";
+    EXPECT_EQ(Pattern(BaseJumpers), Pattern304) << "C is refused";
     Form->BaseEdit->SelectAll();
     Driver.Type("\b");
     EXPECT_EQ(Form->BaseEdit->Text(), "");
-    EXPECT_EQ(Pattern(BaseJumpers), "--xxxxxx") << "an empty text keeps the jumpers";
+    EXPECT_EQ(Pattern(BaseJumpers), Pattern304) << "an empty text keeps the jumpers";
     Driver.Type("1");
     EXPECT_EQ(Form->BaseEdit->Text(), "1") << "left as typed until confirmed";
-    EXPECT_EQ(Pattern(BaseJumpers), "xxxxxxxx");
+    EXPECT_EQ(Pattern(BaseJumpers), Pattern304);
+    EXPECT_EQ(Mark(Form->BaseEdit), RefusedMark("1 is not a multiple of 4; the board takes four ports from its base"));
+    Driver.Type("00");
+    EXPECT_EQ(Pattern(BaseJumpers), "xxxxxx-x");
+    EXPECT_EQ(Mark(Form->BaseEdit), "");
 }
 
 TEST_F(PanelsTest, JumperClicksRewriteTheAddressAndSelectIt)
@@ -285,19 +339,26 @@ TEST_F(PanelsTest, RandomClicksAndChoicesKeepEveryPanelInStep)
     OpenAndPin(Form->FilterHighlight);
     std::mt19937 Random(20240604);
     auto Pick = [&Random](int Count) { return int(Random() % unsigned(Count)); };
-    // The address text is canonical once confirmed or rebuilt by a jumper click.
+    // The address text is canonical once confirmed or rebuilt by a jumper click, unless refused;
+    // the jumpers show the last address the board took, or the one clicked on them.
     bool Settled = true;
+    std::uint32_t JumpersShow = 0x304;
     for (int Step = 0; Step < 300; ++Step) {
         SCOPED_TRACE(Step);
         switch (Pick(6)) {
-        case 0:
-            static_cast<TControl*>(BaseJumpers[Pick(8)])->Click();
+        case 0: {
+            const int Bit = Pick(8) + 2;
+            static_cast<TControl*>(BaseJumpers[Bit - 2])->Click();
+            JumpersShow ^= 1u << Bit;
             Settled = true;
             break;
+        }
         case 1: {
             char Text[16];
             std::snprintf(Text, sizeof Text, Pick(2) ? "%x" : "%X", unsigned(Random()) >> Pick(32));
             Form->BaseEdit->SetText(Text);
+            if (const std::optional<std::uint32_t> Taken = TakenAddress(Text))
+                JumpersShow = *Taken;
             // The popups overlap here, so leaving the edit is raised directly, as the list's change is.
             Settled = Pick(2) == 0;
             if (Settled)
@@ -316,14 +377,15 @@ TEST_F(PanelsTest, RandomClicksAndChoicesKeepEveryPanelInStep)
         }
         default: static_cast<TControl*>(FilterJumpers[Pick(16)])->Click(); break;
         }
-        const std::uint32_t Address = std::uint32_t(std::stoul(Form->BaseEdit->Text(), nullptr, 16)) & 0x3FC;
+        const std::optional<std::uint32_t> Taken = TakenAddress(Form->BaseEdit->Text());
         char Canonical[16];
-        std::snprintf(Canonical, sizeof Canonical, "%X", Address);
-        if (Settled) {
+        std::snprintf(Canonical, sizeof Canonical, "%X", JumpersShow);
+        if (Settled && Taken) {
             ASSERT_EQ(Form->BaseEdit->Text(), Canonical);
         }
+        ASSERT_EQ(Form->BaseEdit->AccessibleDescription().empty(), Taken.has_value());
         for (int Bit = 2; Bit <= 9; ++Bit)
-            ASSERT_EQ(BaseJumpers[Bit - 2]->Closed(), ((Address >> Bit) & 1) == 0);
+            ASSERT_EQ(BaseJumpers[Bit - 2]->Closed(), ((JumpersShow >> Bit) & 1) == 0);
         for (int Item = 1; Item <= 11; ++Item)
             ASSERT_EQ(IRQJumpers[Item - 1]->Closed(), Item == Form->IRQBox->ItemIndex());
         for (int Channel = 0; Channel < 16; ++Channel)

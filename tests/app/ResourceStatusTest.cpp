@@ -74,19 +74,17 @@ struct TAddressStep {
 };
 
 // From 304 on the legacy machine: typing 2A0 over the selection, a character at a time, then a
-// jumper clicked each way and one onto a sound card's range.
+// jumper clicked each way and one onto a sound card's range. An address the board cannot take
+// is refused in the command line's words, and the jumpers stay where they were.
 const TAddressStep AddressSteps[] = {
-    {"typed 2", "2", 0, "0: Reserved for the system board",
-     "The board's jumpers go in steps of 4, so 2 sets them to 0. Addresses below 100 are reserved for the system "
-     "board (the first DMA controller on a standard PC). Choose an address from 100 to 3FC."},
-    {"typed 2A", "A", 0, "28: Reserved for the system board",
-     "The board's jumpers go in steps of 4, so 2A sets them to 28. Addresses below 100 are reserved for the system "
-     "board (the first interrupt controller on a standard PC). Choose an address from 100 to 3FC."},
+    {"typed 2", "2", 0, "2 is not a multiple of 4; the board takes four ports from its base",
+     "2 is not a multiple of 4; the board takes four ports from its base; the jumpers stay set for 304."},
+    {"typed 2A", "A", 0, "2A is not a multiple of 4; the board takes four ports from its base",
+     "2A is not a multiple of 4; the board takes four ports from its base; the jumpers stay set for 304."},
     {"typed 2A0", "0", 0, "No driver or device uses it",
      "No driver on this computer uses 2A0 to 2A3, and no device here normally does."},
-    {"jumper 9 closed", "", 9, "Reserved for the system board",
-     "Addresses below 100 are reserved for the system board (the second interrupt controller on a standard PC). "
-     "Choose an address from 100 to 3FC."},
+    {"jumper 9 closed", "", 9, "A0 belongs to the system board's own chips; choose an address from 100 to 3FC",
+     "A0 belongs to the system board's own chips; choose an address from 100 to 3FC; the jumpers stay set for A0."},
     {"jumper 9 opened", "", 9, "No driver or device uses it",
      "No driver on this computer uses 2A0 to 2A3, and no device here normally does."},
     {"jumper 7 closed", "", 7, "In use: sound card (220-22F)",
@@ -137,19 +135,34 @@ TEST_F(ResourceStatusTest, BaseStatusFollowsTypedAddressesAndClickedJumpers)
     }
 }
 
-TEST_F(ResourceStatusTest, AddressBeyondTheBoardShowsWhatTheJumpersGive)
+TEST_F(ResourceStatusTest, AddressBeyondTheBoardIsRefusedAndTheJumpersStay)
 {
     TStatusBar* Status = OpenPinned(Form->BaseHighlight);
     ASSERT_NE(Status, nullptr);
     Driver.ClickControl(Form->BaseEdit);
     Driver.PressKey(DesktopKey::Home, "", kmNone);
     Driver.Type("1");
-    EXPECT_EQ(Form->BaseEdit->Text(), "1304");
-    EXPECT_EQ(Shown(Status).Short, "304: In use: network card (300-31F)") << "what the jumpers give, and its verdict";
-    EXPECT_EQ(Shown(Status).Spoken, std::string("The board's jumpers go up to 3FC, so 1304 sets them to 304. ") + NeAt304);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "no fourth digit";
+    EXPECT_EQ(Shown(Status).Short, "In use: network card (300-31F)");
+    Driver.PressKey(DesktopKey::End, "", kmShift);
+    Driver.Type("400");
+    EXPECT_EQ(Form->BaseEdit->Text(), "400");
+    const std::string Beyond = "400 is beyond 3FC, the highest address the jumpers can give";
+    EXPECT_EQ(Shown(Status).Short, Beyond) << "not the verdict on 0, which the jumpers would give";
+    EXPECT_EQ(Shown(Status).Spoken, Beyond + "; the jumpers stay set for 304.");
     Driver.PressKey(DesktopKey::Return, "\r", kmNone);
+    EXPECT_EQ(Form->BaseEdit->Text(), "400") << "refused, not masked";
+    EXPECT_EQ(Shown(Status).Short, Beyond);
+    Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+    Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+    Driver.Type("04");
+    EXPECT_EQ(Form->BaseEdit->Text(), "404");
+    Driver.PressKey(DesktopKey::Home, "", kmNone);
+    Driver.PressKey(DesktopKey::Delete, "\x7f", kmNone);
+    Driver.Type("3");
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
     EXPECT_EQ(Shown(Status).Short, "In use: network card (300-31F)");
+    EXPECT_EQ(Shown(Status).Spoken, NeAt304);
 }
 
 TEST_F(ResourceStatusTest, InterruptStatusFollowsTheChosenInterrupt)

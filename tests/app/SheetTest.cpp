@@ -492,7 +492,7 @@ TEST_F(SetupSheetTest, AnAddressTheBoardCannotTakeIsRefusedWithTheReason)
     };
     const TRefusedCase Cases[] = {
         {"400", "Base address 400 is beyond 3FC, the highest address the jumpers can give."},
-        {"3004", "Base address 3004 is beyond 3FC, the highest address the jumpers can give."},
+        {"3FF", "Base address 3FF is beyond 3FC, the highest address the jumpers can give."},
         {"301", "Base address 301 is not a multiple of 4; the board takes four ports from its base."},
         {"C", "Base address C belongs to the system board's own chips; choose an address from 100 to 3FC."},
     };
@@ -505,6 +505,7 @@ TEST_F(SetupSheetTest, AnAddressTheBoardCannotTakeIsRefusedWithTheReason)
         Driver.PressKey(DesktopKey::Home, "", kmNone);
         Driver.PressKey(DesktopKey::End, "", kmShift);
         Driver.Type(Case.Typed);
+        ASSERT_EQ(Form->BaseEdit->Text(), Case.Typed);
         for (const auto& [Key, Caption] : {std::pair{DesktopKey::S, "Save Setup Sheet"}, std::pair{DesktopKey::P, "Print Setup Sheet"}}) {
             Driver.PressShortCut(Key, "", kmControl);
             ASSERT_EQ(Driver.MessageBoxes().size(), 1u);

@@ -11,7 +11,9 @@
 
 #include "platform/widgets/ComCtrls.h"
 #include "setupctrls/controls/PopupForm.h"
+#include "platform/testing/AccessibleProbe.h"
 #include "tests/DesktopKeys.h"
+#include "tests/app/TakenAddress.h"
 
 namespace {
 
@@ -59,19 +61,23 @@ protected:
         Driver.PressKey(DesktopKey::End, "", kmShift);
     }
 
-    // Types one character at a time; after each, the jumpers show the masked value of the text
-    // whenever the text is a number at all.
+    // Types one character at a time; after each, the jumpers show the address of the text when
+    // the board can take it, and the last one it took while it cannot.
     void TypeWatchingJumpers(const std::string& Typed)
     {
+        std::string Last = AddressPattern();
         for (char Character : Typed) {
             Driver.Type(std::string(1, Character));
             const std::string Text = Form->BaseEdit->Text();
-            if (Text.empty() || Text.size() > 8)
-                continue;
             SCOPED_TRACE(Text);
-            EXPECT_EQ(AddressPattern(), PatternOf(std::uint32_t(std::stoul(Text, nullptr, 16)) & 0x3FC));
+            if (const std::optional<std::uint32_t> Taken = TakenAddress(Text))
+                Last = PatternOf(*Taken);
+            EXPECT_EQ(AddressPattern(), Last);
         }
     }
+
+    // What a screen reader hears of the edit's refusal.
+    std::string RefusalHeard() const { return AccessibleView(Form->BaseEdit).Description; }
 
     void Confirm(int Key)
     {
@@ -92,17 +98,21 @@ struct TTypedAddress {
     const char* Confirmed;
 };
 
+// Addresses the board cannot take are refused: they stay as typed, confirmed or not, and the
+// jumpers keep the last address it could take. No address has more than three digits, so a
+// fourth typed is dropped.
 const TTypedAddress TypedAddresses[] = {
     {"2a8 over 304", OverSelection, "2a8", "2A8", "x-x-x-x-", "2A8"},
     {"300 over 304", OverSelection, "300", "300", "xxxxxx--", "300"},
-    {"3ff over 304", OverSelection, "3ff", "3FF", "--------", "3FC"},
-    {"1 from empty", FromEmpty, "1", "1", "xxxxxxxx", "0"},
-    {"fc from empty", FromEmpty, "fc", "FC", "------xx", "FC"},
-    {"leading zero", FromEmpty, "0304", "0304", Pattern304, "304"},
-    {"nine digits keep the eight's jumpers", FromEmpty, "123456789", "123456789", "x----xx-", "278"},
+    {"3ff over 304", OverSelection, "3ff", "3FF", Pattern304, "3FF"},
+    {"400 over 304", OverSelection, "400", "400", Pattern304, "400"},
+    {"1 from empty", FromEmpty, "1", "1", Pattern304, "1"},
+    {"fc from empty", FromEmpty, "fc", "FC", Pattern304, "FC"},
+    {"100 from empty", FromEmpty, "100", "100", "xxxxxx-x", "100"},
+    {"a leading zero takes a digit's room", FromEmpty, "0304", "030", Pattern304, "030"},
+    {"three digits of nine", FromEmpty, "123456789", "123", Pattern304, "123"},
     {"emptied", FromEmpty, "", "", Pattern304, "304"},
 };
-
 const int ConfirmingKeys[] = {DesktopKey::Tab, DesktopKey::Return};
 
 }  // namespace
@@ -126,6 +136,7 @@ TEST_F(TypingTest, TypedAddressStaysAsTypedUntilConfirmedAndThenAgreesWithTheJum
             EXPECT_EQ(Form->BaseEdit->Text(), Case.Confirmed);
             EXPECT_EQ(TTestDriver::ShownText(Form->BaseEdit), Case.Confirmed);
             EXPECT_EQ(AddressPattern(), Case.Jumpers);
+            EXPECT_EQ(RefusalHeard().empty(), TakenAddress(Case.Confirmed).has_value()) << RefusalHeard();
         }
 }
 
@@ -148,7 +159,8 @@ TEST_F(TypingTest, DeleteAndArrowsEditTheAddress)
     Driver.PressKey(DesktopKey::Home, "", kmNone);
     Driver.PressKey(DesktopKey::Delete, "\x7f", kmNone);
     EXPECT_EQ(Form->BaseEdit->Text(), "04");
-    EXPECT_EQ(AddressPattern(), "-xxxxxxx");
+    EXPECT_EQ(AddressPattern(), Pattern304) << "4 is refused";
+    EXPECT_EQ(RefusalHeard(), "Refused: 4 belongs to the system board's own chips; choose an address from 100 to 3FC");
     Driver.PressKey(DesktopKey::Right, "", kmNone);
     Driver.PressKey(DesktopKey::Delete, "\x7f", kmNone);
     EXPECT_EQ(Form->BaseEdit->Text(), "0");
@@ -159,18 +171,27 @@ TEST_F(TypingTest, DeleteAndArrowsEditTheAddress)
     Driver.PressKey(DesktopKey::Digit1, "1", kmKeypad);
     EXPECT_EQ(Form->BaseEdit->Text(), "201") << "a keypad digit is a digit";
     Confirm(DesktopKey::Return);
-    EXPECT_EQ(Form->BaseEdit->Text(), "200");
-    EXPECT_EQ(AddressPattern(), "xxxxxxx-");
+    EXPECT_EQ(Form->BaseEdit->Text(), "201") << "refused, not masked to 200";
+    EXPECT_EQ(AddressPattern(), Pattern304);
+    EXPECT_EQ(RefusalHeard(), "Refused: 201 is not a multiple of 4; the board takes four ports from its base");
+    Driver.PressKey(DesktopKey::Backspace, "\b", kmNone);
+    Driver.PressKey(DesktopKey::Digit4, "4", kmKeypad);
+    EXPECT_EQ(Form->BaseEdit->Text(), "204");
+    EXPECT_EQ(AddressPattern(), "-xxxxxx-");
+    EXPECT_EQ(RefusalHeard(), "");
 }
 
-// The shortcuts act in the address edit as in every edit. Pasted text is typed: what is no
-// hexadecimal digit is dropped, the rest raised to capitals, and the jumpers follow it at once.
+// The shortcuts act in the address edit as in every edit. Pasted text is read whole, as the
+// command line reads an address: "0x2a8" goes in as 2A8, and the jumpers follow it at once; a
+// paste that would leave the edit more digits than an address has, or no address, goes in not
+// at all, and the status bar says why in the command line's words.
 TEST_F(TypingTest, ShortcutsActAndPastedTextIsTypedIntoTheAddress)
 {
+    TStatusBar* Status = PopupOf(Form->BaseHighlight)->PopupStatus;
     Driver.SetClipboardText("0x2a8\n");
     SelectByKeys();
     Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-    EXPECT_EQ(Form->BaseEdit->Text(), "02A8");
+    EXPECT_EQ(Form->BaseEdit->Text(), "2A8");
     EXPECT_EQ(AddressPattern(), PatternOf(0x2A8));
     Driver.PressKey(DesktopKey::Z, "\x1a", kmControl);
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
@@ -181,10 +202,21 @@ TEST_F(TypingTest, ShortcutsActAndPastedTextIsTypedIntoTheAddress)
     EXPECT_EQ(Form->BaseEdit->Text(), "");
     Driver.PressKey(DesktopKey::V, "\x16", kmControl);
     Driver.PressKey(DesktopKey::V, "\x16", kmControl);
-    EXPECT_EQ(Form->BaseEdit->Text(), "304304");
+    EXPECT_EQ(Form->BaseEdit->Text(), "304");
+    EXPECT_EQ(Status->Panel(0).Text, "304304 is beyond 3FC, the highest address the jumpers can give");
+    Driver.SetClipboardText("1304");
+    Driver.PressKey(DesktopKey::A, "\x01", kmControl);
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "not cut to 130";
+    EXPECT_EQ(Status->Panel(0).Text, "1304 is beyond 3FC, the highest address the jumpers can give");
+    Driver.SetClipboardText("port 300");
+    Driver.PressKey(DesktopKey::V, "\x16", kmControl);
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "not the digits of another text";
+    EXPECT_EQ(Status->Panel(0).Text, "'port 300' is not a hexadecimal address");
+    Driver.PressKey(DesktopKey::End, "", kmNone);
     Driver.PressKey(DesktopKey::Eacute, "\xC3\xA9", kmNone);
     Driver.CommitText("\xC3\xA9");
-    EXPECT_EQ(Form->BaseEdit->Text(), "304304") << "foreign letters are still discarded";
+    EXPECT_EQ(Form->BaseEdit->Text(), "304") << "foreign letters are still discarded";
     Confirm(DesktopKey::Return);
     EXPECT_EQ(Form->BaseEdit->Text(), "304");
     EXPECT_EQ(AddressPattern(), Pattern304);
