@@ -212,7 +212,7 @@ private:
     // where it stands now; its showing says so itself, after the moves it brings.
     void TraceMovedInside() const
     {
-        if (Hosted() && isVisible())
+        if (Hosted() && FForm->Visible() && isVisible())
             FForm->TraceShownInside();
     }
 
