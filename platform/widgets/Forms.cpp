@@ -599,6 +599,11 @@ void TCustomForm::PlaceInHost()
         break;
     default: break;
     }
+    // The host may have shrunk while the form was hidden, which kept no form inside it then;
+    // the form comes back wholly in sight, its title strip and close box with it.
+    const TPoint Corner = ClampToArea(BoundsRect(), {0, 0, AreaWidth, AreaHeight});
+    if (Corner.X != Left() || Corner.Y != Top())
+        SetBounds(Corner.X, Corner.Y, Width(), Height());
     FShownBefore = true;
 }
 

@@ -804,3 +804,21 @@ TEST_F(HostedFormTest, ItsTitleStripShowsTheKeysInAFormThatKeepsItsActivationToI
     Driver.Pump();
     EXPECT_EQ(StripPixel(), InactiveColour) << "the keys back in the host";
 }
+
+// Hidden in a corner of the host, which then shrinks, the form comes back wholly inside it,
+// where its title strip and close box can be reached.
+TEST_F(HostedFormTest, ShownAgainAfterItsHostShrankItStandsWhollyInsideIt)
+{
+    Hosted->SetBounds(Host->ClientWidth() - Hosted->Width(), Host->ClientHeight() - Hosted->Height(),
+                      Hosted->Width(), Hosted->Height());
+    Hosted->Hide();
+    Host->SetBounds(Host->Left(), Host->Top(), 300, 240);
+    Driver.Pump();
+    Hosted->Show();
+    Driver.Pump();
+    const TPoint Corner{Hosted->Left(), Hosted->Top()};
+    EXPECT_GE(Corner.X, 0) << Spot(Corner);
+    EXPECT_GE(Corner.Y, 0) << Spot(Corner);
+    EXPECT_LE(Corner.X + Hosted->Width(), Host->ClientWidth()) << Spot(Corner);
+    EXPECT_LE(Corner.Y + Hosted->Height(), Host->ClientHeight()) << Spot(Corner);
+}
