@@ -11,9 +11,11 @@
 #include "platform/core/Properties.h"
 #include "platform/graphics/QtBridge_p.h"
 #include "platform/widgets/ExceptionGuard_p.h"
+#include "platform/widgets/Forms.h"
 #include "platform/widgets/KeyFilter_p.h"
 #include "platform/widgets/NativeBridge_p.h"
 #include "platform/widgets/NativeWindow_p.h"
+#include "platform/widgets/Trace.h"
 
 class TEditBridge {
 public:
@@ -127,6 +129,9 @@ void TEdit::TextEdited(const std::string& Value)
     if (Value == FText)
         return;
     FText = Value;
+    // What the user made of the field, for a person or a desktop test to follow the keys.
+    if (const TCustomForm* Form = GetParentForm(this); Form != nullptr && Tracing("settings.text"))
+        Trace("settings.text", TracedControl(Form, this) + " \"" + FText + "\"");
     Change();
 }
 

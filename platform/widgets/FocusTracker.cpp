@@ -1,7 +1,5 @@
 // FocusTracker.cpp: OnEnter and OnExit, and form activation, from the toolkit's focus changes.
 #include <algorithm>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/widgets/FocusTracker_p.h"
@@ -38,10 +36,12 @@ public:
             Previous = nullptr;
         Form->FActiveControl = Focused;
         if (Tracing("settings.focus"))
-            Trace("settings.focus", Form->Caption() + " " + std::string(Focused ? NameOf(Focused) : "-"));
+            Trace("settings.focus", TracedControl(Form, Focused));
         if (FFocusForm != Form) {
             TCustomForm* Left = FFocusForm;
             FFocusForm = Form;
+            RedrawFrame(Left);
+            RedrawFrame(Form);
             if (Left != nullptr)
                 Left->OnDeactivate(Left);
             // A form shown inside another has no window of its own to be activated: the focus
@@ -80,9 +80,12 @@ public:
     }
 
 private:
-    static std::string_view NameOf(const TWinControl* Control)
+    // The frame a form inside another draws shows whether the keys are in it, whatever the
+    // form's own activation handling makes of the move.
+    static void RedrawFrame(TCustomForm* Form)
     {
-        return Control->Name().empty() ? Control->ClassName() : std::string_view(Control->Name());
+        if (Form != nullptr && Form->HostForm() != nullptr)
+            Form->Native()->Window->update();
     }
 
     // OnExit for the controls the focus leaves, innermost first, then OnEnter for those it

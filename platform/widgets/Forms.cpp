@@ -74,10 +74,17 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        // Drawn as the form counts itself: active from the activation the focus entering it or
-        // its host's window brings, which may come before the window system activates the host.
+        // Drawn active while the form counts itself active, from the activation the focus
+        // entering it or its host's window brings, which may come before the window system
+        // activates the host; and while the keys are in it, as a window manager draws a window
+        // with the keyboard, also for a form that keeps its activation message to itself.
         if (Hosted())
-            PaintHostedFrame(this, FForm->Active());
+            PaintHostedFrame(this, FForm->Active() || HoldsTheKeys());
+    }
+    bool HoldsTheKeys() const
+    {
+        const QWidget* Focus = QApplication::focusWidget();
+        return Focus != nullptr && (Focus == this || isAncestorOf(Focus));
     }
     // On the frame of a form shown inside another, the pointer is the window manager's: the
     // close box, the title strip and the border; the form hears none of it.
@@ -111,6 +118,7 @@ protected:
     {
         LayoutChildren();
         TBridged<QWidget>::resizeEvent(Event);
+        TraceMovedInside();
         if (isWindow())
             Guarded([this] { TCustomForm::KeepFollowersBeside(FForm); });
     }
@@ -118,6 +126,7 @@ protected:
     {
         QWidget::moveEvent(Event);
         TNativeBridge::Moved(FForm);
+        TraceMovedInside();
         if (FForm == Application->MainForm() && isWindow() && Event->oldPos() != Event->pos()) {
             const QPoint Step = Event->pos() - Event->oldPos();
             Guarded([this, Step] {
@@ -131,6 +140,15 @@ protected:
         // The form decides what closing means (usually hiding); the toolkit never destroys it.
         Event->ignore();
         Guarded([this] { FForm->Close(); });
+    }
+    bool event(QEvent* Event) override
+    {
+        // The host's window gaining or losing the keyboard reaches the forms inside it this way;
+        // their frames show it.
+        const QEvent::Type Type = Event->type();
+        if (Hosted() && (Type == QEvent::WindowActivate || Type == QEvent::WindowDeactivate))
+            update();
+        return TBridged<QWidget>::event(Event);
     }
     void changeEvent(QEvent* Event) override
     {
@@ -190,6 +208,14 @@ protected:
     }
 
 private:
+    // A form inside another placed anew while it shows, by the program or by its frame, says
+    // where it stands now; its showing says so itself, after the moves it brings.
+    void TraceMovedInside() const
+    {
+        if (Hosted() && FForm->Visible() && isVisible())
+            FForm->TraceShownInside();
+    }
+
     TCustomForm* FForm;
     THostedFrameGrip FGrip;
 };
@@ -573,6 +599,11 @@ void TCustomForm::PlaceInHost()
         break;
     default: break;
     }
+    // The host may have shrunk while the form was hidden, which kept no form inside it then;
+    // the form comes back wholly in sight, its title strip and close box with it.
+    const TPoint Corner = ClampToArea(BoundsRect(), {0, 0, AreaWidth, AreaHeight});
+    if (Corner.X != Left() || Corner.Y != Top())
+        SetBounds(Corner.X, Corner.Y, Width(), Height());
     FShownBefore = true;
 }
 

@@ -8,6 +8,7 @@
 #include <QLoggingCategory>
 
 #include "platform/graphics/QtBridge_p.h"
+#include "platform/widgets/Forms.h"
 
 namespace {
 
@@ -36,4 +37,12 @@ void Trace(std::string_view Category, std::string_view Text)
     const QLoggingCategory& Named = CategoryNamed(Category);
     if (Named.isDebugEnabled())
         qCDebug(Named).noquote() << ToQString(std::string(Text));
+}
+
+std::string TracedControl(const TCustomForm* Form, const TWinControl* Control)
+{
+    const std::string Name = Control == nullptr        ? "-"
+                             : Control->Name().empty() ? std::string(Control->ClassName())
+                                                       : Control->Name();
+    return Form->Caption() + " " + Name;
 }

@@ -5,7 +5,8 @@ its popups and focus did, the compositor's tree says what its windows are.
 
 usage: checks.py CHECK PROGRAM [WINDOWTITLE]
   CHECK is hover_and_rest, travel_to_popup, across_to_popup, pin_and_type, walk,
-  no_urgent_window, stack_plan_window, floating_pinned_popups, or window_visible (which needs
+  no_urgent_window, stack_plan_window, floating_pinned_popups, press_on_frame_types_into_popup,
+  stack_plan_clear_of_circles, stack_plan_esc_gives_keys_back, or window_visible (which needs
   WINDOWTITLE).
 Exit 0 when the check holds; 1 when it does not, after printing what it saw (the trace's tail,
 the windows, a screenshot saved in the current folder); 77 when no Wayland session can run here,
@@ -491,8 +492,128 @@ def floating_pinned_popups(desktop):
         ', '.join(seen)
 
 
+
+# -- panels inside the main window: the keys follow a press, the Stack Plan's place and Esc ----
+
+def last_inside(events, title):
+    places = [e.rect for e in events if e.kind == 'inside' and e.window == title]
+    return places[-1] if places else None
+
+
+def focus_lines(events):
+    return [e.line for e in events if e.kind == 'focus']
+
+
+def pin_with_keys(desktop, pattern, edit):
+    """Pins the popup of the circle matching pattern by a click; returns its ident and place
+    once the keys are in its field edit."""
+    ident, circle = desktop.ready_at(pattern)
+    mark = desktop.program.mark()
+    desktop.click(circle.centre)
+    desktop.require_state(ident, 'pinned', mark, 'clicking the circle')
+    place = desktop.require_place(ident, mark, 'pinned')
+    if not desktop.program.wait_for(lambda events: any(e.kind == 'focus' and e.control == edit for e in events),
+                                    REACTION, mark):
+        raise CheckFailed('clicking %s: the keys never came to %s; the focus moved: %s'
+                          % (ident, edit, focus_lines(desktop.program.events(mark))))
+    return ident, place
+
+
+def require_typed(desktop, key, edit, since, doing):
+    """Types key and waits for the trace to say that edit's text took it."""
+    typed = desktop.program.mark()
+    desktop.rfb.type(key)
+    if not desktop.program.wait_for(
+            lambda events: any(e.kind == 'text' and e.control == edit and key in e.text for e in events),
+            REACTION, typed):
+        events = desktop.program.events(since)
+        raise CheckFailed('%s, then %r typed: %s never took it; the focus moved: %s; the fields\' texts: %s'
+                          % (doing, key, edit, focus_lines(events), [e.line for e in events if e.kind == 'text']))
+
+
+def press_on_frame_types_into_popup(desktop):
+    """With the keys in the main window, a press on a pinned popup's title strip, and one on
+    its border, gives them back to the popup's field: the keys typed next land there."""
+    ident, place = pin_with_keys(desktop, BASE_ADDRESS, ADDRESS_EDIT)
+    away = desktop.free_place(avoid=[place], far_from=place.centre)
+    presses = (('title strip', (place.x + 40, place.y + 12)),
+               ('left border', (place.x + 1, place.y + place.height // 2)))
+    for (where, point), key in zip(presses, '12'):
+        leave = desktop.program.mark()
+        desktop.click(away)
+        if not desktop.program.wait_for(
+                lambda events: any(e.kind == 'focus' and e.window == MAIN_TITLE for e in events), REACTION, leave):
+            raise CheckFailed('a click on the photograph at %s: the keys never went to the main window; the focus '
+                              'moved: %s' % (away, focus_lines(desktop.program.events(leave))))
+        if last_state(desktop.program.events(), ident) != 'pinned':
+            raise CheckFailed('a click on the photograph at %s unpinned %s' % (away, ident))
+        pressed = desktop.program.mark()
+        desktop.click(point)
+        require_typed(desktop, key, ADDRESS_EDIT, pressed,
+                      'a press on the %s of %s at %s' % (where, ident, point))
+    return 'a press on the title strip and on the border of %s at %s gave the keys back to %s' % (
+        ident, place, ADDRESS_EDIT)
+
+
+def open_stack_plan(desktop):
+    """Alt+F, K; the Stack Plan's place inside the main window once it has settled there."""
+    mark = desktop.program.mark()
+    desktop.rfb.key('alt+f')
+    time.sleep(0.3)
+    desktop.rfb.key('k')
+    if not desktop.program.wait_for(
+            lambda events: any(e.kind == 'focus' and e.window == STACK_PLAN_TITLE for e in events), REACTION, mark):
+        raise CheckFailed('Alt+F, K: the keys never came to "%s"; the focus moved: %s'
+                          % (STACK_PLAN_TITLE, focus_lines(desktop.program.events(mark))))
+    time.sleep(0.3)
+    place = last_inside(desktop.program.events(mark), STACK_PLAN_TITLE)
+    if place is None:
+        raise CheckFailed('Alt+F, K: the trace shows no "%s" inside the main window' % STACK_PLAN_TITLE)
+    return mark, place
+
+
+def stack_plan_clear_of_circles(desktop):
+    """In the maximised main window, the Stack Plan opened from the File menu stands wholly
+    inside the window, its Close button with it, and over none of the circles."""
+    desktop.learn_circles()
+    desktop.close_help()
+    _, place = open_stack_plan(desktop)
+    window = tree.find(desktop.session.tree(), desktop.program.pid, MAIN_TITLE)
+    surface = Rect(0, 0, window['window_rect']['width'], window['window_rect']['height'])
+    if place.x < 0 or place.y < 0 or place.x + place.width > surface.width or place.y + place.height > surface.height:
+        raise CheckFailed('"%s" at %s stands partly outside the main window %s, its Close button maybe with it'
+                          % (STACK_PLAN_TITLE, place, surface))
+    covered = ['%s at %s' % (name, rect) for name, rect in desktop.circles if place.overlaps(rect)]
+    if covered:
+        raise CheckFailed('"%s" at %s covers the circles %s' % (STACK_PLAN_TITLE, place, covered))
+    return '"%s" at %s, inside the main window %s and over none of the %d circles' % (
+        STACK_PLAN_TITLE, place, surface, len(desktop.circles))
+
+
+def stack_plan_esc_gives_keys_back(desktop):
+    """The Stack Plan opened from a pinned popup's field takes the keys; Esc closes it and gives
+    them back to that field, where the keys typed next land."""
+    ident, _ = pin_with_keys(desktop, BASE_ADDRESS, ADDRESS_EDIT)
+    opened, _ = open_stack_plan(desktop)
+    escape = desktop.program.mark()
+    desktop.rfb.key('Escape')
+
+    def back(events):
+        return next((e for e in events if e.kind == 'focus' and e.window != STACK_PLAN_TITLE), None)
+
+    landed = desktop.program.wait_for(back, REACTION, escape)
+    if not landed or landed.control != ADDRESS_EDIT:
+        raise CheckFailed('Esc in "%s": wanted the keys back in %s of %s, the focus moved: %s'
+                          % (STACK_PLAN_TITLE, ADDRESS_EDIT, ident, focus_lines(desktop.program.events(opened))))
+    require_typed(desktop, '1', ADDRESS_EDIT, escape, 'Esc in "%s"' % STACK_PLAN_TITLE)
+    return 'Esc in "%s" gave the keys back to %s of %s, which took the next key' % (
+        STACK_PLAN_TITLE, ADDRESS_EDIT, ident)
+
 CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'across_to_popup': across_to_popup,
           'pin_and_type': pin_and_type,
+          'press_on_frame_types_into_popup': press_on_frame_types_into_popup,
+          'stack_plan_clear_of_circles': stack_plan_clear_of_circles,
+          'stack_plan_esc_gives_keys_back': stack_plan_esc_gives_keys_back,
           'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
           'stack_plan_window': stack_plan_window, 'floating_pinned_popups': floating_pinned_popups}
 

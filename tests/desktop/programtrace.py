@@ -6,6 +6,9 @@ window's surface (its top-left, menu bar included):
   settings.popups: IDENT STATE              each change of a popup's state
   settings.popups: IDENT at X Y W H         each showing of a popup: its outer rectangle
   settings.focus: WINDOWCAPTION CONTROLNAME each move of the keyboard focus
+  settings.text: WINDOWCAPTION CONTROLNAME "TEXT"  each change the user makes to a field's text
+  settings.windows: inside X Y W H CAPTION  a window drawn inside the main window: each showing,
+                                            move and resize
 """
 import re
 import subprocess
@@ -29,12 +32,14 @@ _PATTERNS = (
     ('state', re.compile(r'^settings\.popups: (\S+) (' + '|'.join(STATES) + r')$')),
     ('focus', re.compile(r'^settings\.focus: (.*) (\S+)$')),
     ('inside', re.compile(r'^settings\.windows: inside ' + _RECT + r' (.*)$')),
+    ('text', re.compile(r'^settings\.text: (.*?) (\S+) "(.*)"$')),
 )
 
 
 @dataclass(frozen=True)
 class Event:
-    """One line of the trace. kind is circle, at, state, focus, or other for any line not ours."""
+    """One line of the trace. kind is circle, at, state, focus, inside, text, or other for any
+    line not ours."""
     kind: str
     line: str
     ident: Optional[str] = None
@@ -42,6 +47,7 @@ class Event:
     state: Optional[str] = None
     window: Optional[str] = None
     control: Optional[str] = None
+    text: Optional[str] = None
 
 
 def parse(line):
@@ -53,6 +59,8 @@ def parse(line):
             return Event(kind, line, ident=match[1], rect=Rect(*map(int, match.groups()[1:])))
         if kind == 'inside':
             return Event(kind, line, rect=Rect(*map(int, match.groups()[:4])), window=match[5])
+        if kind == 'text':
+            return Event(kind, line, window=match[1], control=match[2], text=match[3])
         if kind == 'state':
             return Event(kind, line, ident=match[1], state=match[2])
         return Event(kind, line, window=match[1], control=match[2])

@@ -765,3 +765,60 @@ TEST_F(HostedFormTest, ItsTitleStripIsDrawnActiveWhileItIsActive)
         EXPECT_EQ(StripPixel(), Case.Active ? ActiveColour : InactiveColour);
     }
 }
+
+// A form that keeps its activation message to itself never counts itself active, yet its frame
+// shows where the keys are, as a window manager's does: active while they are in it, inactive
+// once they have gone back to the host.
+TEST_F(HostedFormTest, ItsTitleStripShowsTheKeysInAFormThatKeepsItsActivationToItself)
+{
+    class TKeepsActivation : public TForm {
+    public:
+        using TForm::TForm;
+        void WndProc(TMessage& Message) override
+        {
+            if (Message.Msg != WM_ACTIVATE)
+                TForm::WndProc(Message);
+        }
+    };
+    TKeepsActivation Keeping(nullptr);
+    Keeping.SetHostForm(Host.get());
+    Keeping.SetBounds(240, 40, 160, 120);
+    auto* Field = Add<TEdit>(&Keeping, "Field", Bounds(10, 10, 80, 21));
+    Keeping.Show();
+    Driver.Pump();
+    auto StripPixel = [&] {
+        return Driver.Grab(Host.get())->Pixel({Keeping.Left() + Border() + 2, Keeping.Top() + Border() + 2});
+    };
+    Hosted->FocusControl(First);
+    Driver.Pump();
+    const TColor ActiveColour = Driver.Grab(Host.get())->Pixel({Hosted->Left() + Border() + 2, Hosted->Top() + Border() + 2});
+    Host->FocusControl(HostEdit);
+    Driver.Pump();
+    const TColor InactiveColour = StripPixel();
+    ASSERT_NE(ActiveColour, InactiveColour);
+    Keeping.FocusControl(Field);
+    Driver.Pump();
+    EXPECT_FALSE(Keeping.Active());
+    EXPECT_EQ(StripPixel(), ActiveColour) << "the keys in it";
+    Host->FocusControl(HostEdit);
+    Driver.Pump();
+    EXPECT_EQ(StripPixel(), InactiveColour) << "the keys back in the host";
+}
+
+// Hidden in a corner of the host, which then shrinks, the form comes back wholly inside it,
+// where its title strip and close box can be reached.
+TEST_F(HostedFormTest, ShownAgainAfterItsHostShrankItStandsWhollyInsideIt)
+{
+    Hosted->SetBounds(Host->ClientWidth() - Hosted->Width(), Host->ClientHeight() - Hosted->Height(),
+                      Hosted->Width(), Hosted->Height());
+    Hosted->Hide();
+    Host->SetBounds(Host->Left(), Host->Top(), 300, 240);
+    Driver.Pump();
+    Hosted->Show();
+    Driver.Pump();
+    const TPoint Corner{Hosted->Left(), Hosted->Top()};
+    EXPECT_GE(Corner.X, 0) << Spot(Corner);
+    EXPECT_GE(Corner.Y, 0) << Spot(Corner);
+    EXPECT_LE(Corner.X + Hosted->Width(), Host->ClientWidth()) << Spot(Corner);
+    EXPECT_LE(Corner.Y + Hosted->Height(), Host->ClientHeight()) << Spot(Corner);
+}
