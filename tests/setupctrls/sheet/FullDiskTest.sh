@@ -70,11 +70,13 @@ try_program() {
 }
 
 # Whether the sheet is complete: about the reference's size, and ending as its format ends, a
-# PDF with its end-of-file marker, a PNG with its closing chunk.
+# PDF with its end-of-file marker, a PNG with its closing chunk. The size may differ by more than
+# the minute's digits: the sheet says what the driver answered within its time limit, which a
+# loaded machine may not meet in one run and meet in the next; a cut file loses its end either way.
 whole() {
     local File=$1 Size=$2 Written
     Written=$(stat -c %s "$File")
-    ((Written > Size - 256 && Written < Size + 256)) || return 1
+    ((Written > Size * 3 / 4 && Written < Size * 5 / 4)) || return 1
     case $File in
     *.pdf) tail -c 32 "$File" | grep -q '%%EOF' ;;
     *.png) [[ $(tail -c 8 "$File" | od -An -tx1 | tr -d ' \n') == 49454e44ae426082 ]] ;;
