@@ -313,6 +313,31 @@ def pin_and_type(desktop):
         ident, ADDRESS_EDIT, other)
 
 
+def escape_on_open_list(desktop):
+    """Esc on the interrupt list dropped down from the keyboard closes the list alone: the popup
+    stays pinned, and the next Esc, with no list open, closes it."""
+    interrupt_list = 'IRQBox'
+    ident, circle = desktop.ready_at(INTERRUPT)
+    mark = desktop.program.mark()
+    desktop.click(circle.centre)
+    desktop.require_state(ident, 'pinned', mark, 'clicking the circle')
+    if not desktop.program.wait_for(lambda events: any(e.kind == 'focus' and e.control == interrupt_list
+                                                       for e in events), REACTION, mark):
+        raise CheckFailed('clicking %s: the focus never came to %s' % (ident, interrupt_list))
+    desktop.rfb.key('alt+Down')
+    time.sleep(0.5)
+    listed = desktop.program.mark()
+    desktop.rfb.key('Escape')
+    time.sleep(1)
+    seen = states(desktop.program.events(listed), ident)
+    if seen:
+        raise CheckFailed('Esc on the open list of %s: wanted the popup left pinned, saw %s' % (ident, seen))
+    closing = desktop.program.mark()
+    desktop.rfb.key('Escape')
+    desktop.require_state(ident, 'closed', closing, 'pressing Esc again, with the list closed')
+    return '%s stayed pinned when Esc closed its open list, and closed at the next Esc' % ident
+
+
 def next_button(place):
     """The Next button's centre: the middle of the popup's button row, at its bottom."""
     return (place.x + place.width // 2, place.y + place.height - 33)
@@ -493,6 +518,7 @@ def floating_pinned_popups(desktop):
 
 CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 'across_to_popup': across_to_popup,
           'pin_and_type': pin_and_type,
+          'escape_on_open_list': escape_on_open_list,
           'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
           'stack_plan_window': stack_plan_window, 'floating_pinned_popups': floating_pinned_popups}
 
