@@ -16,6 +16,7 @@ constexpr int Left = 0x01000012;
 constexpr int Up = 0x01000013;
 constexpr int Right = 0x01000014;
 constexpr int Down = 0x01000015;
+constexpr int F4 = 0x01000033;
 constexpr int Digit1 = 0x31;
 constexpr int Digit4 = 0x34;
 constexpr int A = 0x41;

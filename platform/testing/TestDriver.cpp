@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -477,6 +478,12 @@ std::vector<std::string> TTestDriver::ShownItems(const TComboBox* Combo)
         for (int Index = 0; Index < List->count(); ++Index)
             Items.push_back(FromQString(List->itemText(Index)));
     return Items;
+}
+
+bool TTestDriver::ListDroppedDown(const TComboBox* Combo)
+{
+    auto* List = Combo->Native() != nullptr ? qobject_cast<QComboBox*>(Combo->Native()->Window.get()) : nullptr;
+    return List != nullptr && List->view()->isVisible();
 }
 
 // Headless there is no other program: a window outside every form takes the keyboard and

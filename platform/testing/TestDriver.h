@@ -105,6 +105,9 @@ public:
     // list offers.
     static std::string ShownText(const TWinControl* Control);
     static std::vector<std::string> ShownItems(const TComboBox* Combo);
+    // Whether the list's drop-down is open on the screen now (Alt+Down or F4 opens it from the
+    // keyboard, as on every desktop).
+    static bool ListDroppedDown(const TComboBox* Combo);
     // Rests the pointer on the control's centre and asks for its tooltip, as the toolkit does
     // once the pointer has rested; the text shown, or empty when none shows. It is hidden again.
     std::string RestPointerOn(const TWinControl* Control);

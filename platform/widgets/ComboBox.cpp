@@ -3,8 +3,11 @@
 #include "platform/widgets/StdCtrls.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -42,6 +45,7 @@ public:
         setItemDelegate(new QStyledItemDelegate(this));
         connect(this, QOverload<int>::of(&QComboBox::activated), this,
                 [this](int Index) { Guarded([&] { TComboBridge::Chose(FCombo, Index); }); });
+        view()->installEventFilter(this);
     }
     // Typing reaches the control through the line edit, which exists only while editable and
     // passes each typed character through OnKeyPress first, as an edit does. The typed text alone
@@ -64,10 +68,37 @@ public:
     }
 
 protected:
+    // Esc on the open list closes the list and is spent there. The toolkit closes the list as
+    // the key's shortcut check reaches it and then delivers the key itself to the control, whose
+    // window would take it for its Cancel button and close too; so the key that closed the list,
+    // known by its time stamp, goes no further.
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Watched == view() && Event->type() == QEvent::ShortcutOverride && view()->isVisible()) {
+            auto* Key = static_cast<QKeyEvent*>(Event);
+            if (Key->matches(QKeySequence::Cancel)) {
+                FListClosedAt = Key->timestamp();
+                hidePopup();
+                Key->accept();
+                return true;
+            }
+        }
+        return TBridged<QComboBox>::eventFilter(Watched, Event);
+    }
+    void showPopup() override
+    {
+        FListClosedAt.reset();
+        TBridged<QComboBox>::showPopup();
+    }
     // A list without a text field would look up an item by a command key's letter, so that
     // Alt+F, reaching for the File menu, would choose an item beginning with F.
     void keyPressEvent(QKeyEvent* Event) override
     {
+        if (FListClosedAt && Event->matches(QKeySequence::Cancel) && Event->timestamp() == *FListClosedAt) {
+            FListClosedAt.reset();
+            Event->accept();
+            return;
+        }
         if (!IsCommandKey(Event)) {
             TBridged<QComboBox>::keyPressEvent(Event);
             return;
@@ -79,6 +110,7 @@ protected:
 
 private:
     TComboBox* FCombo;
+    std::optional<quint64> FListClosedAt;
 };
 }  // namespace
 

@@ -6,8 +6,8 @@ its popups and focus did, the compositor's tree says what its windows are.
 usage: checks.py CHECK PROGRAM [WINDOWTITLE]
   CHECK is hover_and_rest, travel_to_popup, across_to_popup, pin_and_type, walk,
   no_urgent_window, stack_plan_window, floating_pinned_popups, press_on_frame_types_into_popup,
-  stack_plan_clear_of_circles, stack_plan_esc_gives_keys_back, or window_visible (which needs
-  WINDOWTITLE).
+  stack_plan_clear_of_circles, stack_plan_esc_gives_keys_back, escape_on_open_list, or
+  window_visible (which needs WINDOWTITLE).
 Exit 0 when the check holds; 1 when it does not, after printing what it saw (the trace's tail,
 the windows, a screenshot saved in the current folder); 77 when no Wayland session can run here,
 after printing why.
@@ -314,6 +314,31 @@ def pin_and_type(desktop):
         ident, ADDRESS_EDIT, other)
 
 
+def escape_on_open_list(desktop):
+    """Esc on the interrupt list dropped down from the keyboard closes the list alone: the popup
+    stays pinned, and the next Esc, with no list open, closes it."""
+    interrupt_list = 'IRQBox'
+    ident, circle = desktop.ready_at(INTERRUPT)
+    mark = desktop.program.mark()
+    desktop.click(circle.centre)
+    desktop.require_state(ident, 'pinned', mark, 'clicking the circle')
+    if not desktop.program.wait_for(lambda events: any(e.kind == 'focus' and e.control == interrupt_list
+                                                       for e in events), REACTION, mark):
+        raise CheckFailed('clicking %s: the focus never came to %s' % (ident, interrupt_list))
+    desktop.rfb.key('alt+Down')
+    time.sleep(0.5)
+    listed = desktop.program.mark()
+    desktop.rfb.key('Escape')
+    time.sleep(1)
+    seen = states(desktop.program.events(listed), ident)
+    if seen:
+        raise CheckFailed('Esc on the open list of %s: wanted the popup left pinned, saw %s' % (ident, seen))
+    closing = desktop.program.mark()
+    desktop.rfb.key('Escape')
+    desktop.require_state(ident, 'closed', closing, 'pressing Esc again, with the list closed')
+    return '%s stayed pinned when Esc closed its open list, and closed at the next Esc' % ident
+
+
 def next_button(place):
     """The Next button's centre: the middle of the popup's button row, at its bottom."""
     return (place.x + place.width // 2, place.y + place.height - 33)
@@ -614,6 +639,7 @@ CHECKS = {'hover_and_rest': hover_and_rest, 'travel_to_popup': travel_to_popup, 
           'press_on_frame_types_into_popup': press_on_frame_types_into_popup,
           'stack_plan_clear_of_circles': stack_plan_clear_of_circles,
           'stack_plan_esc_gives_keys_back': stack_plan_esc_gives_keys_back,
+          'escape_on_open_list': escape_on_open_list,
           'walk': walk, 'no_urgent_window': no_urgent_window, 'window_visible': window_visible,
           'stack_plan_window': stack_plan_window, 'floating_pinned_popups': floating_pinned_popups}
 

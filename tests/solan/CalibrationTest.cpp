@@ -218,6 +218,27 @@ TEST_F(CalibrationTest, ClosingThePopupStopsTheRun)
     }
 }
 
+// Esc on an open list of the popup closes that list alone: the popup stays, and so does the
+// run, which only Stop ends.
+TEST_F(CalibrationTest, EscOnAnOpenListLeavesTheRunGoing)
+{
+    Driver.ClickControl(Form->CalStartButton);
+    ASSERT_TRUE(Form->SetSup->Calibrating());
+    for (TComboBox* List : {Form->CalResults, Form->CalCardBox}) {
+        SCOPED_TRACE(List->Name());
+        List->SetFocus();
+        Driver.PressShortCut(DesktopKey::Down, kmAlt);
+        ASSERT_TRUE(TTestDriver::ListDroppedDown(List));
+        Driver.PressShortCut(DesktopKey::Escape, "\x1b", kmNone);
+        EXPECT_FALSE(TTestDriver::ListDroppedDown(List));
+        EXPECT_TRUE(Popup->Visible());
+        EXPECT_TRUE(Form->SetSup->Calibrating());
+        EXPECT_EQ(Form->CalStartButton->Caption(), "Stop");
+    }
+    Driver.ClickControl(Form->CalStartButton);
+    EXPECT_FALSE(Form->SetSup->Calibrating());
+}
+
 // A driver that is slow to answer never holds up a pass: the lines say they wait, the run
 // goes on, and the readings show once they have come.
 TEST_F(CalibrationTest, ASlowDriverNeverHoldsUpThePass)
