@@ -22,3 +22,9 @@ void TPopupForm::SetBounds(int Left, int Top, int Width, int Height)
     TForm::SetBounds(Left, Top, Width, Height);
     FPlaced = {this->Left(), this->Top()};
 }
+
+void TPopupForm::SetEscMeansDone(bool Value)
+{
+    if (auto* Done = dynamic_cast<TButton*>(FindComponent("DoneButton")))
+        Done->SetCancel(Value);
+}

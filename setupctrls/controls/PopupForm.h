@@ -34,6 +34,10 @@ public:
     // Whether the user has moved the popup since it was built: a place the program gives it
     // afterwards, to keep it in sight, does not make it the program's again.
     bool MovedByUser() const { return FMovedByUser || TPoint{Left(), Top()} != FPlaced; }
+    // Esc in a popup means Done. A popup whose closing would end work the technician started (a
+    // calibration run) keeps Esc from closing it while that work goes on: a stray Esc must not
+    // do what only Stop, Done or the close box should.
+    void SetEscMeansDone(bool Value);
 
     TStatusBar* PopupStatus{nullptr};
 

@@ -18,11 +18,21 @@
 
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/StdCtrls.h"
+#include "setupctrls/controls/PopupForm.h"
 
 namespace {
 
 // The entries are counted with an 8-bit index.
 constexpr std::size_t MaxCalibSets = 256;
+
+// Closing a run's popup stops the run, so while it runs Esc there is no Done.
+void LetEscClose(const std::vector<TCalibControlSet>& Sets, bool Value)
+{
+    for (const TCalibControlSet& Set : Sets)
+        if (TControl* Button = Set.RunButton())
+            if (auto* Popup = dynamic_cast<TPopupForm*>(GetParentForm(Button)))
+                Popup->SetEscMeansDone(Value);
+}
 
 }  // namespace
 
@@ -43,6 +53,7 @@ void TSetupSupporter::StartCalibration()
     }
     FRunStarted = true;
     SetCalibrating(true);
+    LetEscClose(FCalibSets, false);
 }
 
 void TSetupSupporter::StopCalibration(TObject* Sender)
@@ -70,6 +81,7 @@ void TSetupSupporter::ResetButtons()
         }
     }
     SetCalibrating(false);
+    LetEscClose(FCalibSets, true);
     if (std::exchange(FRunStarted, false))
         OnEndCalib(this);
 }

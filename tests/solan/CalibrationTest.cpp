@@ -239,6 +239,24 @@ TEST_F(CalibrationTest, EscOnAnOpenListLeavesTheRunGoing)
     EXPECT_FALSE(Form->SetSup->Calibrating());
 }
 
+// Closing the popup stops the run, so while it runs Esc in the popup is no Done: a stray Esc
+// leaves the run going; once the run has ended, Esc is Done again.
+TEST_F(CalibrationTest, EscInThePopupLeavesARunGoingAndClosesItOnceStopped)
+{
+    Form->CalStartButton->SetFocus();
+    Driver.ClickControl(Form->CalStartButton);
+    ASSERT_TRUE(Form->SetSup->Calibrating());
+    Driver.PressShortCut(DesktopKey::Escape, "\x1b", kmNone);
+    EXPECT_TRUE(Popup->Visible());
+    EXPECT_TRUE(Form->SetSup->Calibrating());
+    EXPECT_EQ(Form->CalStartButton->Caption(), "Stop");
+    Driver.ClickControl(Form->CalStartButton);
+    ASSERT_FALSE(Form->SetSup->Calibrating());
+    Form->CalStartButton->SetFocus();
+    Driver.PressShortCut(DesktopKey::Escape, "\x1b", kmNone);
+    EXPECT_FALSE(Popup->Visible());
+}
+
 // A driver that is slow to answer never holds up a pass: the lines say they wait, the run
 // goes on, and the readings show once they have come.
 TEST_F(CalibrationTest, ASlowDriverNeverHoldsUpThePass)
