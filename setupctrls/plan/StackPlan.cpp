@@ -20,8 +20,10 @@ namespace {
 
 // Another program holds the lock only while it reads and writes a few kilobytes.
 constexpr std::chrono::seconds LockPatience{5};
-// Far more than the boards of any stack take; a larger file is no plan, and is not read whole.
+// Far more than the boards of any stack take (some 9,000 of them); a larger file is not read
+// whole, and never written.
 constexpr std::size_t MaxPlanBytes = 1 << 20;
+const std::string MaxPlanWords = "the 1048576 bytes (1 MiB) this program reads";
 
 std::string& GivenPath()
 {
@@ -95,13 +97,16 @@ TStackPlan PlanOfFile(const std::string& Path)
         Plan.Problem = "The stack plan " + Path + " cannot be read: " + File.Error + ".";
         return Plan;
     }
-    TPlanText Text;
+    // Too large to read, it may still be a plan whose boards matter: it is told, never moved.
     if (File.Bytes.size() > MaxPlanBytes) {
-        Text.State = ptForeign;
-        Text.Fault = "it is larger than a stack plan ever is";
-    } else {
-        Text = ReadPlanText(File.Bytes);
+        std::error_code Error;
+        const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+        Plan.State = plUnreadable;
+        Plan.Problem = "The stack plan " + Path + " cannot be read: it is " +
+                       (Error ? "larger" : std::to_string(Size) + " bytes,") + " more than " + MaxPlanWords + ".";
+        return Plan;
     }
+    TPlanText Text = ReadPlanText(File.Bytes);
     switch (Text.State) {
     case ptRead:
         Plan.State = plRead;
@@ -163,8 +168,13 @@ TPlanChange ChangePlanLocked(const std::string& Path, const std::function<bool(s
         TStackPlan Plan = PlanOfFile(Path);
         if (Plan.State == plUnreadable || (Plan.State == plDamaged && !KeepAside(Path, Plan)))
             return {false, Plan.Problem};
-        if (Change(Plan.Boards))
-            WriteWholeFile(Path, PlanText(Plan.Boards));
+        if (!Change(Plan.Boards))
+            return {true, Plan.Problem};
+        const std::string Text = PlanText(Plan.Boards);
+        if (Text.size() > MaxPlanBytes)
+            return {false, "The stack plan would be " + std::to_string(Text.size()) + " bytes, more than " +
+                               MaxPlanWords + "; it is left as it was."};
+        WriteWholeFile(Path, Text);
         return {true, Plan.Problem};
     } catch (const EFileWriteError& Error) {
         return {false, std::string(Error.what()) + "."};
@@ -213,6 +223,9 @@ TPlanChange RecordLocked(const std::string& Path, const TStackBoard& Board, cons
 {
     if (std::string Fault = PlanTextFault(Board.Label, StackLabelLimit); !Fault.empty())
         return {false, "The label " + QuotedText(Board.Label) + " " + Fault + "."};
+    // A record the reader would refuse would cost the next reading every board of the plan.
+    if (std::string Fault = RecordFault(Board); !Fault.empty())
+        return {false, "The board " + QuotedText(Board.Label) + " is not recorded: " + Fault + "."};
     std::string Taken;
     TPlanChange Change = ChangePlanLocked(Path, [&](std::vector<TStackBoard>& Boards) {
         if (const TStackBoard* Other = OtherUnder(Boards, Board.Label, Board.Program, Way.Earlier);

@@ -254,6 +254,20 @@ std::string PlanTextFault(std::string_view Text, std::size_t Limit)
     return {};
 }
 
+std::string RecordFault(const TStackBoard& Board)
+{
+    if (Board.First > Board.Last || Board.Last > 0xFFFF)
+        return "its ports " + HexText(Board.First) + "-" + HexText(Board.Last) +
+               " are not a range within the ports 0-FFFF (hexadecimal)";
+    if (Board.Irq < 0 || Board.Irq > 15)
+        return "its interrupt " + std::to_string(Board.Irq) + " is not one from 1 to 15";
+    if (std::string Fault = PlanTextFault(Board.Program, TextLimit); !Fault.empty())
+        return "its program " + Fault;
+    if (std::string Fault = PlanTextFault(Board.Recorded, TextLimit); !Fault.empty())
+        return "its time of recording " + Fault;
+    return {};
+}
+
 std::string_view WithoutSpacesAround(std::string_view Text)
 {
     char32_t Point = 0;

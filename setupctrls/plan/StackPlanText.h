@@ -38,6 +38,9 @@ std::string PlanText(const std::vector<TStackBoard>& Boards);
 // can: valid UTF-8 of 1 to Limit characters a person can read on the screen and on the sheet,
 // with no spaces around it. See ReadableCharacterFault for the characters.
 std::string PlanTextFault(std::string_view Text, std::size_t Limit);
+// Why the reader would refuse Board's record, in words ("its ports FFFFFFF0-F are not ..."); empty
+// when it reads back as it is.
+std::string RecordFault(const TStackBoard& Board);
 // Text without the spaces of any kind (no-break, em, ideographic...) around it.
 std::string_view WithoutSpacesAround(std::string_view Text);
 // Text in double quotes for a message, cut after its first 80 characters with "…", so that a

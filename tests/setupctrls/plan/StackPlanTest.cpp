@@ -586,3 +586,57 @@ TEST_P(BoardIdentityTest, EachBoardKeepsOneRecordOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, BoardIdentityTest, testing::ValuesIn(IdentityCases), RowName);
+
+namespace {
+
+struct TUnwritableCase : TNamedRow {
+    TStackBoard Board;
+    const char* Said;
+};
+
+// What a driver library or a caller may hand over that the plan's reader would refuse.
+const TUnwritableCase UnwritableCases[] = {
+    {"a card base near the top of 32 bits", Board("KT-SOLAN 1", 0xFFFFFFF0, 0xFFFFFFF0 + 0x1F, 0, "KT-SOLAN Settings"),
+     "The board \"KT-SOLAN 1\" is not recorded: its ports FFFFFFF0-F are not a range within the ports 0-FFFF "
+     "(hexadecimal)."},
+    {"a card base past FFFF", Board("KT-SOLAN 1", 0xFFF0, 0xFFF0 + 0x1F, 0, "KT-SOLAN Settings"),
+     "its ports FFF0-1000F are not a range within the ports 0-FFFF"},
+    {"interrupt 16", Board("KT-VARNE 1", 0x300, 0x303, 16), "its interrupt 16 is not one from 1 to 15"},
+    {"a program's name with a line break", Board("KT-VARNE 1", 0x300, 0x303, 5, "KT\nVARNE"),
+     "its program holds a control character"},
+};
+
+class UnwritableRecordTest : public StackPlanTest, public testing::WithParamInterface<TUnwritableCase> {};
+
+}  // namespace
+
+// A record the reader would refuse is never written, so that it cannot cost the plan its other
+// boards at the next reading.
+TEST_P(UnwritableRecordTest, IsRefusedAndThePlanKept)
+{
+    std::ofstream(Plan, std::ios::binary) << GoodPlan;
+    const TPlanChange Change = RecordStackBoard(Plan, GetParam().Board);
+    EXPECT_FALSE(Change.Done);
+    EXPECT_NE(Change.Said.find(GetParam().Said), std::string::npos) << Change.Said;
+    EXPECT_EQ(Contents(Plan), GoodPlan);
+    EXPECT_EQ(ReadStackPlan(Plan).Boards.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnwritableRecordTest, testing::ValuesIn(UnwritableCases), RowName);
+
+// A plan larger than the reader takes is told with its size and the limit, and left where it is:
+// its boards may be real, and a new plan begun beside it would lose them all.
+TEST_F(StackPlanTest, APlanTooLargeToReadIsToldAndNeverMoved)
+{
+    std::string Large = std::string(GoodPlan) + "# " + std::string(1 << 20, 'x') + "\n";
+    std::ofstream(Plan, std::ios::binary) << Large;
+    const TStackPlan Read = ReadStackPlan(Plan);
+    EXPECT_EQ(Read.State, plUnreadable);
+    EXPECT_EQ(Read.Problem, "The stack plan " + Plan + " cannot be read: it is " + std::to_string(Large.size()) +
+                                " bytes, more than the 1048576 bytes (1 MiB) this program reads.");
+    const TPlanChange Change = RecordStackBoard(Plan, Board("KT-VARNE 1", 0x300, 0x303, 5));
+    EXPECT_FALSE(Change.Done);
+    EXPECT_EQ(Change.Said, Read.Problem);
+    EXPECT_EQ(Names(), std::vector<std::string>{"stack-plan"}) << "never moved aside";
+    EXPECT_EQ(Contents(Plan), Large);
+}
