@@ -8,12 +8,24 @@
 #include "setupctrls/check/ResourceVerdict.h"
 #include "solan/SolanCard.h"
 
+namespace {
+
+// A driver library may report any number; a card's ports lie within the ISA bus's 0-FFFF.
+bool WithinThePorts(std::uint32_t Base)
+{
+    return Base <= 0xFFFF - (SolanCard::WindowSize - 1);
+}
+
+}  // namespace
+
 std::string TSolanForm::CardRange(std::int32_t Card) const
 {
     const std::string Name = "Card " + std::to_string(Card);
     const std::optional<std::uint32_t> Base = SetSup->CardBase(Card);
     if (!Base)
         return Name;
+    if (!WithinThePorts(*Base))
+        return Name + " at " + AddressText(*Base) + " hex";
     return Name + " at " + AddressText(*Base) + " to " + AddressText(*Base + SolanCard::WindowSize - 1) + " hex";
 }
 
@@ -30,8 +42,11 @@ std::string TSolanForm::CardAddressWords(const TInstalledCards* Cards, std::int3
         return "Not known: the driver library was not found";
     if (std::size_t(Card) >= Cards->Bases.size())
         return "Not known: no " + SetSup->CardName() + " card was found";
-    if (!SetSup->CardBase(Card))
+    const std::optional<std::uint32_t> Base = SetSup->CardBase(Card);
+    if (!Base)
         return CardRange(Card) + ": the driver library gives no base address for it";
+    if (!WithinThePorts(*Base))
+        return CardRange(Card) + ": beyond the last port, FFFF hex, so the driver library's answer cannot be right";
     return CardRange(Card);
 }
 
@@ -55,7 +70,8 @@ TSetupSheet TSolanForm::SetupSheet()
     // addresses are the driver's to give, and it takes no interrupt.
     const std::int32_t Card = SheetCard();
     TSheetArea Address{"Card Address", nullptr, {}, {CardAddressWords(SetSup->CardsForCheck(), Card)}, {}};
-    if (const std::optional<std::uint32_t> Base = SetSup->CardBase(Card)) {
+    const std::optional<std::uint32_t> Base = SetSup->CardBase(Card);
+    if (Base && WithinThePorts(*Base)) {
         const std::uint32_t Last = *Base + SolanCard::WindowSize - 1;
         Sheet.PlanEntry.First = *Base;
         Sheet.PlanEntry.Last = Last;
@@ -63,6 +79,9 @@ TSetupSheet TSolanForm::SetupSheet()
         const TResourceVerdict Verdict = RangeVerdict(*FResources.Facts(), *Base, Last);
         Address.Verdicts = {{Verdict.Record, Verdict.Collides()}};
         Sheet.CheckedAgainst = CheckedAgainst(*FResources.Facts());
+    } else if (Base) {
+        Sheet.WhyNoPlanEntry = "The driver library reports " + CardRange(Card) +
+                               ", beyond the last port, FFFF hex, so where this board sits is not known.";
     } else {
         Sheet.WhyNoPlanEntry = "The driver library has reported no " + Sheet.CardName +
                                " card's base address, so where this board sits is not known.";

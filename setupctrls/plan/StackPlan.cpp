@@ -20,8 +20,10 @@ namespace {
 
 // Another program holds the lock only while it reads and writes a few kilobytes.
 constexpr std::chrono::seconds LockPatience{5};
-// Far more than the boards of any stack take; a larger file is no plan, and is not read whole.
+// Far more than the boards of any stack take (some 9,000 of them); a larger file is not read
+// whole, and never written.
 constexpr std::size_t MaxPlanBytes = 1 << 20;
+const std::string MaxPlanWords = "the 1048576 bytes (1 MiB) this program reads";
 
 std::string& GivenPath()
 {
@@ -29,20 +31,24 @@ std::string& GivenPath()
     return Path;
 }
 
-std::string& GivenLabel()
+// What this session knows of its board.
+struct TSession {
+    // The label --label or the window gave, or the last one recorded under.
+    std::string Label;
+    // The label of this session's last record, empty before the first.
+    std::string Recorded;
+    bool ReplaceOther{false};
+};
+
+TSession& Session()
 {
-    static std::string Label;
-    return Label;
+    static TSession Known;
+    return Known;
 }
 
 std::string UserPlanPath()
 {
     return UserDataFolder() + "/kt-settings/stack-plan";
-}
-
-std::string Quoted(const std::string& Text)
-{
-    return "\"" + Text + "\"";
 }
 
 // The file's bytes, or the system's reason why they cannot be read; Absent when there is none.
@@ -91,13 +97,16 @@ TStackPlan PlanOfFile(const std::string& Path)
         Plan.Problem = "The stack plan " + Path + " cannot be read: " + File.Error + ".";
         return Plan;
     }
-    TPlanText Text;
+    // Too large to read, it may still be a plan whose boards matter: it is told, never moved.
     if (File.Bytes.size() > MaxPlanBytes) {
-        Text.State = ptForeign;
-        Text.Fault = "it is larger than a stack plan ever is";
-    } else {
-        Text = ReadPlanText(File.Bytes);
+        std::error_code Error;
+        const std::uintmax_t Size = std::filesystem::file_size(Path, Error);
+        Plan.State = plUnreadable;
+        Plan.Problem = "The stack plan " + Path + " cannot be read: it is " +
+                       (Error ? "larger" : std::to_string(Size) + " bytes,") + " more than " + MaxPlanWords + ".";
+        return Plan;
     }
+    TPlanText Text = ReadPlanText(File.Bytes);
     switch (Text.State) {
     case ptRead:
         Plan.State = plRead;
@@ -151,12 +160,21 @@ TPlanChange ChangePlanLocked(const std::string& Path, const std::function<bool(s
             std::error_code Error;
             std::filesystem::create_directories(std::filesystem::path(Path).parent_path(), Error);
         }
+        // A plan that cannot be read (a folder, a device) is refused before its lock is made
+        // beside it, so that a path given in error leaves nothing behind.
+        if (const TStackPlan Before = PlanOfFile(Path); Before.State == plUnreadable)
+            return {false, Before.Problem};
         const TFileLock Lock(Path + ".lock", LockPatience);
         TStackPlan Plan = PlanOfFile(Path);
         if (Plan.State == plUnreadable || (Plan.State == plDamaged && !KeepAside(Path, Plan)))
             return {false, Plan.Problem};
-        if (Change(Plan.Boards))
-            WriteWholeFile(Path, PlanText(Plan.Boards));
+        if (!Change(Plan.Boards))
+            return {true, Plan.Problem};
+        const std::string Text = PlanText(Plan.Boards);
+        if (Text.size() > MaxPlanBytes)
+            return {false, "The stack plan would be " + std::to_string(Text.size()) + " bytes, more than " +
+                               MaxPlanWords + "; it is left as it was."};
+        WriteWholeFile(Path, Text);
         return {true, Plan.Problem};
     } catch (const EFileWriteError& Error) {
         return {false, std::string(Error.what()) + "."};
@@ -173,6 +191,56 @@ TPlanChange ChangePlan(const std::string& Path, const std::function<bool(std::ve
     return Result;
 }
 
+bool IsOwnRecord(const TStackBoard& Record, const std::string& Program, const std::string& Earlier)
+{
+    return !Earlier.empty() && Record.Label == Earlier && Record.Program == Program;
+}
+
+const TStackBoard* OtherUnder(const std::vector<TStackBoard>& Boards, const std::string& Label,
+                              const std::string& Program, const std::string& Earlier)
+{
+    for (const TStackBoard& Record : Boards)
+        if (Record.Label == Label && !IsOwnRecord(Record, Program, Earlier))
+            return &Record;
+    return nullptr;
+}
+
+void PlaceBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board, const std::string& Earlier)
+{
+    auto GivesWay = [&](const TStackBoard& Record) {
+        return Record.Label == Board.Label || IsOwnRecord(Record, Board.Program, Earlier);
+    };
+    const auto First = std::find_if(Boards.begin(), Boards.end(), GivesWay);
+    if (First == Boards.end()) {
+        Boards.push_back(Board);
+        return;
+    }
+    *First = Board;
+    Boards.erase(std::remove_if(First + 1, Boards.end(), GivesWay), Boards.end());
+}
+
+TPlanChange RecordLocked(const std::string& Path, const TStackBoard& Board, const TRecordWay& Way)
+{
+    if (std::string Fault = PlanTextFault(Board.Label, StackLabelLimit); !Fault.empty())
+        return {false, "The label " + QuotedText(Board.Label) + " " + Fault + "."};
+    // A record the reader would refuse would cost the next reading every board of the plan.
+    if (std::string Fault = RecordFault(Board); !Fault.empty())
+        return {false, "The board " + QuotedText(Board.Label) + " is not recorded: " + Fault + "."};
+    std::string Taken;
+    TPlanChange Change = ChangePlanLocked(Path, [&](std::vector<TStackBoard>& Boards) {
+        if (const TStackBoard* Other = OtherUnder(Boards, Board.Label, Board.Program, Way.Earlier);
+            Other != nullptr && !Way.ReplaceOther) {
+            Taken = TakenLabelText(*Other);
+            return false;
+        }
+        PlaceBoard(Boards, Board, Way.Earlier);
+        return true;
+    });
+    if (!Taken.empty())
+        return {false, Taken + "; this board is not recorded over it."};
+    return Change;
+}
+
 }  // namespace
 
 std::string StackPlanPath()
@@ -187,24 +255,36 @@ void SetStackPlanPath(const std::string& Path)
 
 std::string BoardLabel(const std::string& CardName)
 {
-    return GivenLabel().empty() ? CardName + " 1" : GivenLabel();
+    if (!Session().Label.empty())
+        return Session().Label;
+    const std::vector<TStackBoard> Boards = PeekStackPlan(StackPlanPath()).Boards;
+    for (std::size_t Number = 1;; ++Number) {
+        const std::string Label = CardName + " " + std::to_string(Number);
+        if (std::none_of(Boards.begin(), Boards.end(), [&Label](const TStackBoard& Board) { return Board.Label == Label; }))
+            return Label;
+    }
 }
 
 // The label decides which of the plan's boards are the others, so a new one is a change of the
 // plan for what was checked against it.
 void SetBoardLabel(const std::string& Label)
 {
-    if (Label == GivenLabel())
+    if (Label.empty())
+        Session() = {};
+    if (Label == Session().Label)
         return;
-    GivenLabel() = Label;
+    Session().Label = Label;
     TellPlanChanged();
+}
+
+void SetReplacingOtherBoard(bool Replacing)
+{
+    Session().ReplaceOther = Replacing;
 }
 
 std::string ReadLabel(const std::string& Typed, std::string& Label)
 {
-    const std::size_t First = Typed.find_first_not_of(' ');
-    const std::string Trimmed =
-        First == std::string::npos ? std::string() : Typed.substr(First, Typed.find_last_not_of(' ') - First + 1);
+    const std::string Trimmed(WithoutSpacesAround(Typed));
     if (std::string Fault = PlanTextFault(Trimmed, StackLabelLimit); !Fault.empty())
         return "the label " + Fault;
     Label = Trimmed;
@@ -234,14 +314,38 @@ TStackPlan PeekStackPlan(const std::string& Path)
     return PlanOfFile(Path);
 }
 
-TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board)
+TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board, const TRecordWay& Way)
 {
-    if (std::string Fault = PlanTextFault(Board.Label, StackLabelLimit); !Fault.empty())
-        return {false, "The label " + Quoted(Board.Label) + " " + Fault + "."};
-    return ChangePlan(Path, [&Board](std::vector<TStackBoard>& Boards) {
-        PlaceBoard(Boards, Board);
-        return true;
-    });
+    TPlanChange Change = RecordLocked(Path, Board, Way);
+    if (Change.Done)
+        TellPlanChanged();
+    return Change;
+}
+
+// The session knows its new label before the checks hear of the change, so that they leave
+// this board's record out at once.
+TPlanChange RecordThisBoard(const TStackBoard& Board, bool ReplaceOther)
+{
+    TSession& Known = Session();
+    TPlanChange Change = RecordLocked(StackPlanPath(), Board, {Known.Recorded, ReplaceOther || Known.ReplaceOther});
+    if (Change.Done) {
+        Known.Label = Known.Recorded = Board.Label;
+        Known.ReplaceOther = false;
+        TellPlanChanged();
+    }
+    return Change;
+}
+
+const TStackBoard* OtherBoardUnder(const std::vector<TStackBoard>& Boards, const std::string& Label,
+                                   const std::string& Program)
+{
+    return OtherUnder(Boards, Label, Program, Session().Recorded);
+}
+
+std::string TakenLabelText(const TStackBoard& Other)
+{
+    return QuotedText(Other.Label) + " is another board's label in the stack plan: " + Other.Program + ", " +
+           PortRangeText(Other) + ", recorded " + Other.Recorded;
 }
 
 TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label)
@@ -255,14 +359,9 @@ TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label)
     });
 }
 
-void PlaceBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board)
+void PlaceThisBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board)
 {
-    const auto Same = std::find_if(Boards.begin(), Boards.end(),
-                                   [&Board](const TStackBoard& Recorded) { return Recorded.Label == Board.Label; });
-    if (Same != Boards.end())
-        *Same = Board;
-    else
-        Boards.push_back(Board);
+    PlaceBoard(Boards, Board, Session().Recorded);
 }
 
 std::string PortRangeText(const TStackBoard& Board)
@@ -278,6 +377,6 @@ std::vector<TOtherBoard> OtherBoardsOfPlan(const TStackPlan& Plan, const std::st
     for (const TStackBoard& Board : Plan.Boards)
         if (Board.Label != OwnLabel)
             Others.push_back(
-                {"board " + Quoted(Board.Label) + " of the stack plan", Board.First, Board.Last, Board.Irq});
+                {"board " + QuotedText(Board.Label) + " of the stack plan", Board.First, Board.Last, Board.Irq});
     return Others;
 }

@@ -55,10 +55,15 @@ inline constexpr std::size_t StackLabelLimit = 60;
 std::string StackPlanPath();
 void SetStackPlanPath(const std::string& Path);
 
-// This program's board's label: the one --label or the stack plan window gave, else the card
-// name and " 1". Empty gives the card name's again.
+// This program's board's label: the one --label or the stack plan window gave, or the one this
+// session recorded it under; else the first of the card name and " 1", " 2"... that no board of
+// the plan in use has, since a board not yet recorded is a new one. Empty forgets the label
+// given and the record made.
 std::string BoardLabel(const std::string& CardName);
 void SetBoardLabel(const std::string& Label);
+// Lets this session's next record replace another board's record under its label (--replace);
+// it holds for that one record.
+void SetReplacingOtherBoard(bool Replacing);
 
 // Reads a label as a technician typed it, without the spaces around it, into Label; what is
 // wrong with it in words ("holds a control character ...", "is 61 characters long ..."), or
@@ -73,16 +78,39 @@ TStackPlan ReadStackPlan(const std::string& Path);
 // (a sheet about to be written, a popup's check); a damaged file is told, and left for the next
 // change or reading to keep aside.
 TStackPlan PeekStackPlan(const std::string& Path);
-// Records Board under its label, replacing an earlier record of that label in its place, keeping
-// every other board: under a lock, reads the plan afresh and replaces the file whole. A damaged
-// plan is moved aside first and the board begins a new one.
-TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board);
+// How a record meets the records already in the plan. A board is told by the label this session
+// recorded it under together with its program: a label is the one name a person gives a board,
+// and the program tells a record another program has since put under that label.
+struct TRecordWay {
+    // The label this board was recorded under earlier in this session, empty when not yet: that
+    // record of Board's program is this board's own, renamed to Board's label in its place.
+    std::string Earlier;
+    // Another board's record under Board's label is replaced; otherwise the record is refused.
+    bool ReplaceOther{true};
+};
+
+// Records Board under its label as Way says, keeping every other board: under a lock, reads the
+// plan afresh and replaces the file whole. A damaged plan is moved aside first and the board
+// begins a new one.
+TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board, const TRecordWay& Way = {});
+// Records this program's board in the plan in use as this session knows it: its earlier record
+// renamed, another board's under its label refused unless ReplaceOther or --replace said so.
+// Once done, the session's label is the one recorded.
+TPlanChange RecordThisBoard(const TStackBoard& Board, bool ReplaceOther = false);
+// The record under Label when it is another board's than the one this session recorded of
+// Program, else null.
+const TStackBoard* OtherBoardUnder(const std::vector<TStackBoard>& Boards, const std::string& Label,
+                                   const std::string& Program);
+// ""KT-SOLAN 1" is another board's label in the stack plan: KT-SOLAN Settings, 320-33F hex,
+// recorded 2026-12-17 16:40".
+std::string TakenLabelText(const TStackBoard& Other);
 // Removes the board of that label the same way; one that is not there is no fault.
 TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label);
 
-// Puts Board among Boards as recording it does: in the place of the board of its label, else
-// at the end.
-void PlaceBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board);
+// Puts Board among Boards as recording it by this session does: in the place of its own earlier
+// record or of the record under its label, whichever stands first, both given way; else at the
+// end.
+void PlaceThisBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board);
 
 // "300-31F hex".
 std::string PortRangeText(const TStackBoard& Board);

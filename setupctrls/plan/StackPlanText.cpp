@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -80,6 +82,68 @@ bool NextCodePoint(std::string_view Text, char32_t& Point, std::size_t& Length)
     return Point >= Minimum && Point <= 0x10FFFF && (Point < 0xD800 || Point > 0xDFFF);
 }
 
+struct TRange {
+    char32_t First, Last;
+};
+
+bool InRanges(char32_t Point, std::initializer_list<TRange> Ranges)
+{
+    return std::any_of(Ranges.begin(), Ranges.end(),
+                       [Point](const TRange& Range) { return Point >= Range.First && Point <= Range.Last; });
+}
+
+// The space characters of Unicode, which a label loses around it as it loses ordinary spaces.
+bool IsSpace(char32_t Point)
+{
+    return InRanges(Point, {{0x20, 0x20}, {0xA0, 0xA0}, {0x1680, 0x1680}, {0x2000, 0x200A}, {0x202F, 0x202F},
+                            {0x205F, 0x205F}, {0x3000, 0x3000}});
+}
+
+// Unicode's format characters ("Cf"): drawn as nothing, yet they hide text, join it or turn the
+// order of what follows (U+202E), so a label that holds one is not what it looks like.
+bool IsFormatCharacter(char32_t Point)
+{
+    return InRanges(Point, {{0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+                            {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},
+                            {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
+                            {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
+                            {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+                            {0xE0020, 0xE007F}});
+}
+
+// What the sheet's fonts hold and a technician types: the Latin letters with their accents
+// (Basic Latin to Latin Extended-B), Greek and Cyrillic, the digits, and the punctuation of
+// ordinary text: dashes, quotation marks, the bullet, the ellipsis, primes and the euro sign.
+// Emoji, pictographs and scripts beyond these would be drawn as empty boxes on the sheet.
+bool IsDrawable(char32_t Point)
+{
+    return InRanges(Point, {{0x20, 0x7E}, {0xA0, 0x24F}, {0x370, 0x3FF}, {0x400, 0x4FF}, {0x2010, 0x2027},
+                            {0x2030, 0x203A}, {0x20AC, 0x20AC}});
+}
+
+std::string CodeText(char32_t Point)
+{
+    char Text[16];
+    std::snprintf(Text, sizeof Text, "U+%04X", unsigned(Point));
+    return Text;
+}
+
+// Why a character cannot stand in a plan's text, the Count-th of it, in words; empty when it can.
+std::string ReadableCharacterFault(char32_t Point, std::size_t Count)
+{
+    const std::string Where = " as character " + std::to_string(Count);
+    if (Point < 0x20 || (Point >= 0x7F && Point < 0xA0))
+        return "holds a control character (such as a tab or a line break)" + Where;
+    if (IsFormatCharacter(Point))
+        return "holds an invisible formatting character (" + CodeText(Point) + ")" + Where;
+    if (IsSpace(Point) && !IsDrawable(Point))
+        return "holds a space of another kind than the ordinary one (" + CodeText(Point) + ")" + Where;
+    if (!IsDrawable(Point))
+        return "holds a character the sheet's fonts cannot draw (" + CodeText(Point) + ")" + Where +
+               "; Latin, Greek and Cyrillic letters, digits and common punctuation are drawn";
+    return {};
+}
+
 // Reads one board's block, its facts one line at a time; each fault in words, or empty.
 class TBlockReader {
 public:
@@ -93,7 +157,7 @@ public:
         while (Index < KeyCount && Key != Keys[Index])
             ++Index;
         if (Index == KeyCount)
-            return "\"" + std::string(Key) + "\" is not a fact of a board; a board has " + KeyList();
+            return QuotedText(Key) + " is not a fact of a board; a board has " + KeyList();
         if (FSeen[Index])
             return "the board's " + std::string(Key) + " is given twice";
         FSeen[Index] = true;
@@ -137,7 +201,7 @@ private:
         std::uint32_t First = 0, Last = 0;
         if (Dash == std::string_view::npos || !ReadNumber(Value.substr(0, Dash), 16, First) ||
             !ReadNumber(Value.substr(Dash + 1), 16, Last) || First > Last || Last > 0xFFFF)
-            return "\"" + std::string(Value) + "\" is not a range of ports such as 300-31F (hexadecimal)";
+            return QuotedText(Value) + " is not a range of ports such as 300-31F (hexadecimal)";
         FBoard.First = First;
         FBoard.Last = Last;
         return {};
@@ -151,7 +215,7 @@ private:
             return {};
         }
         if (!ReadNumber(Value, 10, Irq) || Irq < 1 || Irq > 15)
-            return "\"" + std::string(Value) + "\" is not an interrupt from 1 to 15, nor none";
+            return QuotedText(Value) + " is not an interrupt from 1 to 15, nor none";
         FBoard.Irq = int(Irq);
         return {};
     }
@@ -169,10 +233,6 @@ std::string StackPlanHeading(int Format)
 
 std::string PlanTextFault(std::string_view Text, std::size_t Limit)
 {
-    if (Trimmed(Text).empty())
-        return "is empty";
-    if (Trimmed(Text).size() != Text.size())
-        return "begins or ends with a space";
     std::size_t Count = 0;
     for (std::size_t At = 0; At < Text.size();) {
         char32_t Point = 0;
@@ -180,14 +240,60 @@ std::string PlanTextFault(std::string_view Text, std::size_t Limit)
         if (!NextCodePoint(Text.substr(At), Point, Length))
             return "is not valid UTF-8 text";
         ++Count;
-        if (Point < 0x20 || (Point >= 0x7F && Point < 0xA0))
-            return "holds a control character (such as a tab or a line break) as character " + std::to_string(Count);
+        if (std::string Fault = ReadableCharacterFault(Point, Count); !Fault.empty())
+            return Fault;
         At += Length;
     }
+    if (WithoutSpacesAround(Text).empty())
+        return "is empty";
+    if (WithoutSpacesAround(Text).size() != Text.size())
+        return "begins or ends with a space";
     if (Count > Limit)
         return "is " + std::to_string(Count) + " characters long, more than the " + std::to_string(Limit) +
                " it may have";
     return {};
+}
+
+std::string RecordFault(const TStackBoard& Board)
+{
+    if (Board.First > Board.Last || Board.Last > 0xFFFF)
+        return "its ports " + HexText(Board.First) + "-" + HexText(Board.Last) +
+               " are not a range within the ports 0-FFFF (hexadecimal)";
+    if (Board.Irq < 0 || Board.Irq > 15)
+        return "its interrupt " + std::to_string(Board.Irq) + " is not one from 1 to 15";
+    if (std::string Fault = PlanTextFault(Board.Program, TextLimit); !Fault.empty())
+        return "its program " + Fault;
+    if (std::string Fault = PlanTextFault(Board.Recorded, TextLimit); !Fault.empty())
+        return "its time of recording " + Fault;
+    return {};
+}
+
+std::string_view WithoutSpacesAround(std::string_view Text)
+{
+    char32_t Point = 0;
+    std::size_t Length = 0;
+    while (!Text.empty() && NextCodePoint(Text, Point, Length) && IsSpace(Point))
+        Text.remove_prefix(Length);
+    // From the end: a UTF-8 sequence starts at the last byte that is not a continuation byte.
+    while (!Text.empty()) {
+        std::size_t Start = Text.size() - 1;
+        while (Start > 0 && (static_cast<unsigned char>(Text[Start]) & 0xC0) == 0x80)
+            --Start;
+        if (!NextCodePoint(Text.substr(Start), Point, Length) || Start + Length != Text.size() || !IsSpace(Point))
+            break;
+        Text.remove_suffix(Length);
+    }
+    return Text;
+}
+
+std::string QuotedText(std::string_view Text)
+{
+    constexpr std::size_t Shown = 80;
+    std::size_t Count = 0, At = 0;
+    for (; At < Text.size(); ++At)
+        if ((static_cast<unsigned char>(Text[At]) & 0xC0) != 0x80 && ++Count > Shown)
+            break;
+    return "\"" + std::string(Text.substr(0, At)) + (At < Text.size() ? "\xE2\x80\xA6\"" : "\"");
 }
 
 std::string PlanText(const std::vector<TStackBoard>& Boards)
@@ -274,7 +380,7 @@ TPlanText ReadPlanText(std::string_view Text)
         const std::size_t Equals = Content.find('=');
         if (Equals == std::string_view::npos)
             return Fail(ptDamaged, Number,
-                        "\"" + std::string(Content) + "\" is neither a label in brackets nor a fact");
+                        QuotedText(Content) + " is neither a label in brackets nor a fact");
         if (!Block)
             return Fail(ptDamaged, Number, "a fact before any board's label");
         if (std::string Fault = Block->Take(Trimmed(Content.substr(0, Equals)), Trimmed(Content.substr(Equals + 1)));

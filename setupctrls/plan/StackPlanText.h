@@ -35,6 +35,14 @@ TPlanText ReadPlanText(std::string_view Text);
 std::string PlanText(const std::vector<TStackBoard>& Boards);
 
 // Why Text cannot be one of a plan's texts (a label, a program's name), in words; empty when it
-// can: valid UTF-8 of 1 to Limit characters, no control characters (so no line breaks or tabs),
-// no spaces around it.
+// can: valid UTF-8 of 1 to Limit characters a person can read on the screen and on the sheet,
+// with no spaces around it. See ReadableCharacterFault for the characters.
 std::string PlanTextFault(std::string_view Text, std::size_t Limit);
+// Why the reader would refuse Board's record, in words ("its ports FFFFFFF0-F are not ..."); empty
+// when it reads back as it is.
+std::string RecordFault(const TStackBoard& Board);
+// Text without the spaces of any kind (no-break, em, ideographic...) around it.
+std::string_view WithoutSpacesAround(std::string_view Text);
+// Text in double quotes for a message, cut after its first 80 characters with "…", so that a
+// line of any length is told in a line.
+std::string QuotedText(std::string_view Text);

@@ -5,12 +5,12 @@ TPlanRecording::TPlanRecording(TSetupSheet& Sheet) : FSheet(Sheet)
 {
     Sheet.StackBoards = PeekStackPlan(StackPlanPath()).Boards;
     if (Sheet.WhyNoPlanEntry.empty())
-        PlaceBoard(Sheet.StackBoards, Sheet.PlanEntry);
+        PlaceThisBoard(Sheet.StackBoards, Sheet.PlanEntry);
 }
 
 TPlanChange TPlanRecording::Record() const
 {
     if (!FSheet.WhyNoPlanEntry.empty())
         return {false, FSheet.WhyNoPlanEntry};
-    return RecordStackBoard(StackPlanPath(), FSheet.PlanEntry);
+    return RecordThisBoard(FSheet.PlanEntry);
 }

@@ -22,6 +22,7 @@ std::vector<TCommandOption> StackOptions()
          "Name this board TEXT in the stack plan (up to " + std::to_string(StackLabelLimit) +
              " characters); the card name and 1 unless given."},
         {"stack", "FILE", "Use the stack plan in FILE instead of your own."},
+        {"replace", "", "Record this board over the record another board has under the same label."},
     };
 }
 
@@ -36,8 +37,14 @@ std::string ReadStackOptions(const TCommandLine& Line)
         std::string Label;
         if (std::string Fault = ReadLabel(Line.Value("label"), Label); !Fault.empty())
             return "--label: " + Fault;
+        // A run is a session of its own, so every record under the label is another board's.
+        const TStackPlan Plan = PeekStackPlan(StackPlanPath());
+        if (const TStackBoard* Other = OtherBoardUnder(Plan.Boards, Label, ""); Other != nullptr && !Line.IsSet("replace"))
+            return "--label: " + TakenLabelText(*Other) + "; give another label, or --replace to record this board "
+                   "over it";
         SetBoardLabel(Label);
     }
+    SetReplacingOtherBoard(Line.IsSet("replace"));
     return {};
 }
 

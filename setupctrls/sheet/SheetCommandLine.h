@@ -12,11 +12,12 @@
 // --sheet FILE, which every board's program takes.
 TCommandOption SheetFileOption();
 
-// --label TEXT and --stack FILE, with or without --sheet: the board's name in the stack plan, and
-// a plan to use instead of the user's own.
+// --label TEXT, --stack FILE and --replace, with or without --sheet: the board's name in the stack
+// plan, a plan to use instead of the user's own, and leave to record over another board's record
+// under that name.
 std::vector<TCommandOption> StackOptions();
-// Makes the plan and the label given the ones in use; what is wrong with the first bad value, or
-// empty.
+// Makes the plan and the label given the ones in use; what is wrong with the first bad value (a
+// label another board has, without --replace, among them), or empty.
 std::string ReadStackOptions(const TCommandLine& Line);
 
 // Hands the sheet of the board's settings to Take while the window it describes still lives.

@@ -157,12 +157,20 @@ void TStackPlanForm::RecordButtonClick(TObject*)
     }
     TStackBoard Entry = Sheet.PlanEntry;
     Entry.Label = Label;
-    const TPlanChange Change = RecordStackBoard(StackPlanPath(), Entry);
-    // The sheets of this session carry the label the board is recorded under.
-    if (Change.Done) {
-        SetBoardLabel(Label);
-        LabelEdit->SetText(Label);
+    // Two boards of one kind are ordinary in a stack, so a label another board has is asked
+    // about, never taken over in silence.
+    bool ReplaceOther = false;
+    const TStackPlan Plan = ReadStackPlan(StackPlanPath());
+    if (const TStackBoard* Other = OtherBoardUnder(Plan.Boards, Label, Entry.Program)) {
+        if (Application->MessageBox(TakenLabelText(*Other) + ".\n\nRecord this board in its place?", WindowCaption,
+                                    MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return;
+        ReplaceOther = true;
     }
+    const TPlanChange Change = RecordThisBoard(Entry, ReplaceOther);
+    // The sheets of this session carry the label the board is recorded under.
+    if (Change.Done)
+        LabelEdit->SetText(Label);
     Refresh(Label, Change.Done ? Change.Said : "");
     if (!Change.Done)
         Tell("This board was not recorded in the stack plan.\n\n" + Change.Said);

@@ -15,7 +15,8 @@ class TMenuItem;
 // Shows the plan in use each time it is shown: a line for each board (label, program,
 // addresses, interrupt, when recorded), and in words what is wrong with a damaged or unreadable
 // plan. Remove takes the chosen board out after asking; Record This Board records this board,
-// as its sheet describes it, under the label in the edit, which its sheets then carry. A label
+// as its sheet describes it, under the label in the edit, which its sheets then carry: a new
+// label renames its record, and a label another board has is taken only after asking. A label
 // that cannot name a board, and a change that failed, are told in a message box.
 class TStackPlanForm : public TForm {
     CLASS_NAME(TStackPlanForm)

@@ -236,8 +236,8 @@ struct TPlanChangeCase : TNamedRow {
     const char* Colliding;
 };
 
-// Recorded under a new label in the Stack Plan window, the board leaves its earlier record to
-// stand as another board's.
+// Recorded under a new label in the Stack Plan window, the board leaves the record whose label it
+// was only given, never recorded under, to stand as another board's.
 void RecordUnderANewLabel(TTestDriver& Driver, TMainForm* Form, const std::string&, TCustomForm*)
 {
     ItemCaptioned(Form->File1, "Stac&k Plan...")->Click();
@@ -271,8 +271,10 @@ class PlanChangeTest : public ResourceStatusTest, public testing::WithParamInter
 TEST_P(PlanChangeTest, PinnedVerdictsFollowTheStackPlan)
 {
     const TScratchPlan Scratch;
-    if (GetParam().Change == RecordUnderANewLabel)
+    if (GetParam().Change == RecordUnderANewLabel) {
         ASSERT_TRUE(RecordStackBoard(Scratch.Plan, EarlierRecord).Done);
+        SetBoardLabel(EarlierRecord.Label);
+    }
     Form->ApplySettings({0x2A0, 10, std::nullopt});
     TStatusBar* Base = OpenPinned(Form->BaseHighlight);
     TStatusBar* Irq = OpenPinned(Form->IRQHighlight);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "setupctrls/plan/StackPlan.h"
 #include "tests/CommandRun.h"
@@ -20,6 +21,12 @@ namespace {
 
 // Without these the program has no window system to find; the sheet must not need one.
 const std::vector<std::string> NoDisplay = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+
+std::string Contents(const std::string& File)
+{
+    std::ifstream In(File, std::ios::binary);
+    return {std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>()};
+}
 
 class SheetCommandLine : public testing::Test {
 protected:
@@ -129,6 +136,43 @@ TEST_F(SheetCommandLine, TheSheetsBoardIsRecordedInThePlan)
     EXPECT_EQ(PortRangeText(Own.Boards[0]), "2A0-2A3 hex");
 }
 
+// Two boards of one kind, one run each: the second gets a label of its own and its sheet marks
+// the first's ports; a label another board has stops the run before anything is written, unless
+// --replace says this board replaces it.
+TEST_F(SheetCommandLine, EachBoardKeepsARecordOfItsOwn)
+{
+    const std::string Plan = Folder + "/plan";
+    for (const char* Sheet : {"first.pdf", "second.pdf"}) {
+        const TCommandResult Result =
+            Run({"--sheet", Folder + "/" + Sheet, "--address", "300", "--irq", "5", "--stack", Plan});
+        EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    }
+    std::vector<std::string> Labels;
+    for (const TStackBoard& Board : ReadStackPlan(Plan).Boards)
+        Labels.push_back(Board.Label);
+    EXPECT_EQ(Labels, (std::vector<std::string>{"KT-VARNE 1", "KT-VARNE 2"}));
+    const std::string Second = ReadPdf(Folder + "/second.pdf").Text;
+    EXPECT_NE(Second.find("collides with board \"KT-VARNE 1\" of the stack plan"), std::string::npos) << Second;
+
+    const std::string Before = Contents(Plan);
+    TCommandResult Result = Run({"--sheet", Folder + "/third.pdf", "--address", "340", "--stack", Plan, "--label",
+                                 "KT-VARNE 1"});
+    EXPECT_EQ(Result.ExitCode, 2);
+    EXPECT_NE(Result.Errors.find("--label: \"KT-VARNE 1\" is another board's label in the stack plan: KT-VARNE "
+                                 "Settings, 300-303 hex, recorded "),
+              std::string::npos)
+        << Result.Errors;
+    EXPECT_NE(Result.Errors.find("; give another label, or --replace to record this board over it"), std::string::npos)
+        << Result.Errors;
+    EXPECT_FALSE(fs::exists(Folder + "/third.pdf"));
+    EXPECT_EQ(Contents(Plan), Before);
+
+    Result = Run({"--sheet", Folder + "/third.pdf", "--address", "340", "--stack", Plan, "--label", "KT-VARNE 1",
+                  "--replace"});
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_EQ(PortRangeText(ReadStackPlan(Plan).Boards[0]), "340-343 hex");
+}
+
 // The sheet is what the run was for: it stays written, and the run still fails, saying why the
 // board is missing from the plan.
 TEST_F(SheetCommandLine, ABoardThatCannotBeRecordedFailsTheRunButKeepsTheSheet)
@@ -153,6 +197,19 @@ TEST_F(SheetCommandLine, IrqTakesTheListsNamesToo)
         ASSERT_EQ(Run({"--sheet", File, "--irq", Given}).ExitCode, 0);
         EXPECT_NE(ReadPdf(File).Text.find(Said), std::string::npos);
     }
+}
+
+// A plan path that names a folder is refused before anything is made beside it.
+TEST_F(SheetCommandLine, AFolderForAPlanLeavesNoLockBesideIt)
+{
+    fs::create_directory(Folder + "/folder");
+    const TCommandResult Result = Run({"--sheet", Folder + "/board.pdf", "--stack", Folder + "/folder"});
+    EXPECT_EQ(Result.ExitCode, 1);
+    EXPECT_NE(Result.Errors.find("The stack plan " + Folder + "/folder cannot be read: Is a directory."),
+              std::string::npos)
+        << Result.Errors;
+    EXPECT_FALSE(fs::exists(Folder + "/folder.lock"));
+    EXPECT_TRUE(fs::is_empty(Folder + "/folder"));
 }
 
 // A name that stands for a pipe or a device is refused, never replaced by a file.
@@ -243,6 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"LabelOf10000Characters", {"--sheet", "OUT", "--stack", "PLAN", "--label", std::string(10000, 'x')},
                  "--label: the label is 10000 characters long, more than the 60 it may have"},
         TBadLine{"LabelEmpty", {"--sheet", "OUT", "--stack", "PLAN", "--label", " "}, "--label: the label is empty"},
+        TBadLine{"LabelWithAnEmoji", {"--sheet", "OUT", "--stack", "PLAN", "--label", "Relay \xf0\x9f\x94\x8c"},
+                 "--label: the label holds a character the sheet's fonts cannot draw (U+1F50C) as character 7"},
+        TBadLine{"LabelWithARightToLeftOverride", {"--sheet", "OUT", "--stack", "PLAN", "--label", "KT-\xe2\x80\xae" "1"},
+                 "--label: the label holds an invisible formatting character (U+202E) as character 4"},
         TBadLine{"StackEmpty", {"--sheet", "OUT", "--stack", ""}, "--stack: give the file of the stack plan"},
         TBadLine{"StackTwice", {"--sheet", "OUT", "--stack", "PLAN", "--stack", "PLAN"},
                  "--stack is given more than once"},

@@ -200,7 +200,7 @@ TEST_F(SheetPlanTest, TheSheetShowsThePlanWithThisBoardsFreshRecord)
 {
     const TStackBoard Earlier{"KT-VARNE Settings", "KT-VARNE 1", 0x200, 0x203, 7, "2026-12-01 09:00"};
     const TStackBoard Other{"KT-SOLAN Settings", "KT-SOLAN 1", 0x300, 0x31F, 0, "2026-12-01 09:30"};
-    ASSERT_TRUE(RecordStackBoard(Plan, Earlier).Done);
+    ASSERT_TRUE(RecordThisBoard(Earlier).Done);
     ASSERT_TRUE(RecordStackBoard(Plan, Other).Done);
     const std::string Before = Contents(Plan);
 

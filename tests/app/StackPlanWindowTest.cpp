@@ -168,6 +168,11 @@ const TRefusedLabel RefusedLabels[] = {
     {"10,000 characters", std::string(10000, 'x'),
      "This board was not recorded: the label is 10000 characters long, more than the 60 it may have."},
     {"nothing", "   ", "This board was not recorded: the label is empty."},
+    {"a zero-width space between no-break spaces", "\xc2\xa0\xe2\x80\x8b\xc2\xa0",
+     "This board was not recorded: the label holds an invisible formatting character (U+200B) as character 1."},
+    {"an emoji", "\xf0\x9f\x94\x8c",
+     "This board was not recorded: the label holds a character the sheet's fonts cannot draw (U+1F50C) as character "
+     "1; Latin, Greek and Cyrillic letters, digits and common punctuation are drawn."},
 };
 
 class RefusedLabelTest : public StackPlanWindowTest, public testing::WithParamInterface<TRefusedLabel> {};
@@ -348,4 +353,43 @@ TEST_F(HostedStackPlanTest, TakesTheKeysAndEscGivesThemBack)
     Window->LabelEdit->SetText("");
     Driver.Type("Door");
     EXPECT_EQ(TTestDriver::ShownText(Window->LabelEdit), "Door");
+}
+
+// A second board of one kind is offered a label of its own; a label another board has is taken
+// only when the technician says so; a new label renames this board's record.
+TEST_F(StackPlanWindowTest, EachBoardKeepsOneRecordOfItsOwn)
+{
+    const TStackBoard FirstVarne{"KT-VARNE Settings", "KT-VARNE 1", 0x300, 0x303, 5, "2026-12-01 09:40"};
+    ASSERT_TRUE(RecordStackBoard(Plan, FirstVarne).Done);
+    ASSERT_TRUE(RecordStackBoard(Plan, Solan).Done);
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->LabelEdit->Text(), "KT-VARNE 2");
+
+    Window->LabelEdit->SetText("KT-SOLAN 1");
+    Driver.AnswerMessageBoxesWith(IDNO);
+    Driver.ClickControl(Window->RecordButton);
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes()[0].Text,
+              "\"KT-SOLAN 1\" is another board's label in the stack plan: KT-SOLAN Settings, 300-31F hex, recorded "
+              "2026-12-01 09:30.\n\nRecord this board in its place?");
+    EXPECT_EQ(Driver.MessageBoxes()[0].Flags, MB_YESNO | MB_ICONQUESTION);
+    EXPECT_EQ(ReadStackPlan(Plan).Boards[1].Program, "KT-SOLAN Settings") << "No leaves it as it was";
+    Driver.ClearMessageBoxes();
+
+    Window->LabelEdit->SetText("KT-VARNE 2");
+    Driver.ClickControl(Window->RecordButton);
+    EXPECT_TRUE(Driver.MessageBoxes().empty());
+    Window->LabelEdit->SetText("Right relay");
+    Driver.ClickControl(Window->RecordButton);
+    EXPECT_EQ(PlanLabels(), (std::vector<std::string>{"KT-VARNE 1", "KT-SOLAN 1", "Right relay"}))
+        << "renamed, not added";
+
+    Window->LabelEdit->SetText("KT-SOLAN 1");
+    Driver.AnswerMessageBoxesWith(IDYES);
+    Driver.ClickControl(Window->RecordButton);
+    EXPECT_EQ(Driver.MessageBoxes().size(), 1u);
+    Driver.ClearMessageBoxes();
+    EXPECT_EQ(PlanLabels(), (std::vector<std::string>{"KT-VARNE 1", "KT-SOLAN 1"})) << "Yes replaces that board";
+    EXPECT_EQ(ReadStackPlan(Plan).Boards[1].Program, "KT-VARNE Settings");
 }

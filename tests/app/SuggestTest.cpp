@@ -180,7 +180,7 @@ TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
     const TScratchPlan Scratch;
     const std::string& Plan = Scratch.Plan;
     ASSERT_TRUE(RecordStackBoard(Plan, {"KT-SOLAN Settings", "KT-SOLAN 1", 0x2A0, 0x2BF, 0, "2026-12-18 09:30"}).Done);
-    ASSERT_TRUE(RecordStackBoard(Plan, {"KT-VARNE Settings", "KT-VARNE 1", 0x2C0, 0x2C3, 0, "2026-12-18 09:40"}).Done);
+    ASSERT_TRUE(RecordThisBoard({"KT-VARNE Settings", "KT-VARNE 1", 0x2C0, 0x2C3, 0, "2026-12-18 09:40"}).Done);
     TBoardSettings Settings;
     for (const std::uint32_t Address : {0x2A4u, 0x2C0u}) {
         Settings.Address = Address;

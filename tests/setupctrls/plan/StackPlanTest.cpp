@@ -20,6 +20,7 @@
 #include "tests/FillingDisk.h"
 #include "tests/NamedRows.h"
 #include "tests/ScratchFolder.h"
+#include "tests/ScratchPlan.h"
 
 namespace fs = std::filesystem;
 
@@ -400,6 +401,20 @@ const TLabelCase LabelCases[] = {
     {"not UTF-8", "caf\xe9", "", "the label is not valid UTF-8 text"},
     {"overlong slash", "\xc0\xaf", "", "the label is not valid UTF-8 text"},
     {"only spaces", "   ", "", "the label is empty"},
+    {"no-break, em and ideographic spaces around", "\xc2\xa0\xe2\x80\x83Left relay\xe3\x80\x80\xc2\xa0", "Left relay",
+     ""},
+    {"a no-break space inside", "Left\xc2\xa0relay", "Left\xc2\xa0relay", ""},
+    {"Greek, Cyrillic and a dash", "\xce\xb1\xce\xb2 \xd0\xb4\xd0\xb0 \xe2\x80\x93 2", "\xce\xb1\xce\xb2 \xd0\xb4\xd0\xb0 \xe2\x80\x93 2", ""},
+    {"an emoji", "Relay \xf0\x9f\x94\x8c", "",
+     "the label holds a character the sheet's fonts cannot draw (U+1F50C) as character 7; Latin, Greek and Cyrillic "
+     "letters, digits and common punctuation are drawn"},
+    {"a zero-width space alone", "\xe2\x80\x8b", "",
+     "the label holds an invisible formatting character (U+200B) as character 1"},
+    {"a right-to-left override", "KT-\xe2\x80\xae" "1 ENRAV", "",
+     "the label holds an invisible formatting character (U+202E) as character 4"},
+    {"a soft hyphen", "Re\xc2\xadlay", "", "invisible formatting character (U+00AD)"},
+    {"an em space inside", "Left\xe2\x80\x83relay", "",
+     "the label holds a space of another kind than the ordinary one (U+2003) as character 5"},
 };
 
 class LabelTest : public testing::TestWithParam<TLabelCase> {};
@@ -430,7 +445,7 @@ struct TPlanTextCase : TNamedRow {
     std::string Text;
     TPlanTextState State;
     std::size_t Boards;
-    const char* Fault;
+    std::string Fault;
 };
 
 const std::string Block = "[A]\nprogram = P\nports = 300-303\ninterrupt = 5\nrecorded = today\n";
@@ -462,6 +477,10 @@ const TPlanTextCase PlanTextCases[] = {
     {"a format that never was", "KT settings stack plan, format 0\n", ptDamaged, 0,
      "line 1: there is no plan of format 0"},
     {"another file", "[A]\nprogram = P\n", ptForeign, 0, "its first line is not"},
+    {"a long line is quoted by its start", "KT settings stack plan, format 1\n[A]\nports = " + std::string(900000, '3') + "\n",
+     ptDamaged, 0, ("line 3: \"" + std::string(80, '3') + "\xe2\x80\xa6\" is not a range of ports")},
+    {"an emoji in a label", "KT settings stack plan, format 1\n[Relay \xf0\x9f\x94\x8c]\n", ptDamaged, 0,
+     "line 2: the label holds a character the sheet's fonts cannot draw (U+1F50C)"},
 };
 
 class PlanTextTest : public testing::TestWithParam<TPlanTextCase> {};
@@ -474,8 +493,9 @@ TEST_P(PlanTextTest, ReadsWhatAPersonsEditorLeavesAndNothingInDoubt)
     EXPECT_EQ(Read.State, GetParam().State);
     EXPECT_EQ(Read.Boards.size(), GetParam().Boards);
     EXPECT_NE(Read.Fault.find(GetParam().Fault), std::string::npos) << Read.Fault;
-    if (std::string(GetParam().Fault).empty())
+    if (GetParam().Fault.empty())
         EXPECT_EQ(Read.Fault, "");
+    EXPECT_LE(Read.Fault.size(), 200u) << "a fault is told in a line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PlanTextTest, testing::ValuesIn(PlanTextCases), RowName);
@@ -492,4 +512,131 @@ TEST(StackPlanBoards, TheCheckCountsEveryBoardButThisOne)
     EXPECT_EQ(Others[0].Last, 0x33Fu);
     EXPECT_EQ(Others[0].Irq, 0);
     EXPECT_EQ(PortRangeText(Plan.Boards[1]), "320-33F hex");
+}
+
+namespace {
+
+const TStackBoard SolanCard{"KT-SOLAN Settings", "KT-SOLAN 1", 0x320, 0x33F, 0, "2026-12-17 16:40"};
+const TStackBoard FirstVarne{"KT-VARNE Settings", "KT-VARNE 1", 0x300, 0x303, 5, "2026-12-17 16:50"};
+
+struct TIdentityCase : TNamedRow {
+    // Recorded before this session, by other boards.
+    std::vector<TStackBoard> Others;
+    // The label this session recorded its board under first, or none.
+    const char* OwnEarlier;
+    // The label this board is recorded under now; none for the one it is offered.
+    const char* Label;
+    bool Replace;
+    bool Done;
+    std::vector<std::string> LabelsAfter;
+    // In what the record said.
+    const char* Said;
+};
+
+const TIdentityCase IdentityCases[] = {
+    {"a second board of one kind gets the next free label", {FirstVarne}, nullptr, nullptr, false, true,
+     {"KT-VARNE 1", "KT-VARNE 2"}, ""},
+    {"another program's label is refused", {SolanCard}, nullptr, "KT-SOLAN 1", false, false, {"KT-SOLAN 1"},
+     "\"KT-SOLAN 1\" is another board's label in the stack plan: KT-SOLAN Settings, 320-33F hex, recorded "
+     "2026-12-17 16:40; this board is not recorded over it."},
+    {"a label of this kind recorded before this session is another board's", {FirstVarne}, nullptr, "KT-VARNE 1",
+     false, false, {"KT-VARNE 1"}, "\"KT-VARNE 1\" is another board's label"},
+    {"another board's label is taken when told to replace it", {SolanCard}, nullptr, "KT-SOLAN 1", true, true,
+     {"KT-SOLAN 1"}, ""},
+    {"a new label renames this board's record in its place", {SolanCard}, "KT-VARNE 1", "Relays by the door", false,
+     true, {"KT-SOLAN 1", "Relays by the door"}, ""},
+    {"recorded again, this board keeps its record", {SolanCard}, "KT-VARNE 1", "KT-VARNE 1", false, true,
+     {"KT-SOLAN 1", "KT-VARNE 1"}, ""},
+};
+
+class BoardIdentityTest : public testing::TestWithParam<TIdentityCase> {
+protected:
+    const TScratchPlan Scratch;
+};
+
+}  // namespace
+
+// Two boards of one kind in a stack are ordinary: each keeps a record of its own, a label another
+// board has is never taken in silence, and this board's new label renames its one record.
+TEST_P(BoardIdentityTest, EachBoardKeepsOneRecordOfItsOwn)
+{
+    const TIdentityCase& Case = GetParam();
+    for (const TStackBoard& Other : Case.Others)
+        ASSERT_TRUE(RecordStackBoard(Scratch.Plan, Other).Done);
+    TStackBoard This{"KT-VARNE Settings", "", 0x300, 0x303, 5, "2026-12-18 10:04"};
+    if (Case.OwnEarlier != nullptr) {
+        This.Label = Case.OwnEarlier;
+        ASSERT_TRUE(RecordThisBoard(This).Done);
+    }
+    This.Label = Case.Label != nullptr ? Case.Label : BoardLabel("KT-VARNE");
+    const std::string Before = Contents(Scratch.Plan);
+
+    const TPlanChange Change = RecordThisBoard(This, Case.Replace);
+    EXPECT_EQ(Change.Done, Case.Done) << Change.Said;
+    EXPECT_NE(Change.Said.find(Case.Said), std::string::npos) << Change.Said;
+    const TStackPlan After = ReadStackPlan(Scratch.Plan);
+    EXPECT_EQ(LabelsOf(After.Boards), Case.LabelsAfter);
+    if (!Case.Done) {
+        EXPECT_EQ(Contents(Scratch.Plan), Before) << "nothing written";
+        return;
+    }
+    EXPECT_EQ(BoardLabel("KT-VARNE"), This.Label) << "the session's label is the one recorded";
+    const std::vector<TOtherBoard> Others = OtherBoardsOfPlan(After, BoardLabel("KT-VARNE"));
+    EXPECT_EQ(Others.size(), After.Boards.size() - 1) << "this board's own record alone is left out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, BoardIdentityTest, testing::ValuesIn(IdentityCases), RowName);
+
+namespace {
+
+struct TUnwritableCase : TNamedRow {
+    TStackBoard Board;
+    const char* Said;
+};
+
+// What a driver library or a caller may hand over that the plan's reader would refuse.
+const TUnwritableCase UnwritableCases[] = {
+    {"a card base near the top of 32 bits", Board("KT-SOLAN 1", 0xFFFFFFF0, 0xFFFFFFF0 + 0x1F, 0, "KT-SOLAN Settings"),
+     "The board \"KT-SOLAN 1\" is not recorded: its ports FFFFFFF0-F are not a range within the ports 0-FFFF "
+     "(hexadecimal)."},
+    {"a card base past FFFF", Board("KT-SOLAN 1", 0xFFF0, 0xFFF0 + 0x1F, 0, "KT-SOLAN Settings"),
+     "its ports FFF0-1000F are not a range within the ports 0-FFFF"},
+    {"interrupt 16", Board("KT-VARNE 1", 0x300, 0x303, 16), "its interrupt 16 is not one from 1 to 15"},
+    {"a program's name with a line break", Board("KT-VARNE 1", 0x300, 0x303, 5, "KT\nVARNE"),
+     "its program holds a control character"},
+};
+
+class UnwritableRecordTest : public StackPlanTest, public testing::WithParamInterface<TUnwritableCase> {};
+
+}  // namespace
+
+// A record the reader would refuse is never written, so that it cannot cost the plan its other
+// boards at the next reading.
+TEST_P(UnwritableRecordTest, IsRefusedAndThePlanKept)
+{
+    std::ofstream(Plan, std::ios::binary) << GoodPlan;
+    const TPlanChange Change = RecordStackBoard(Plan, GetParam().Board);
+    EXPECT_FALSE(Change.Done);
+    EXPECT_NE(Change.Said.find(GetParam().Said), std::string::npos) << Change.Said;
+    EXPECT_EQ(Contents(Plan), GoodPlan);
+    EXPECT_EQ(ReadStackPlan(Plan).Boards.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, UnwritableRecordTest, testing::ValuesIn(UnwritableCases), RowName);
+
+// A plan larger than the reader takes is told with its size and the limit, and left where it is:
+// its boards may be real, and a new plan begun beside it would lose them all.
+TEST_F(StackPlanTest, APlanTooLargeToReadIsToldAndNeverMoved)
+{
+    std::string Large = std::string(GoodPlan) + "# " + std::string(1 << 20, 'x') + "\n";
+    std::ofstream(Plan, std::ios::binary) << Large;
+    const TStackPlan Read = ReadStackPlan(Plan);
+    EXPECT_EQ(Read.State, plUnreadable);
+    EXPECT_EQ(Read.Problem, "The stack plan " + Plan + " cannot be read: it is " + std::to_string(Large.size()) +
+                                " bytes, more than the 1048576 bytes (1 MiB) this program reads.");
+    const TPlanChange Change = RecordStackBoard(Plan, Board("KT-VARNE 1", 0x300, 0x303, 5));
+    EXPECT_FALSE(Change.Done);
+    EXPECT_EQ(Change.Said, Read.Problem);
+    EXPECT_EQ(Names(), std::vector<std::string>{"stack-plan"}) << "never moved aside";
+    EXPECT_EQ(Contents(Plan), Large);
 }

@@ -33,8 +33,15 @@ fail() {
     Faults=$((Faults + 1))
 }
 
+# Each run is a new board to the plan, given a label of its own and its sheet told of the boards
+# before it; so every run starts from an empty plan, and writes the reference's sheet.
+forget_plan() {
+    rm -rf "$XDG_DATA_HOME"
+}
+
 # Mounts an empty file system with room for the earlier sheet and Free more blocks.
 mount_disk() {
+    forget_plan
     umount "$Disk" 2>/dev/null || true
     mount -t tmpfs -o size=$(((1 + $1) * Block)),mode=0755 none "$Disk"
     printf 'the technician\x27s earlier sheet' > "$Disk/sheet.$Ext"
@@ -45,6 +52,7 @@ try_program() {
     local Name=$1 Ext=$2
     shift 2
     # The sheet's size on a disk with room to spare gives the points at which to fill.
+    forget_plan
     "$@" --sheet "$Scratch/reference.$Ext"
     local Size Blocks
     Size=$(stat -c %s "$Scratch/reference.$Ext")
