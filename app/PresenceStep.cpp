@@ -105,9 +105,7 @@ TPresenceReport TPresenceStep::Run(std::uint32_t Base, const TResourceVerdict& V
 
     Say("Resource check of ports " + RangeText(Base) + ": " + Verdict.Full);
     if (Verdict.Collides())
-        return End(poAnotherDevice, "Another device is known at " + At +
-                                        ", so the test stops before any port is read; set the board to another "
-                                        "address, or take the other device out.");
+        return End(poAnotherDevice, "Another device is known at " + At + ", so the test stops before any port is read.");
     if (Driver == dsMissing || FReader == nullptr)
         return End(poNoDriver, std::string("The test reads the board's ports through the maker's driver library (") +
                                    LLMVWDM::DriverLibraryName + "), which is not installed on this computer.");

@@ -127,11 +127,11 @@ std::uint8_t ReadBoard(std::int32_t Offset)
 }
 
 // Two boards driving the same lines read as neither: the value a read finds changes from read
-// to read.
+// to read, with no period a test could fall in step with (an odd factor runs through all 256).
 std::uint8_t Contended(std::uint8_t Value)
 {
     static std::atomic<std::uint32_t> Reads{0};
-    return Reads++ % 2 != 0 ? Value : std::uint8_t(Value ^ 0x24);
+    return std::uint8_t(Value ^ (Reads++ * 0x9D));
 }
 
 void WriteBoard(std::int32_t Offset, std::uint8_t Value)
