@@ -143,11 +143,16 @@ std::vector<TCommandOption> BoardOptions()
          "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), none, or auto for one nothing known on this "
          "computer uses."},
         {"filters", "LIST", "Inputs with the filter on, as a list such as 0,3,7 (0 to 15), or none."},
+        // No value: a flag.
+        {"test-installed", "",
+         "Test the installed board at --address by reading its ports through the driver library, print one line per "
+         "step and exit with the outcome's code; nothing is written to the board."},
     };
 }
 
 std::string ReadBoardSettings(const TCommandLine& Line, TBoardSettings& Settings)
 {
+    Settings.TestInstalled = Line.IsSet("test-installed");
     if (Line.IsSet("address")) {
         Settings.AddressAuto = SameTextIgnoringCase(Line.Value("address"), "auto");
         if (!Settings.AddressAuto)

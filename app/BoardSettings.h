@@ -19,6 +19,8 @@ struct TBoardSettings {
     // "auto": the setting the resource check finds free, chosen once the settings are applied.
     bool AddressAuto{false};
     bool IrqAuto{false};
+    // --test-installed: the installation test at Address instead of a sheet.
+    bool TestInstalled{false};
 };
 
 // The interrupts the board's jumpers can select.
@@ -42,7 +44,7 @@ std::string NoAddressRefusal(const std::string& Text);
 // " 12 ", or "none" (0). Nothing for a text that names no interrupt the jumpers can select.
 std::optional<int> InterruptNamed(std::string_view Text);
 
-// --address, --irq and --filters.
+// --address, --irq, --filters and --test-installed.
 std::vector<TCommandOption> BoardOptions();
 
 // Reads the board's options into Settings; what is wrong with the first bad value, or empty.

@@ -33,6 +33,15 @@ struct TDriverCalls::TShared {
     bool Busy() const { return InCall || !Queue.empty(); }
 };
 
+std::string DriverSilence(std::chrono::milliseconds Limit)
+{
+    const double Seconds = std::chrono::duration<double>(Limit).count();
+    char Text[96];
+    std::snprintf(Text, sizeof Text, "The driver library has not answered for %g %s", Seconds,
+                  Seconds == 1 ? "second" : "seconds");
+    return Text;
+}
+
 namespace {
 
 // Calls left behind by runners that have gone; each counts itself out when it returns.

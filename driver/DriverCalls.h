@@ -8,11 +8,16 @@
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <string>
 #include <thread>
 
 // How long a driver call may go unanswered before the program says the driver has not
 // answered, unless the caller sets another limit.
 inline constexpr std::chrono::milliseconds DriverCallLimit{std::chrono::seconds(3)};
+
+// "The driver library has not answered for 3 seconds": how the programs speak of a driver silent
+// for Limit, in the cards window, a calibration's report and the installation test alike.
+std::string DriverSilence(std::chrono::milliseconds Limit);
 
 // Runs the calls it is given in turn, each once the one before it has returned, on the thread
 // it starts at its creation. It is asked from one thread (the window's) whether a call is under

@@ -27,6 +27,9 @@ int RunSettingsProgram(int ArgumentCount, char** Arguments, const TSettingsProgr
         Application->SetDesktopName(Program.DesktopName);
         if (Program.BeforeDriver)
             Program.BeforeDriver();
+        if (Parts.RunBoardCommand)
+            if (const int Code = Parts.RunBoardCommand(Line); Code >= 0)
+                return TDriverCalls::Finish(Code);
         const int Written = RunSheetCommand(Line, Parts.BoardOptions, Parts.MakeSheet);
         if (Written >= 0)
             return TDriverCalls::Finish(Written);

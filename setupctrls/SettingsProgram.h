@@ -37,6 +37,9 @@ struct TSettingsProgramParts {
     // Reads the board's values from the parsed command line; what is wrong with the first bad
     // one, or empty.
     std::function<std::string(const TCommandLine& Line)> ReadSettings;
+    // A command of the board's own, run without a window before the sheet's: its exit code, or
+    // -1 when the command line does not ask for it. May be empty.
+    std::function<int(const TCommandLine& Line)> RunBoardCommand;
     // Makes the sheet of those values for --sheet, without a window.
     TSheetMaker MakeSheet;
     // Creates the main window, once the toolkit has started.
@@ -52,16 +55,19 @@ int RunSettingsProgram(int ArgumentCount, char** Arguments, const TSettingsProgr
 
 // The same for a main form class Form with a supporter SetSup, ApplySettings(Settings) and
 // SetupSheet(): the sheet is made by a form of its own, given the values the command line set,
-// and the window is the form created into MainForm.
+// and the window is the form created into MainForm. BoardCommand, when given, is the board's own
+// command (TSettingsProgramParts::RunBoardCommand) given those values.
 template <class Form, class Settings>
 int RunSettingsProgram(int ArgumentCount, char** Arguments, const TSettingsProgram& Program,
                        std::vector<TCommandOption> BoardOptions,
-                       std::string (*ReadSettings)(const TCommandLine& Line, Settings& Values), Form*& MainForm)
+                       std::string (*ReadSettings)(const TCommandLine& Line, Settings& Values), Form*& MainForm,
+                       int (*BoardCommand)(const TCommandLine& Line, const Settings& Values) = nullptr)
 {
     Settings Values;
     TSettingsProgramParts Parts{
         std::move(BoardOptions),
         [&Values, ReadSettings](const TCommandLine& Line) { return ReadSettings(Line, Values); },
+        [&Values, BoardCommand](const TCommandLine& Line) { return BoardCommand ? BoardCommand(Line, Values) : -1; },
         [&Values](const auto& Take) {
             Form SheetForm(nullptr);
             // No window waits here, so the check and the sheet may wait for the maker's cards.

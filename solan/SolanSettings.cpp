@@ -1,8 +1,8 @@
 // SolanSettings.cpp: the program entry of KT-SOLAN: its names, its range option and its main
-// window, handed to the entry every board's program shares; it alone trusts the simulated
-// driver's folder beside itself.
+// window, handed to the entry every board's program shares; it trusts the simulated driver's
+// folder beside itself.
+#include "driver/SimulatedDriver.h"
 #include "setupctrls/SettingsProgram.h"
-#include "solan/SimulatedDriver.h"
 #include "solan/SolanForm.h"
 
 int main(int argc, char** argv)

@@ -43,10 +43,6 @@ struct TCalibControlSet {
 // two ratios, never below 1.
 double HelpScaleFactor(int ScreenWidth, int ScreenHeight);
 
-// "The driver library has not answered for 3 seconds": how the program speaks of a driver
-// silent for Limit, in the cards window and in a calibration's report alike.
-std::string DriverSilence(std::chrono::milliseconds Limit);
-
 // Owned by the main form. The windows it builds belong to the application's main window and go
 // with it; the supporter only keeps references to them. Its hidden utility window carries the
 // one timer (id 1, 100 ms), which runs exactly while the help window waits to be opened, the

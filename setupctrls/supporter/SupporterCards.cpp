@@ -10,20 +10,9 @@
 //              under the title of no card found
 //   answered   the answer: the provider's texts,   (final)
 //              or "No Card Found", and the title
-#include <cstdio>
-
 #include "platform/widgets/StdCtrls.h"
 #include "setupctrls/supporter/SetupSupporter.h"
 #include "setupctrls/supporter/SupportForms.h"
-
-std::string DriverSilence(std::chrono::milliseconds Limit)
-{
-    const double Seconds = std::chrono::duration<double>(Limit).count();
-    char Text[96];
-    std::snprintf(Text, sizeof Text, "The driver library has not answered for %g %s", Seconds,
-                  Seconds == 1 ? "second" : "seconds");
-    return Text;
-}
 
 void TSetupSupporter::SetDriverTimeout(std::chrono::milliseconds Value)
 {

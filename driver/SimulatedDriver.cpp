@@ -1,6 +1,6 @@
 // SimulatedDriver.cpp: the folder of the simulated driver, found from the executable's own
 // path, so that starting the program from any directory finds the same library.
-#include "solan/SimulatedDriver.h"
+#include "driver/SimulatedDriver.h"
 
 #include <filesystem>
 #include <system_error>
