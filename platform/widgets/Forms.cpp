@@ -66,7 +66,9 @@ public:
                             std::max(0, Inner.height() - MenuHeight));
     }
 
-    bool Hosted() const { return FForm->HostForm() != nullptr; }
+    // The form's own destruction destroys native children, whose last events still reach this
+    // window; the form is then no longer a form to ask.
+    bool Hosted() const { return !FForm->HasState(csDestroying) && FForm->HostForm() != nullptr; }
 
     QMenuBar* MenuBar;
     QWidget* Client;
