@@ -591,7 +591,7 @@ void TCustomForm::FollowMainForm(TPoint Step)
         return;
     for (TCustomForm* Form : Screen->FForms)
         if (Form != Application->MainForm() && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr &&
-            Form->Visible())
+            Form->Visible() && !Form->OnMainFormPlaced.Assigned())
             Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
 }
 
