@@ -574,6 +574,19 @@ void TCustomForm::PlaceInHost()
     default: break;
     }
     FShownBefore = true;
+    KeepInsideHost();
+}
+
+void TCustomForm::KeepInsideHost()
+{
+    // Partly outside its host, a form is where no one sees it or can reach its title strip; one
+    // taller or wider than the host is made to fit, so that what its anchors hold to its lower
+    // edge, such as its buttons, stays in sight.
+    const int AreaWidth = FHostForm->ClientWidth(), AreaHeight = FHostForm->ClientHeight();
+    const int Wide = std::min(Width(), AreaWidth), High = std::min(Height(), AreaHeight);
+    const TPoint Corner = ClampToArea(Bounds(Left(), Top(), Wide, High), {0, 0, AreaWidth, AreaHeight});
+    if (Corner.X != Left() || Corner.Y != Top() || Wide != Width() || High != Height())
+        SetBounds(Corner.X, Corner.Y, Wide, High);
 }
 
 void TCustomForm::TraceShownInside() const
@@ -605,14 +618,8 @@ void TCustomForm::KeepFollowersBeside(TCustomForm* Placed)
         const bool Follows = MainForm && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
         if (Form == Placed || !Form->Visible() || !(Inside || Follows))
             continue;
-        // A form inside the window that shrank would stand partly outside it, where no one sees
-        // it or can reach its title strip.
-        if (Inside) {
-            const TPoint Corner =
-                ClampToArea(Form->BoundsRect(), {0, 0, Placed->ClientWidth(), Placed->ClientHeight()});
-            if (Corner.X != Form->Left() || Corner.Y != Form->Top())
-                Form->SetBounds(Corner.X, Corner.Y, Form->Width(), Form->Height());
-        }
+        if (Inside)
+            Form->KeepInsideHost();
         Form->OnMainFormPlaced(Form);
     }
 }

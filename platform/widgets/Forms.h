@@ -119,8 +119,9 @@ public:
     // Raised on a visible form that stays with the main window (fsStayOnTop), or is shown inside
     // another form, once that window has moved or changed size, its controls laid out anew: the
     // form's chance to take its place beside what it belongs to again. A form inside another has
-    // been moved back inside its client area by then; a window of its own that handles it is left
-    // where it stood, for its handler to move as far as what it belongs to went.
+    // been moved back inside its client area, and made to fit it, by then; a window of its own
+    // that handles it is left where it stood, for its handler to move as far as what it belongs
+    // to went.
     TNotifyEvent OnMainFormPlaced;
 
     // Builds the native menu bar from the menu tree now; normally it follows changes by itself.
@@ -146,6 +147,8 @@ private:
     void PlaceForShowing();
     void PlaceByDefault();
     void PlaceInHost();
+    // Brings a form shown inside another wholly inside its host's client area, made no larger.
+    void KeepInsideHost();
     // Moves the visible stay-on-top windows that take no place of their own by as much as the
     // main window has moved.
     static void FollowMainForm(TPoint Step);
