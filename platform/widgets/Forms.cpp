@@ -607,6 +607,19 @@ void TCustomForm::PlaceInHost()
     if (Corner.X != Left() || Corner.Y != Top())
         SetBounds(Corner.X, Corner.Y, Width(), Height());
     FShownBefore = true;
+    KeepInsideHost();
+}
+
+void TCustomForm::KeepInsideHost()
+{
+    // Partly outside its host, a form is where no one sees it or can reach its title strip; one
+    // taller or wider than the host is made to fit, so that what its anchors hold to its lower
+    // edge, such as its buttons, stays in sight.
+    const int AreaWidth = FHostForm->ClientWidth(), AreaHeight = FHostForm->ClientHeight();
+    const int Wide = std::min(Width(), AreaWidth), High = std::min(Height(), AreaHeight);
+    const TPoint Corner = ClampToArea(Bounds(Left(), Top(), Wide, High), {0, 0, AreaWidth, AreaHeight});
+    if (Corner.X != Left() || Corner.Y != Top() || Wide != Width() || High != Height())
+        SetBounds(Corner.X, Corner.Y, Wide, High);
 }
 
 void TCustomForm::TraceShownInside() const
@@ -624,7 +637,7 @@ void TCustomForm::FollowMainForm(TPoint Step)
         return;
     for (TCustomForm* Form : Screen->FForms)
         if (Form != Application->MainForm() && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr &&
-            Form->Visible())
+            Form->Visible() && !Form->OnMainFormPlaced.Assigned())
             Form->SetBounds(Form->Left() + Step.X, Form->Top() + Step.Y, Form->Width(), Form->Height());
 }
 
@@ -638,14 +651,8 @@ void TCustomForm::KeepFollowersBeside(TCustomForm* Placed)
         const bool Follows = MainForm && Form->FFormStyle == fsStayOnTop && Form->FHostForm == nullptr;
         if (Form == Placed || !Form->Visible() || !(Inside || Follows))
             continue;
-        // A form inside the window that shrank would stand partly outside it, where no one sees
-        // it or can reach its title strip.
-        if (Inside) {
-            const TPoint Corner =
-                ClampToArea(Form->BoundsRect(), {0, 0, Placed->ClientWidth(), Placed->ClientHeight()});
-            if (Corner.X != Form->Left() || Corner.Y != Form->Top())
-                Form->SetBounds(Corner.X, Corner.Y, Form->Width(), Form->Height());
-        }
+        if (Inside)
+            Form->KeepInsideHost();
         Form->OnMainFormPlaced(Form);
     }
 }

@@ -15,7 +15,8 @@ class TApplication;
 
 // fsStayOnTop keeps a window above the program's main window (it is transient for it), not
 // above other applications; it is minimised and restored with the main window, and where the
-// program places its windows it moves as far as the main window moves, keeping its place beside it.
+// program places its windows it moves as far as the main window moves, keeping its place beside it,
+// unless it takes that place itself in OnMainFormPlaced.
 enum TFormStyle : std::uint8_t { fsNormal, fsStayOnTop };
 enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
 // Where a form goes each time it is shown; the default positions leave it to the window manager.
@@ -118,7 +119,9 @@ public:
     // Raised on a visible form that stays with the main window (fsStayOnTop), or is shown inside
     // another form, once that window has moved or changed size, its controls laid out anew: the
     // form's chance to take its place beside what it belongs to again. A form inside another has
-    // been moved back inside its client area by then.
+    // been moved back inside its client area, and made to fit it, by then; a window of its own
+    // that handles it is left where it stood, for its handler to move as far as what it belongs
+    // to went.
     TNotifyEvent OnMainFormPlaced;
 
     // Builds the native menu bar from the menu tree now; normally it follows changes by itself.
@@ -144,7 +147,10 @@ private:
     void PlaceForShowing();
     void PlaceByDefault();
     void PlaceInHost();
-    // Moves the visible stay-on-top windows by as much as the main window has moved.
+    // Brings a form shown inside another wholly inside its host's client area, made no larger.
+    void KeepInsideHost();
+    // Moves the visible stay-on-top windows that take no place of their own by as much as the
+    // main window has moved.
     static void FollowMainForm(TPoint Step);
     // Placed moved or changed size: keeps the forms inside it within it, and raises
     // OnMainFormPlaced on those and, for the main window, on the forms that stay with it.

@@ -240,15 +240,23 @@ void THighlightPopup::CloseOtherFollowers(bool WaitingOnly)
 void THighlightPopup::Place()
 {
     TPopupForm* Popup = FForm;
-    // A popup the user has moved stays where it was put, as far as it can be seen there; any
-    // other stands beside the picture as the picture stands now.
-    const TRect Place =
-        FShownBefore && Popup->MovedByUser() ? KeptInSight(*Popup) : PopupPlace(FCircle, *Popup, FPanelHome);
+    const TPoint Picture = PictureCorner(FCircle, *Popup);
+    // A popup the user has moved stays where it was put beside the picture, going as far as the
+    // picture went with the main window or inside it, as far as it can be seen there; any other
+    // stands beside the picture as the picture stands now.
+    TRect Place;
+    if (FShownBefore && Popup->MovedByUser()) {
+        const TRect Put = Popup->BoundsRect();
+        Place = KeptInSight(*Popup, Bounds(Put.Left + Picture.X - FPictureAt.X, Put.Top + Picture.Y - FPictureAt.Y,
+                                           Put.Width(), Put.Height()));
+    } else {
+        Place = PopupPlace(FCircle, *Popup, FPanelHome);
+    }
+    FPictureAt = Picture;
     if (Place != Popup->BoundsRect())
         Popup->SetBounds(Place.Left, Place.Top, Place.Width(), Place.Height());
     // The controller sees the place in the picture's coordinates, where the pointer's moves on
     // the picture arrive.
-    const TPoint Picture = PictureCorner(FCircle, *Popup);
     FController.SetPopupPlace(Bounds(Place.Left - Picture.X, Place.Top - Picture.Y, Place.Width(), Place.Height()));
 }
 

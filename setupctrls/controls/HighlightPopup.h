@@ -105,6 +105,9 @@ private:
     bool FShownBefore{false};
     // The panel's place on the main window before it moved into the popup.
     TPoint FPanelHome;
+    // Where the picture's corner stood when the popup was last placed, in the popup's
+    // coordinates: a popup the user moved goes as far as the picture has gone since.
+    TPoint FPictureAt;
     TPopupController FController;
     // Carries the timers that show a popup once the pointer rests on its circle and end a walk
     // whose next popup never took the focus; made when first needed.

@@ -67,9 +67,8 @@ TRect PopupPlace(const TBoardHighlight& Circle, const TPopupForm& Popup, TPoint 
     return PlaceBeside(Room);
 }
 
-TRect KeptInSight(const TPopupForm& Popup)
+TRect KeptInSight(const TPopupForm& Popup, const TRect& Place)
 {
-    const TRect Place = Popup.BoundsRect();
     const TRect Area = Popup.HostForm() != nullptr
                            ? PopupAreas(Popup).front()
                            : Screen->WorkAreaAt({Place.Left + Place.Width() / 2, Place.Top + Place.Height() / 2});

@@ -16,9 +16,9 @@ class TPopupForm;
 // any place does, wholly on the usable area of a screen that shows the picture; in the main
 // window's client coordinates for a popup inside it, on the screen for a window of its own.
 TRect PopupPlace(const TBoardHighlight& Circle, const TPopupForm& Popup, TPoint PanelHome);
-// Where a popup the user has put somewhere stays: there, brought back wholly inside the main
-// window, or onto the usable area of the screen it is on.
-TRect KeptInSight(const TPopupForm& Popup);
+// Where a popup the user has put somewhere stays: at Place, brought back wholly inside the main
+// window, or onto the usable area of the screen holding Place's centre.
+TRect KeptInSight(const TPopupForm& Popup, const TRect& Place);
 // The corner of the circle's picture in the coordinates PopupPlace gives.
 TPoint PictureCorner(const TBoardHighlight& Circle, const TPopupForm& Popup);
 // The popups of other groups than Popup's that stay whatever the pointer does (held, pinned,

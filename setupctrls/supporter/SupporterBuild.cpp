@@ -144,7 +144,11 @@ void TSetupSupporter::BuildHelpWindow(const std::string& Name)
     Start->SetLeft((HelpForm->ClientWidth() - Start->Width()) / 2);
     Start->SetAnchors(akBottom);
     // On a larger screen the window grows, and the text box with it; the fonts keep their size.
-    const double Factor = HelpScaleFactor(Screen->Width(), Screen->Height());
+    // The screen is the one it opens on, the main window's, whichever screen is the primary one.
+    const TCustomForm* MainForm = Application->MainForm();
+    const TRect Area = Screen->WorkAreaAt(
+        {MainForm->Left() + MainForm->Width() / 2, MainForm->Top() + MainForm->Height() / 2});
+    const double Factor = HelpScaleFactor(Area.Width(), Area.Height());
     HelpForm->SetClientWidth(int(std::nearbyint(HelpForm->ClientWidth() * Factor)));
     HelpForm->SetClientHeight(int(std::nearbyint(HelpForm->ClientHeight() * Factor)));
 }

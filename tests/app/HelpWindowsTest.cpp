@@ -119,6 +119,19 @@ TEST_F(HelpWindowsTest, HelpFitsASmallScreen)
     EXPECT_LE(Start.Right, Help()->ClientWidth());
 }
 
+// The main window on a 1280 x 1024 screen beside a larger primary one: the help grows for the
+// screen it opens on, by 1.6 from the 305 pixels of its text box, and not for the primary one.
+TEST_F(HelpWindowsTest, HelpGrowsForTheScreenOfTheMainWindow)
+{
+    const TRect Beside = Bounds(Form->Left() - 100, Form->Top() - 100, 1280, 1024);
+    Driver.SetWorkAreas({Bounds(Beside.Left - 2560, Beside.Top, 2560, 2048), Beside});
+    StartUp();
+    ASSERT_TRUE(Help()->Visible());
+    EXPECT_EQ(Help()->ClientWidth(), 488);
+    const TRect Frame = Help()->BoundsRect();
+    EXPECT_EQ(Beside.Intersect(Frame), Frame) << "on the main window's screen";
+}
+
 TEST_F(HelpWindowsTest, HelpTextOpensWithTheBoldProductTitle)
 {
     StartUp();

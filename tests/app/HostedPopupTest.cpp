@@ -262,9 +262,12 @@ TEST_F(HostedPopupTest, WalkingPinsTheNextPopupAndClosesTheOneLeftAtOnce)
 
 // A floating 700 x 500 window with the base-address and interrupt popups pinned, made smaller
 // and larger: both stay wholly inside it and off their own circles, apart wherever the room
-// allows, over no more circles than the room leaves them (at 560 x 420 each must cover one to
-// miss its own; at 700 x 500 the interrupt popup must cover the filter circle, and the base
-// popup finds room left of the picture), and over none once the window is large enough.
+// allows, over no more circles than the room leaves them, and over none once the window is
+// large enough. At 560 x 420 each must cover one to miss its own. At 700 x 500 the interrupt
+// popup must cover the filter circle; the base popup, 211 x 289 in the frame a popup inside the
+// window draws around its client area, is wider than the 207 pixels left of the interrupt circle
+// and the 185 right of the filter circle, and taller than the 284 below the circles, so it covers
+// one circle too.
 TEST_F(HostedPopupTest, PinnedPopupsStayInSightAsTheWindowShrinksAndGrows)
 {
     struct TSizeCase {
@@ -276,7 +279,7 @@ TEST_F(HostedPopupTest, PinnedPopupsStayInSightAsTheWindowShrinksAndGrows)
     const TSizeCase Cases[] = {
         {"smaller", 560, 420, false, 2},
         {"larger", 1100, 760, true, 0},
-        {"floating again", 700, 500, true, 1},
+        {"floating again", 700, 500, true, 2},
     };
     FloatAt(700, 500);
     PinByClick(Form->BaseHighlight);

@@ -139,3 +139,42 @@ TEST_F(CardsTest, DoneGivesTheKeyboardToTheMainWindowNotTheCards)
         EXPECT_TRUE(Cards->Visible()) << "the cards window stays open";
     }
 }
+
+// Inside the main window, the cards window made taller than a floating 700 x 500 main window
+// leaves it, whether it is shown as the main window shrinks or opened again from the File menu
+// afterwards, is made to fit it, with its Close button in sight.
+TEST_F(CardsTest, InsideASmallMainWindowItKeepsItsCloseButtonInSight)
+{
+    struct TShrinkCase {
+        const char* Name;
+        bool ClosedWhileShrinking;
+    };
+    const TShrinkCase Cases[] = {
+        {"shown", false},
+        {"reopened", true},
+    };
+    Screen->SetCompositorPlacesWindows(true);
+    StartUp();
+    TPCIForm* Cards = Form->SetSup->PCIForm;
+    ASSERT_EQ(Cards->HostForm(), Form);
+    for (const TShrinkCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Form->SetWindowState(wsNormal);
+        Driver.ResizeWindow(Form, 900, 800);
+        Cards->SetBounds(Cards->Left(), 0, Cards->Width(), 700);
+        if (Case.ClosedWhileShrinking)
+            Driver.ClickControl(Cards->CloseButton);
+        Driver.ResizeWindow(Form, 700, 500);
+        if (Case.ClosedWhileShrinking)
+            Form->File1->Items(0)->Click();
+        Driver.Pump();
+        ASSERT_TRUE(Cards->Visible());
+        const TRect Client{0, 0, Form->ClientWidth(), Form->ClientHeight()};
+        EXPECT_EQ(Client.Intersect(Cards->BoundsRect()), Cards->BoundsRect()) << "wholly inside";
+        EXPECT_TRUE(TTestDriver::OnScreen(Cards->CloseButton));
+        const TPoint Close = Cards->CloseButton->ClientToScreen({0, Cards->CloseButton->Height()});
+        const TPoint Bottom = Form->ClientToScreen({0, Form->ClientHeight()});
+        EXPECT_LE(Close.Y, Bottom.Y) << "the Close button above the main window's lower edge";
+    }
+    Screen->SetCompositorPlacesWindows(false);
+}

@@ -51,6 +51,7 @@ bool WindowManagerSupports(xcb_connection_t* Connection, xcb_window_t Root, xcb_
     return false;
 }
 
+// In the window system's pixels, which the toolkit's scale factor makes larger than its own.
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* Connection, xcb_window_t Window, xcb_atom_t Extents)
 {
     TReply<xcb_get_property_reply_t> Reply(xcb_get_property_reply(
@@ -88,9 +89,13 @@ std::optional<QMargins> FrameExtentsInAdvance(QWidget* Window)
                    reinterpret_cast<const char*>(&Message));
     xcb_flush(Connection);
     const auto Deadline = std::chrono::steady_clock::now() + AnswerTimeout;
+    // In the toolkit's pixels, rounded as it rounds the frame it learns once the window is framed:
+    // a frame taken for larger than it is would move the window by the difference then.
+    const qreal Scale = Window->windowHandle() != nullptr ? Window->windowHandle()->devicePixelRatio() : 1.0;
     do {
         if (auto Frame = ReadFrameExtents(Connection, Id, Extents))
-            return Frame;
+            return QMargins(qRound(Frame->left() / Scale), qRound(Frame->top() / Scale),
+                            qRound(Frame->right() / Scale), qRound(Frame->bottom() / Scale));
         std::this_thread::sleep_for(std::chrono::microseconds(250));
     } while (std::chrono::steady_clock::now() < Deadline);
     return std::nullopt;

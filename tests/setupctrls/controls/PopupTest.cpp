@@ -162,7 +162,8 @@ TEST_F(PopupTest, WithoutAPanelDoneHasTheFocusBelowThePicture)
 }
 
 // A popup opens beside the picture as the picture stands at that opening, wherever the picture or
-// its window has gone since; one the user has moved opens where it was put.
+// its window has gone since; one the user has moved opens where it was put beside the picture,
+// gone as far as the picture went.
 TEST_F(PopupTest, EachOpeningFollowsThePictureUnlessTheUserMovedThePopup)
 {
     Circle->SetRadioPanel(Panel);
@@ -188,7 +189,8 @@ TEST_F(PopupTest, EachOpeningFollowsThePictureUnlessTheUserMovedThePopup)
     Popup->Close();
     Board->SetBounds(Board->Left() - 50, Board->Top() - 30, Board->Width(), Board->Height());
     Open();
-    EXPECT_EQ((TPoint{Popup->Left(), Popup->Top()}), Put) << "moved by the user, it stays where it was put";
+    EXPECT_EQ((TPoint{Popup->Left(), Popup->Top()}), (TPoint{Put.X - 50, Put.Y - 30}))
+        << "moved by the user, it keeps its place beside the picture";
 }
 
 TEST_F(PopupTest, ClampedToEachScreenEdge)
