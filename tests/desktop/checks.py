@@ -545,8 +545,12 @@ def pin_with_keys(desktop, pattern, edit):
 
 
 def require_typed(desktop, key, edit, since, doing):
-    """Types key and waits for the trace to say that edit's text took it."""
+    """Types key and waits for the trace to say that edit's text took it. The address edit
+    takes three digits at most, so the key goes in place of the last one, wherever the caret
+    stood when the field got the keys."""
     typed = desktop.program.mark()
+    desktop.rfb.key('End')
+    desktop.rfb.key('BackSpace')
     desktop.rfb.type(key)
     if not desktop.program.wait_for(
             lambda events: any(e.kind == 'text' and e.control == edit and key in e.text for e in events),
