@@ -138,7 +138,8 @@ std::vector<TCommandOption> BoardOptions()
     return {
         {"address", "HEX|auto",
          "Base address in hexadecimal, " + AddressesGiven() +
-             "; auto takes the first one from 304 up that nothing known on this computer uses."},
+             "; auto takes what Suggest takes: the nearest from 304 up that nothing on this computer uses and a "
+             "standard PC leaves free, keeping 32-port windows whole."},
         {"irq", "N|none|auto",
          "Interrupt: 3, 4, 5, 6, 7, 9, 10, 11, 12, 14, 15 (also as IRQ5), none, or auto for one nothing known on this "
          "computer uses."},

@@ -65,11 +65,12 @@ TEST_F(SuggestTest, BaseSuggestSetsTheNearestFreeAddressAndSaysWhy)
     EXPECT_EQ(AccessibleView(Form->BaseSuggest).Name, "Suggest");
     TAccessibleStateLog Log;
     Driver.ClickControl(Form->BaseSuggest);
-    // From 304 up on the legacy machine: the network card holds 300-31F, the card area is free
-    // past it.
-    EXPECT_EQ(Form->BaseEdit->Text(), "320");
-    EXPECT_EQ(JumperAddress(), 0x320u) << "the jumpers follow as after typing";
-    EXPECT_EQ(Status->Panel(0).Text.rfind("Suggested 320: nothing known uses it", 0), 0u) << Status->Panel(0).Text;
+    // From 304 up on the legacy machine: the network card holds 300-31F, 320 to 39F is kept
+    // whole for cards of 32 ports or is a standard PC's, and 3A0 is left free beside the
+    // monochrome adapter's place.
+    EXPECT_EQ(Form->BaseEdit->Text(), "3A0");
+    EXPECT_EQ(JumperAddress(), 0x3A0u) << "the jumpers follow as after typing";
+    EXPECT_EQ(Status->Panel(0).Text.rfind("Suggested 3A0: nothing known uses it", 0), 0u) << Status->Panel(0).Text;
     const std::string Spoken = AccessibleView(Status).Name;
     EXPECT_NE(Spoken.find("network card"), std::string::npos) << "says what it passed over: " << Spoken;
     ASSERT_FALSE(Log.NameChanges().empty());
@@ -93,11 +94,12 @@ TEST_F(SuggestTest, WhatSuggestPassedOverShowsInThePopupsTextBox)
     Driver.Type("3F0");
     Driver.PressKey(DesktopKey::Return, "\r", kmNone);
     Driver.ClickControl(Form->BaseSuggest);
-    EXPECT_EQ(Form->BaseEdit->Text(), "100");
-    EXPECT_EQ(Status->Panel(0).Text, "Suggested 100: nothing known uses it");
+    EXPECT_EQ(Form->BaseEdit->Text(), "160");
+    EXPECT_EQ(Status->Panel(0).Text, "Suggested 160: nothing known uses it");
     const std::string Account = Driver.ShownText(TextBox);
     EXPECT_EQ(Account, AccessibleView(Status).Name) << "the whole account, as the tooltip gives it";
-    for (const char* Said : {"3F0 to 3F3", "floppy", "3F8 to 3FF", "COM1", "went on from 100"})
+    for (const char* Said : {"3F0 to 3F3", "floppy", "3F8 to 3FF", "COM1", "went on from 100",
+                             "100 to 15F is kept whole for cards of 32 ports"})
         EXPECT_NE(Account.find(Said), std::string::npos) << Said << " in: " << Account;
 
     Driver.ClickControl(BaseJumpers[0]);
@@ -122,7 +124,7 @@ TEST_F(SuggestTest, AutoOnTheCommandLineChoosesAsSuggestDoes)
     Settings.AddressAuto = true;
     Settings.IrqAuto = true;
     Form->ApplySettings(Settings);
-    EXPECT_EQ(Form->BaseEdit->Text(), "320");
+    EXPECT_EQ(Form->BaseEdit->Text(), "3A0");
     EXPECT_EQ(Form->IRQBox->Text(), "IRQ9");
     TSetupSheet Sheet = Form->SetupSheet();
     EXPECT_FALSE(Sheet.AreaOf(Form->BasePanel)->Verdicts.at(0).Collides);
@@ -170,7 +172,7 @@ TEST_F(SuggestTest, AMakerCardFromTheDriverCollidesOnceItsAnswerComes)
     EXPECT_EQ(AccessibleView(Status).Name.find("304 to 307 collides with card 0 of the maker's driver (300-31F)"), 0u)
         << AccessibleView(Status).Name;
     Driver.ClickControl(Form->BaseSuggest);
-    EXPECT_EQ(Form->BaseEdit->Text(), "320") << "past the card's window";
+    EXPECT_EQ(Form->BaseEdit->Text(), "3A0") << "past the card's window and those kept whole for others";
 }
 
 // The plan's other boards count, named by their labels; the board's own earlier record does not.
@@ -180,9 +182,9 @@ TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
     const TScratchPlan Scratch;
     const std::string& Plan = Scratch.Plan;
     ASSERT_TRUE(RecordStackBoard(Plan, {"KT-SOLAN Settings", "KT-SOLAN 1", 0x2A0, 0x2BF, 0, "2026-12-18 09:30"}).Done);
-    ASSERT_TRUE(RecordThisBoard({"KT-VARNE Settings", "KT-VARNE 1", 0x2C0, 0x2C3, 0, "2026-12-18 09:40"}).Done);
+    ASSERT_TRUE(RecordThisBoard({"KT-VARNE Settings", "KT-VARNE 1", 0x2E0, 0x2E3, 0, "2026-12-18 09:40"}).Done);
     TBoardSettings Settings;
-    for (const std::uint32_t Address : {0x2A4u, 0x2C0u}) {
+    for (const std::uint32_t Address : {0x2A4u, 0x2E0u}) {
         Settings.Address = Address;
         Form->ApplySettings(Settings);
         TSetupSheet Sheet = Form->SetupSheet();
@@ -194,7 +196,7 @@ TEST_F(SuggestTest, AnotherBoardOfThePlanCollidesAndTheBoardsOwnRecordDoesNot)
     Settings.AddressAuto = true;
     Settings.Address.reset();
     Form->ApplySettings(Settings);
-    EXPECT_EQ(Form->BaseEdit->Text(), "2C0") << "from 2C0, the board's own place counts as free";
+    EXPECT_EQ(Form->BaseEdit->Text(), "2E0") << "from 2E0, the board's own place counts as free";
 }
 
 }  // namespace

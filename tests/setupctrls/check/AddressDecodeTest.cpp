@@ -62,8 +62,8 @@ TEST(AddressDecode, TheCheckAnswersForABoardOfAnotherDecode)
     ASSERT_TRUE(Suggestion.Value);
     EXPECT_EQ(*Suggestion.Value, 0x100u);
     EXPECT_EQ(Suggestion.Full,
-              "Suggested 100: nothing known uses 100 to 11F; 3A0 to 3BF was taken by a monochrome video adapter on a "
-              "standard PC, 3C0 to 3DF by VGA video adapter (vga+) and 3E0 to 3FF by serial port COM1 (ttyS0). "
+              "Suggested 100: nothing known uses 100 to 11F; 3A0 to 3BF belongs to a monochrome video adapter on a "
+              "standard PC, 3C0 to 3DF is taken by VGA video adapter (vga+) and 3E0 to 3FF by serial port COM1 (ttyS0). "
               "Nothing from 3A0 to 3E0 was free, so the search went on from 100.");
     EXPECT_FALSE(AddressVerdict(Facts, Wide, *Suggestion.Value).Collides()) << "the verdict agrees";
 }
