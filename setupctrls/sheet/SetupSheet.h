@@ -60,6 +60,9 @@ struct TSetupSheet {
     std::string Refused;
     // The plan's boards, this one among them once recorded.
     std::vector<TStackBoard> StackBoards;
+    // That blocks of the plan could not be read, so that what they take is unknown, in words;
+    // empty when every block was read.
+    std::string StackUnread;
     TBoardImage* Board{nullptr};
     std::vector<TSheetArea> Areas;
     std::vector<TSheetSection> Sections;
