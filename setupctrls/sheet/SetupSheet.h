@@ -82,6 +82,10 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
 // partial file. Throws EPageWriteError.
 void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet);
 
+// Each verdict of the sheet that collides, a line each, its area's title first: "Base Address:
+// 2F8-2FB is in use by serial port COM2 (ttyS1) at 2F8-2FF", in the areas' order.
+std::vector<std::string> SheetCollisions(const TSetupSheet& Sheet);
+
 // "Card setup sheet", and ": " and the board's label when the plan names it: the page's heading
 // and the printed document's name.
 std::string SheetTitle(const TSetupSheet& Sheet);
