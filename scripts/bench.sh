@@ -17,12 +17,13 @@ run "$build/bench/startup_bench" "$build/bench/first_paint_settings" "$build/ben
     "$build/bench/first_paint_bare"
 run "$build/bench/paired_decode_bench" "$build/bench/decode_once"
 # The base-address popup checks its address when it shows: against the kernel's maps, the devices
-# present and a stack plan of 16 boards, recorded here into a data folder of the run's own.
+# present and a stack plan of 16 boards, recorded here into a data folder of the run's own; the
+# boards share an interrupt, which each run tells as a collision (exit 4).
 plan_home=$(mktemp -d)
 trap 'rm -rf "$plan_home"' EXIT
 for board in $(seq 1 16); do
     XDG_DATA_HOME="$plan_home" "$build/app/kt-varne-settings" --sheet "$plan_home/sheet.pdf" \
-        --address "$(printf '%X' $((0x100 + board * 0x20)))" --label "Bench board $board" || status=1
+        --address "$(printf '%X' $((0x100 + board * 0x20)))" --label "Bench board $board" || [[ $? == 4 ]] || status=1
 done
 XDG_DATA_HOME="$plan_home" run "$build/bench/popup_bench" "$build/bench/popup_probe"
 # The popup again on a headless Wayland compositor of its own, where it is shown inside the main

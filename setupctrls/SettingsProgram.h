@@ -46,9 +46,9 @@ struct TSettingsProgramParts {
     std::function<void()> CreateMainForm;
 };
 
-// The program's whole run, main()'s exit code: ExitDone, ExitNotWritten or ExitBadUsage from
-// the command line and the sheet, 1 after a failure told as "<ErrorPrefix>: <reason>", or 0
-// once the window has closed. When a driver call was left hanging, the process ends at once
+// The program's whole run, main()'s exit code: ExitDone, ExitNotWritten, ExitBadUsage or
+// ExitCollides from the command line and the sheet, 1 after a failure told as "<ErrorPrefix>:
+// <reason>", or 0 once the window has closed. When a driver call was left hanging, the process ends at once
 // with that code (TDriverCalls::Finish).
 int RunSettingsProgram(int ArgumentCount, char** Arguments, const TSettingsProgram& Program,
                        const TSettingsProgramParts& Parts);

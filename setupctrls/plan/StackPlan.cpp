@@ -111,6 +111,8 @@ TStackPlan PlanOfFile(const std::string& Path)
     case ptRead:
         Plan.State = plRead;
         Plan.Boards = std::move(Text.Boards);
+        Plan.Unread = std::move(Text.Unread);
+        Plan.Problem = UnreadBlocksText(Plan.Unread, "the stack plan " + Path);
         break;
     case ptNewer:
         Plan.State = plUnreadable;
@@ -148,9 +150,47 @@ bool KeepAside(const std::string& Path, TStackPlan& Plan)
     return false;
 }
 
+// An unread block among the boards while a change is made, under a label no record can have (a
+// label never holds a control character), so that no record, rename or removal takes it and it
+// keeps its place among the boards.
+std::string StandInLabel(std::size_t Index)
+{
+    return "\n" + std::to_string(Index);
+}
+
+std::vector<TStackBoard> WithStandIns(const TStackPlan& Plan)
+{
+    std::vector<TStackBoard> Boards;
+    std::size_t Next = 0;
+    for (std::size_t Index = 0; Index <= Plan.Boards.size(); ++Index) {
+        for (; Next < Plan.Unread.size() && Plan.Unread[Next].Place <= Index; ++Next)
+            Boards.push_back({"", StandInLabel(Next), 0, 0, 0, ""});
+        if (Index < Plan.Boards.size())
+            Boards.push_back(Plan.Boards[Index]);
+    }
+    return Boards;
+}
+
+// The text of the boards as changed, each stand-in given back its block in the place it now has.
+std::string TextWithUnread(const std::vector<TStackBoard>& Changed, std::vector<TUnreadBlock> Unread)
+{
+    std::vector<TStackBoard> Boards;
+    std::vector<TUnreadBlock> Placed;
+    for (const TStackBoard& Board : Changed) {
+        if (Board.Label.empty() || Board.Label.front() != '\n') {
+            Boards.push_back(Board);
+            continue;
+        }
+        TUnreadBlock& Block = Unread[std::stoul(Board.Label.substr(1))];
+        Block.Place = Boards.size();
+        Placed.push_back(std::move(Block));
+    }
+    return PlanText(Boards, Placed);
+}
+
 // Takes the lock, reads the plan afresh, lets Change change its boards and writes them back
-// whole. Change returns false when the plan needs no writing. A damaged plan that cannot be
-// kept aside is never written over.
+// whole, with every block it could not read as it stood. Change returns false when the plan
+// needs no writing. A damaged plan that cannot be kept aside is never written over.
 TPlanChange ChangePlanLocked(const std::string& Path, const std::function<bool(std::vector<TStackBoard>&)>& Change)
 {
     try {
@@ -168,9 +208,10 @@ TPlanChange ChangePlanLocked(const std::string& Path, const std::function<bool(s
         TStackPlan Plan = PlanOfFile(Path);
         if (Plan.State == plUnreadable || (Plan.State == plDamaged && !KeepAside(Path, Plan)))
             return {false, Plan.Problem};
-        if (!Change(Plan.Boards))
+        std::vector<TStackBoard> Boards = WithStandIns(Plan);
+        if (!Change(Boards))
             return {true, Plan.Problem};
-        const std::string Text = PlanText(Plan.Boards);
+        const std::string Text = TextWithUnread(Boards, std::move(Plan.Unread));
         if (Text.size() > MaxPlanBytes)
             return {false, "The stack plan would be " + std::to_string(Text.size()) + " bytes, more than " +
                                MaxPlanWords + "; it is left as it was."};
@@ -362,6 +403,20 @@ TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label)
 void PlaceThisBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board)
 {
     PlaceBoard(Boards, Board, Session().Recorded);
+}
+
+std::string UnreadBlocksText(const std::vector<TUnreadBlock>& Unread, const std::string& Plan)
+{
+    if (Unread.empty())
+        return {};
+    const TUnreadBlock& First = Unread.front();
+    const std::string Which = First.Label.empty() ? "the block at line " + std::to_string(First.Line)
+                                                  : "the block " + QuotedText(First.Label) + ", line " +
+                                                        std::to_string(First.Line);
+    const std::string Count = Unread.size() == 1 ? "One block of " + Plan + " could not be read, and what it takes is unknown: "
+                                                 : std::to_string(Unread.size()) + " blocks of " + Plan +
+                                                       " could not be read, and what they take is unknown; the first, ";
+    return Count + Which + ": " + First.Fault + ".";
 }
 
 std::string PortRangeText(const TStackBoard& Board)

@@ -23,8 +23,23 @@ struct TStackBoard {
     std::string Recorded;
 };
 
+// A block of a plan that cannot be read as a board (a record another program's older version
+// wrote, a line mistyped): kept as its text stands, so that a change of the plan writes it back
+// in its place, and counted as a board whose ports are unknown.
+struct TUnreadBlock {
+    // Its label when its first line gives one that can be read; else empty.
+    std::string Label;
+    // The line the fault is on, and the fault in words: "\"3G0-31F\" is not a range of ports ...".
+    int Line{0};
+    std::string Fault;
+    // Its lines as they stand in the file, each ending with a line break.
+    std::string Text;
+    // How many of the plan's boards stand before it.
+    std::size_t Place{0};
+};
+
 enum TPlanState : std::uint8_t {
-    plRead,        // read, possibly with no board in it
+    plRead,        // read, possibly with no board in it, possibly with blocks it could not read
     plAbsent,      // no file yet: an empty plan
     plDamaged,     // not a plan this program can read; moved aside (see Problem)
     plUnreadable,  // there, but cannot be read (permissions, I/O error, a newer program's format)
@@ -33,8 +48,10 @@ enum TPlanState : std::uint8_t {
 struct TStackPlan {
     TPlanState State{plAbsent};
     std::vector<TStackBoard> Boards;
+    // The blocks of a plan read that could not be read as boards, in the file's order.
+    std::vector<TUnreadBlock> Unread;
     // For a damaged or unreadable plan, what is wrong in words, and where a damaged file was
-    // kept.
+    // kept; for a plan read with unread blocks, which they are (UnreadBlocksText).
     std::string Problem;
 };
 
@@ -89,9 +106,9 @@ struct TRecordWay {
     bool ReplaceOther{true};
 };
 
-// Records Board under its label as Way says, keeping every other board: under a lock, reads the
-// plan afresh and replaces the file whole. A damaged plan is moved aside first and the board
-// begins a new one.
+// Records Board under its label as Way says, keeping every other board and every block that
+// could not be read, in its place and as it stands: under a lock, reads the plan afresh and
+// replaces the file whole. A damaged plan is moved aside first and the board begins a new one.
 TPlanChange RecordStackBoard(const std::string& Path, const TStackBoard& Board, const TRecordWay& Way = {});
 // Records this program's board in the plan in use as this session knows it: its earlier record
 // renamed, another board's under its label refused unless ReplaceOther or --replace said so.
@@ -111,6 +128,12 @@ TPlanChange RemoveStackBoard(const std::string& Path, const std::string& Label);
 // record or of the record under its label, whichever stands first, both given way; else at the
 // end.
 void PlaceThisBoard(std::vector<TStackBoard>& Boards, const TStackBoard& Board);
+
+// That Unread blocks of the plan could not be read, the first named by its label or line and
+// its fault: "One block of the stack plan could not be read, and what it takes is unknown: the
+// block "KT-SOLAN 1", line 4: ...". Plan names the plan: "the stack plan" or with its path.
+// Empty for none.
+std::string UnreadBlocksText(const std::vector<TUnreadBlock>& Unread, const std::string& Plan);
 
 // "300-31F hex".
 std::string PortRangeText(const TStackBoard& Board);

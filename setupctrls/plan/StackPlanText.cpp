@@ -1,6 +1,7 @@
-// StackPlanText.cpp: writing and reading the stack plan's text. The reader is strict: a plan
-// that does not read exactly as the program writes it, less comments and blank lines, is
-// damaged, since a guess at what a broken line meant would put a board at addresses no one gave.
+// StackPlanText.cpp: writing and reading the stack plan's text. The reader is strict: a block
+// that does not read exactly as the program writes it, less comments and blank lines, is not
+// taken for a board, since a guess at what a broken line meant would put a board at addresses
+// no one gave; it is kept as it stands, and the other blocks still count.
 #include "setupctrls/plan/StackPlanText.h"
 
 #include <algorithm>
@@ -296,20 +297,141 @@ std::string QuotedText(std::string_view Text)
     return "\"" + std::string(Text.substr(0, At)) + (At < Text.size() ? "\xE2\x80\xA6\"" : "\"");
 }
 
-std::string PlanText(const std::vector<TStackBoard>& Boards)
+std::string PlanText(const std::vector<TStackBoard>& Boards, const std::vector<TUnreadBlock>& Unread)
 {
     std::string Text = StackPlanHeading() + "\n";
     Text += "# The boards planned for one computer's PC/104 stack, each recorded by its settings program.\n";
     Text += "# A board's block starts with its label in brackets; its ports are hexadecimal.\n";
-    for (const TStackBoard& Board : Boards) {
+    std::size_t NextUnread = 0;
+    auto WriteUnreadUpTo = [&](std::size_t Place) {
+        for (; NextUnread < Unread.size() && Unread[NextUnread].Place <= Place; ++NextUnread)
+            Text += "\n" + Unread[NextUnread].Text;
+    };
+    for (std::size_t Index = 0; Index < Boards.size(); ++Index) {
+        WriteUnreadUpTo(Index);
+        const TStackBoard& Board = Boards[Index];
         Text += "\n[" + Board.Label + "]\n";
         Text += "program = " + Board.Program + "\n";
         Text += "ports = " + HexText(Board.First) + "-" + HexText(Board.Last) + "\n";
         Text += "interrupt = " + (Board.Irq == 0 ? std::string("none") : std::to_string(Board.Irq)) + "\n";
         Text += "recorded = " + Board.Recorded + "\n";
     }
+    WriteUnreadUpTo(Boards.size());
     return Text;
 }
+
+namespace {
+
+// Reads the blocks that follow the first line, one at a time: a block is a label line and the
+// lines up to the next one, or the lines before the first label. The first fault of a block
+// makes it unread; its text is kept from its first line to its last that is not blank.
+class TPlanBlocks {
+public:
+    TPlanBlocks(std::string_view Text, TPlanText& Plan) : FText(Text), FPlan(Plan) {}
+
+    // Takes the line Number, which stands at bytes From to To of the text (its line break
+    // included).
+    void Take(std::string_view Line, int Number, std::size_t From, std::size_t To)
+    {
+        const std::string_view Content = Trimmed(Line);
+        if (Content.empty())
+            return;
+        if (Content.front() == '[') {
+            Finish();
+            Begin(Number, From);
+            TakeLabel(Content, Number);
+        } else if (!FOpen) {
+            if (Content.front() == '#')
+                return;
+            Begin(Number, From);
+            Fail(Number, Content.find('=') == std::string_view::npos ? NeitherText(Content)
+                                                                     : "a fact before any board's label");
+        } else if (FFault.empty() && Content.front() != '#') {
+            TakeFact(Content, Number);
+        }
+        FEnd = To;
+    }
+
+    // Ends the last block.
+    void Finish()
+    {
+        if (!FOpen)
+            return;
+        FOpen = false;
+        if (FFault.empty() && FReader)
+            if (std::string Fault = FReader->Missing(); !Fault.empty())
+                Fail(FLine, std::move(Fault));
+        if (FFault.empty()) {
+            FLabels.insert(FReader->Board().Label);
+            FPlan.Boards.push_back(FReader->Board());
+            return;
+        }
+        std::string Text(FText.substr(FStart, FEnd - FStart));
+        if (Text.back() != '\n')
+            Text += '\n';
+        FPlan.Unread.push_back({FLabel, FFaultLine, std::move(FFault), std::move(Text), FPlan.Boards.size()});
+    }
+
+private:
+    static std::string NeitherText(std::string_view Content)
+    {
+        return QuotedText(Content) + " is neither a label in brackets nor a fact";
+    }
+
+    void Begin(int Number, std::size_t From)
+    {
+        FOpen = true;
+        FLine = Number;
+        FStart = From;
+        FLabel.clear();
+        FFault.clear();
+        FReader.reset();
+    }
+
+    void Fail(int Number, std::string Fault)
+    {
+        FFaultLine = Number;
+        FFault = std::move(Fault);
+    }
+
+    void TakeLabel(std::string_view Content, int Number)
+    {
+        if (Content.size() < 2 || Content.back() != ']')
+            return Fail(Number, "a board's label ends with ]");
+        const std::string_view Label = Content.substr(1, Content.size() - 2);
+        if (std::string Fault = PlanTextFault(Label, StackLabelLimit); !Fault.empty())
+            return Fail(Number, "the label " + Fault);
+        FLabel = Label;
+        // The first good block under a label is the board's; a later one is in doubt.
+        if (FLabels.contains(Label))
+            return Fail(Number, "the label \"" + FLabel + "\" is given twice");
+        FReader.emplace(Label);
+    }
+
+    void TakeFact(std::string_view Content, int Number)
+    {
+        const std::size_t Equals = Content.find('=');
+        if (Equals == std::string_view::npos)
+            return Fail(Number, NeitherText(Content));
+        if (std::string Fault = FReader->Take(Trimmed(Content.substr(0, Equals)), Trimmed(Content.substr(Equals + 1)));
+            !Fault.empty())
+            Fail(Number, std::move(Fault));
+    }
+
+    std::string_view FText;
+    TPlanText& FPlan;
+    std::set<std::string, std::less<>> FLabels;
+    // The block being read.
+    bool FOpen{false};
+    int FLine{0};
+    std::size_t FStart{0}, FEnd{0};
+    std::string FLabel;
+    std::optional<TBlockReader> FReader;
+    int FFaultLine{0};
+    std::string FFault;
+};
+
+}  // namespace
 
 TPlanText ReadPlanText(std::string_view Text)
 {
@@ -320,74 +442,38 @@ TPlanText ReadPlanText(std::string_view Text)
     if (Trimmed(Text).find_first_not_of("\r\n") == std::string_view::npos)
         return Plan;
 
-    std::set<std::string, std::less<>> Labels;
-    std::optional<TBlockReader> Block;
     auto Fail = [&Plan](TPlanTextState State, int Line, const std::string& Fault) {
         Plan.State = State;
-        Plan.Boards.clear();
         Plan.Fault = Line > 0 ? "line " + std::to_string(Line) + ": " + Fault : Fault;
         return Plan;
     };
-    // The block read so far joins the plan once it has every fact.
-    auto Finish = [&Plan, &Block]() -> std::string {
-        if (!Block)
-            return {};
-        if (std::string Fault = Block->Missing(); !Fault.empty())
-            return Fault;
-        Plan.Boards.push_back(Block->Board());
-        Block.reset();
-        return {};
-    };
+    TPlanBlocks Blocks(Text, Plan);
     int Number = 0;
     for (std::size_t At = 0; At < Text.size();) {
         const std::size_t End = std::min(Text.find('\n', At), Text.size());
         std::string_view Line = Text.substr(At, End - At);
-        At = End + 1;
+        const std::size_t From = At;
+        At = std::min(End + 1, Text.size());
         ++Number;
         if (!Line.empty() && Line.back() == '\r')
             Line.remove_suffix(1);
-        if (Number == 1) {
-            if (Line.substr(0, HeadingStart.size()) != HeadingStart)
-                return Fail(ptForeign, 0, "its first line is not \"" + StackPlanHeading() + "\"");
-            std::uint32_t Format = 0;
-            if (!ReadNumber(Line.substr(HeadingStart.size()), 10, Format))
-                return Fail(ptDamaged, 1, "the format is not a number");
-            if (int(Format) > StackPlanFormat)
-                return Fail(ptNewer, 0,
-                            "it is a plan of format " + std::to_string(Format) +
-                                ", which a newer program wrote; this program knows format " +
-                                std::to_string(StackPlanFormat));
-            if (int(Format) != StackPlanFormat)
-                return Fail(ptDamaged, 1, "there is no plan of format " + std::to_string(Format));
+        if (Number > 1) {
+            Blocks.Take(Line, Number, From, At);
             continue;
         }
-        const std::string_view Content = Trimmed(Line);
-        if (Content.empty() || Content.front() == '#')
-            continue;
-        if (Content.front() == '[') {
-            if (std::string Fault = Finish(); !Fault.empty())
-                return Fail(ptDamaged, Number, Fault);
-            if (Content.size() < 2 || Content.back() != ']')
-                return Fail(ptDamaged, Number, "a board's label ends with ]");
-            const std::string_view Label = Content.substr(1, Content.size() - 2);
-            if (std::string Fault = PlanTextFault(Label, StackLabelLimit); !Fault.empty())
-                return Fail(ptDamaged, Number, "the label " + Fault);
-            if (!Labels.emplace(Label).second)
-                return Fail(ptDamaged, Number, "the label \"" + std::string(Label) + "\" is given twice");
-            Block.emplace(Label);
-            continue;
-        }
-        const std::size_t Equals = Content.find('=');
-        if (Equals == std::string_view::npos)
-            return Fail(ptDamaged, Number,
-                        QuotedText(Content) + " is neither a label in brackets nor a fact");
-        if (!Block)
-            return Fail(ptDamaged, Number, "a fact before any board's label");
-        if (std::string Fault = Block->Take(Trimmed(Content.substr(0, Equals)), Trimmed(Content.substr(Equals + 1)));
-            !Fault.empty())
-            return Fail(ptDamaged, Number, Fault);
+        if (Line.substr(0, HeadingStart.size()) != HeadingStart)
+            return Fail(ptForeign, 0, "its first line is not \"" + StackPlanHeading() + "\"");
+        std::uint32_t Format = 0;
+        if (!ReadNumber(Line.substr(HeadingStart.size()), 10, Format))
+            return Fail(ptDamaged, 1, "the format is not a number");
+        if (int(Format) > StackPlanFormat)
+            return Fail(ptNewer, 0,
+                        "it is a plan of format " + std::to_string(Format) +
+                            ", which a newer program wrote; this program knows format " +
+                            std::to_string(StackPlanFormat));
+        if (int(Format) != StackPlanFormat)
+            return Fail(ptDamaged, 1, "there is no plan of format " + std::to_string(Format));
     }
-    if (std::string Fault = Finish(); !Fault.empty())
-        return Fail(ptDamaged, Number, Fault);
+    Blocks.Finish();
     return Plan;
 }

@@ -18,21 +18,27 @@ std::string StackPlanHeading(int Format = StackPlanFormat);
 enum TPlanTextState : std::uint8_t {
     ptRead,     // a plan, with no board or more
     ptForeign,  // not a stack plan at all
-    ptDamaged,  // a stack plan, but one this program cannot take as it stands
+    ptDamaged,  // its first line names a stack plan, but no format this program reads
     ptNewer,    // a stack plan of a later format than this program knows
 };
 
 struct TPlanText {
     TPlanTextState State{ptRead};
     std::vector<TStackBoard> Boards;
-    // What is wrong, in words naming the line: "line 7: ..."; empty when read.
+    // The blocks of a plan read that are not boards as written, in their order.
+    std::vector<TUnreadBlock> Unread;
+    // What is wrong with the file as a whole, in words naming the line: "line 1: ..."; empty
+    // when read.
     std::string Fault;
 };
 
-// Reads a plan's text. Empty text, or nothing but white space, is a plan without boards.
+// Reads a plan's text. Empty text, or nothing but white space, is a plan without boards. A
+// block (its label line and the lines up to the next label) that does not read exactly as the
+// program writes a board, less comments and blank lines, is unread, and the others still count.
 TPlanText ReadPlanText(std::string_view Text);
-// The text of a plan holding Boards, in their order; ReadPlanText gives them back.
-std::string PlanText(const std::vector<TStackBoard>& Boards);
+// The text of a plan holding Boards in their order, each of Unread before the board its Place
+// counts to; ReadPlanText gives both back.
+std::string PlanText(const std::vector<TStackBoard>& Boards, const std::vector<TUnreadBlock>& Unread = {});
 
 // Why Text cannot be one of a plan's texts (a label, a program's name), in words; empty when it
 // can: valid UTF-8 of 1 to Limit characters a person can read on the screen and on the sheet,

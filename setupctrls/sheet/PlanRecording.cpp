@@ -3,7 +3,9 @@
 
 TPlanRecording::TPlanRecording(TSetupSheet& Sheet) : FSheet(Sheet)
 {
-    Sheet.StackBoards = PeekStackPlan(StackPlanPath()).Boards;
+    const TStackPlan Plan = PeekStackPlan(StackPlanPath());
+    Sheet.StackBoards = Plan.Boards;
+    Sheet.StackUnread = UnreadBlocksText(Plan.Unread, "the stack plan");
     if (Sheet.WhyNoPlanEntry.empty())
         PlaceThisBoard(Sheet.StackBoards, Sheet.PlanEntry);
 }

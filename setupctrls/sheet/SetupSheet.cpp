@@ -55,6 +55,16 @@ void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet)
                   [&Sheet](TCanvas& Canvas, TPageSize Page) { DrawSetupSheet(Canvas, Page, Sheet); });
 }
 
+std::vector<std::string> SheetCollisions(const TSetupSheet& Sheet)
+{
+    std::vector<std::string> Lines;
+    for (const TSheetArea& Area : Sheet.Areas)
+        for (const TSheetVerdict& Verdict : Area.Verdicts)
+            if (Verdict.Collides)
+                Lines.push_back(Area.Title + ": " + Verdict.Text);
+    return Lines;
+}
+
 std::string SheetTitle(const TSetupSheet& Sheet)
 {
     const std::string Title = Sheet.CardName + " setup sheet";

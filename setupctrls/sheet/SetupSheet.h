@@ -60,6 +60,9 @@ struct TSetupSheet {
     std::string Refused;
     // The plan's boards, this one among them once recorded.
     std::vector<TStackBoard> StackBoards;
+    // That blocks of the plan could not be read, so that what they take is unknown, in words;
+    // empty when every block was read.
+    std::string StackUnread;
     TBoardImage* Board{nullptr};
     std::vector<TSheetArea> Areas;
     std::vector<TSheetSection> Sections;
@@ -78,6 +81,10 @@ TSetupSheet SheetOfBoard(const TSetupSupporter& Supporter, TBoardImage* Board, c
 // Writes the sheet into a PDF or PNG file on the locale's paper, as WritePageFile does: never a
 // partial file. Throws EPageWriteError.
 void WriteSheetFile(const std::string& FileName, const TSetupSheet& Sheet);
+
+// Each verdict of the sheet that collides, a line each, its area's title first: "Base Address:
+// 2F8-2FB is in use by serial port COM2 (ttyS1) at 2F8-2FF", in the areas' order.
+std::vector<std::string> SheetCollisions(const TSetupSheet& Sheet);
 
 // "Card setup sheet", and ": " and the board's label when the plan names it: the page's heading
 // and the printed document's name.

@@ -69,6 +69,10 @@ int RunSheetCommand(const TCommandLine& Line, const std::vector<TCommandOption>&
         MakeSheet([&](TSetupSheet& Sheet) {
             const TPlanRecording Recording(Sheet);
             WriteSheetFile(FileName, Sheet);
+            for (const std::string& Collision : SheetCollisions(Sheet)) {
+                std::fprintf(stderr, "%s\n", Collision.c_str());
+                ExitCode = ExitCollides;
+            }
             if (!Sheet.WhyNoPlanEntry.empty() && !PlanAsked)
                 return;
             const TPlanChange Change = Recording.Record();

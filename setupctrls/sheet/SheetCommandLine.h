@@ -9,6 +9,10 @@
 #include "platform/widgets/CommandLine.h"
 #include "setupctrls/sheet/SetupSheet.h"
 
+// The exit code of a sheet written with a collision on it, each told on standard error, so that
+// a script can tell a board set where something else already is.
+constexpr int ExitCollides = 4;
+
 // --sheet FILE, which every board's program takes.
 TCommandOption SheetFileOption();
 
@@ -26,7 +30,8 @@ using TSheetMaker = std::function<void(const std::function<void(TSetupSheet& She
 // With --sheet: checks the file's type, starts the toolkit with no window system at all, has
 // MakeSheet make the sheet, writes it, records the board in the stack plan and ends the toolkit;
 // returns ExitDone, ExitBadUsage, or ExitNotWritten with the reason on standard error, also when
-// the sheet was written but the board could not be recorded. A board whose addresses are not
+// the sheet was written but the board could not be recorded; else ExitCollides when a verdict
+// of the sheet collides, each such verdict told on standard error in a line. A board whose addresses are not
 // known is recorded nowhere, which is said only when --stack or --label asked for the plan.
 // Without --sheet, a board option given is a fault (ExitBadUsage); otherwise -1 says to start the
 // program's window as usual. The board's own values are checked before this, so that a bad one

@@ -70,7 +70,7 @@ private:
 int DrawStackTable(TSheetPen& Pen, TPoint At, int Width, int Bottom, const TSetupSheet& Sheet)
 {
     const std::vector<TStackBoard>& Boards = Sheet.StackBoards;
-    if (Boards.empty())
+    if (Boards.empty() && Sheet.StackUnread.empty())
         return 0;
     const TSheetStyle& Style = Pen.Style();
     const auto IsThisBoard = [&Sheet](const TStackBoard& Board) {
@@ -98,10 +98,15 @@ int DrawStackTable(TSheetPen& Pen, TPoint At, int Width, int Bottom, const TSetu
         UseRowFont(IsThisBoard(Boards[Index]));
         Heights[Index] = Measured.Row(0, CellsOf(Boards[Index], IsThisBoard(Boards[Index]))) + 2;
     }
+    int NoteHeight = 0;
+    if (!Sheet.StackUnread.empty()) {
+        Measure.UseFont(Style.Note, fsItalic, SheetNoteColor);
+        NoteHeight = Measure.Write(At.X, 0, Width, Sheet.StackUnread);
+    }
     std::vector<bool> Shown(Boards.size(), true);
-    if (Y + std::accumulate(Heights.begin(), Heights.end(), 0) > Bottom) {
+    if (Y + std::accumulate(Heights.begin(), Heights.end(), 0) + NoteHeight > Bottom) {
         UseRowFont(false);
-        int Room = Bottom - Y - Pen.Canvas().TextExtent("0").Y;
+        int Room = Bottom - Y - Pen.Canvas().TextExtent("0").Y - NoteHeight;
         const auto This = std::find_if(Boards.begin(), Boards.end(), IsThisBoard);
         if (This != Boards.end())
             Room -= Heights[std::size_t(This - Boards.begin())];
@@ -130,6 +135,10 @@ int DrawStackTable(TSheetPen& Pen, TPoint At, int Width, int Bottom, const TSetu
         const std::string Count =
             std::to_string(Omitted) + (Omitted == 1 ? " more board of the plan is" : " more boards of the plan are");
         Y += Pen.Write(At.X, Y, Width, Count + " not shown for want of room.");
+    }
+    if (!Sheet.StackUnread.empty()) {
+        Pen.UseFont(Style.Note, fsItalic, SheetNoteColor);
+        Y += Pen.Write(At.X, Y, Width, Sheet.StackUnread);
     }
     return Y - At.Y;
 }

@@ -2,6 +2,8 @@
 // suggestion's account into its popup's text box.
 #include "setupctrls/supporter/ResourceStatus.h"
 
+#include <cstdlib>
+
 #include "platform/widgets/ComCtrls.h"
 #include "platform/widgets/StdCtrls.h"
 #include "setupctrls/check/ResourceSuggest.h"
@@ -12,6 +14,14 @@
 #include "setupctrls/plan/StackPlan.h"
 
 namespace {
+
+// The folder the kernel's files are read under: KT_SETTINGS_SYSTEM_ROOT when set, so that a
+// script or a test can check against another computer's files copied there; else this computer.
+std::string SystemRoot()
+{
+    const char* Root = std::getenv("KT_SETTINGS_SYSTEM_ROOT");
+    return Root != nullptr ? Root : "";
+}
 
 TResourceFactsReader& Reader()
 {
@@ -79,7 +89,7 @@ void TResourceStatus::ReadFacts()
     // Stamped before the boards are read, so that a change made while they are read is seen at
     // the next look.
     FPlanStamp = StackPlanStamp(StackPlanPath());
-    FFacts = Reader() ? Reader()() : ReadResourceFacts();
+    FFacts = Reader() ? Reader()() : ReadResourceFacts(SystemRoot());
     if (FOtherBoards)
         for (TOtherBoard& Board : FOtherBoards())
             FFacts->Boards.push_back(std::move(Board));

@@ -30,10 +30,19 @@ std::string Contents(const std::string& File)
 
 class SheetCommandLine : public testing::Test {
 protected:
-    TCommandResult Run(std::vector<std::string> Arguments)
+    // Checked against the kernel files of a fixture machine, or by default against none, the
+    // standard table alone, so that a run's exit code never hangs on the computer the tests run
+    // on; the user's own plan is the test's.
+    TCommandResult Run(std::vector<std::string> Arguments, const std::string& Machine = "")
     {
         Arguments.insert(Arguments.begin(), SETTINGS_PROGRAM);
-        return RunCommand(Arguments, NoDisplay);
+        return RunCommand(Arguments, NoDisplay, Isolated(Machine));
+    }
+
+    std::vector<std::string> Isolated(const std::string& Machine = "") const
+    {
+        const std::string Root = Machine.empty() ? Folder + "/no-kernel-files" : RESOURCE_FIXTURES "/" + Machine;
+        return {"KT_SETTINGS_SYSTEM_ROOT=" + Root, "XDG_DATA_HOME=" + Folder + "/data"};
     }
 
     const TScratchFolder Scratch{"sheet-cli"};
@@ -95,7 +104,11 @@ TEST_F(SheetCommandLine, AGoodRunSaysNothingAndWritesOnlyTheSheet)
     std::vector<std::string> Unset = NoDisplay;
     Unset.push_back("XDG_RUNTIME_DIR");
     const TCommandResult Result =
-        RunCommand({SETTINGS_PROGRAM, "--sheet", File, "--address", "300"}, Unset, {"TMPDIR=" + Temporary});
+        RunCommand({SETTINGS_PROGRAM, "--sheet", File, "--address", "300"}, Unset, [&] {
+            std::vector<std::string> Set = Isolated();
+            Set.push_back("TMPDIR=" + Temporary);
+            return Set;
+        }());
     EXPECT_EQ(Result.ExitCode, 0);
     EXPECT_EQ(Result.Errors, "");
     EXPECT_EQ(Result.Output, "");
@@ -145,7 +158,8 @@ TEST_F(SheetCommandLine, EachBoardKeepsARecordOfItsOwn)
     for (const char* Sheet : {"first.pdf", "second.pdf"}) {
         const TCommandResult Result =
             Run({"--sheet", Folder + "/" + Sheet, "--address", "300", "--irq", "5", "--stack", Plan});
-        EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+        // The second board is set where the first one is, which its run tells as collisions.
+        EXPECT_EQ(Result.ExitCode, std::string(Sheet) == "first.pdf" ? 0 : 4) << Result.Errors;
     }
     std::vector<std::string> Labels;
     for (const TStackBoard& Board : ReadStackPlan(Plan).Boards)
@@ -196,6 +210,8 @@ TEST_F(SheetCommandLine, IrqTakesTheListsNamesToo)
         const std::string File = Folder + "/board.pdf";
         ASSERT_EQ(Run({"--sheet", File, "--irq", Given}).ExitCode, 0);
         EXPECT_NE(ReadPdf(File).Text.find(Said), std::string::npos);
+        // Each run is a board of its own, which the next would meet in the plan.
+        fs::remove_all(Folder + "/data");
     }
 }
 
@@ -310,3 +326,20 @@ INSTANTIATE_TEST_SUITE_P(
         TBadLine{"BadLabelWithoutSheet", {"--stack", "PLAN", "--label", "a\x7f"},
                  "--label: the label holds a control character"}),
     [](const testing::TestParamInfo<TBadLine>& Info) { return std::string(Info.param.Name); });
+
+// A sheet with a collision on it is still written, and a script can tell: each collision is said
+// on standard error in a line, and the run ends with an exit code of its own.
+TEST_F(SheetCommandLine, ACollisionIsToldAndEndsWithItsOwnExitCode)
+{
+    const std::string File = Folder + "/board.pdf";
+    TCommandResult Result = Run({"--sheet", File, "--address", "2F8", "--irq", "3"}, "legacy");
+    EXPECT_EQ(Result.ExitCode, 4) << Result.Errors;
+    EXPECT_EQ(Result.Errors, "Base Address: 2F8-2FB is in use by serial port COM2 (ttyS1) at 2F8-2FF\n"
+                             "IRQ Level: Interrupt 3: no driver on this computer uses it now, but a device here "
+                             "normally does: serial port COM2 (ttyS1) and serial port COM4 (ttyS3)\n");
+    EXPECT_EQ(ReadPdf(File).Pages, 1) << "the sheet is written all the same";
+
+    Result = Run({"--sheet", File, "--address", "340", "--irq", "none"}, "legacy");
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_EQ(Result.Errors, "");
+}

@@ -170,7 +170,7 @@ TEST_F(SheetPlanTest, ABoardNotRecordedIsToldAndTheSheetKept)
 // of it, keeps it aside and begins a new plan.
 TEST_F(SheetPlanTest, ADamagedPlanIsKeptAsideAndToldAndTheBoardBeginsANewOne)
 {
-    const std::string Damaged = "KT settings stack plan, format 1\n[KT-SOLAN 1]\nports = 300\n";
+    const std::string Damaged = "KT settings stack plan, format 0\n[KT-SOLAN 1]\nports = 300\n";
     std::ofstream(Plan) << Damaged;
     Save(Folder + "/no-such-folder/sheet.pdf");
     Driver.ClearMessageBoxes();
@@ -180,7 +180,7 @@ TEST_F(SheetPlanTest, ADamagedPlanIsKeptAsideAndToldAndTheBoardBeginsANewOne)
     ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
     const std::string& Text = Driver.MessageBoxes().front().Text;
     EXPECT_EQ(Text.rfind("The setup sheet was saved and this board recorded in the stack plan.\n\nThe stack plan " +
-                             Plan + " is damaged: line 3: \"300\" is not a range of ports",
+                             Plan + " is damaged: line 1: there is no plan of format 0.",
                          0),
               0u)
         << Text;
@@ -191,6 +191,31 @@ TEST_F(SheetPlanTest, ADamagedPlanIsKeptAsideAndToldAndTheBoardBeginsANewOne)
                   "/sheet.pdf, and this board recorded in the stack plan as \"KT-VARNE 1\".")
         << "the status line says what did happen";
     Driver.ClearMessageBoxes();
+}
+
+// A block of the plan that could not be read stays in the plan as it was, and both the sheet and
+// the message say so; the plan's other boards are on the sheet as ever.
+TEST_F(SheetPlanTest, ABlockThatCouldNotBeReadIsToldOnTheSheetAndKept)
+{
+    const std::string Unread = "[KT-SOLAN 1]\nports = 300\n";
+    std::ofstream(Plan) << "KT settings stack plan, format 1\n" + Unread;
+    Save(Folder + "/sheet.pdf");
+    ASSERT_EQ(Driver.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Driver.MessageBoxes().front().Text,
+              "The setup sheet was saved and this board recorded in the stack plan.\n\nOne block of the stack plan " +
+                  Plan + " could not be read, and what it takes is unknown: the block \"KT-SOLAN 1\", line 3: \"300\" "
+                         "is not a range of ports such as 300-31F (hexadecimal).");
+    Driver.ClearMessageBoxes();
+    EXPECT_NE(ReadPdf(Folder + "/sheet.pdf").Text.find("One block of the stack plan could not be read, and what it "
+                                                       "takes is unknown: the block \"KT-SOLAN 1\", line 3"),
+              std::string::npos)
+        << ReadPdf(Folder + "/sheet.pdf").Text;
+    const TStackPlan Read = ReadStackPlan(Plan);
+    EXPECT_EQ(Read.Boards.size(), 1u);
+    ASSERT_EQ(Read.Unread.size(), 1u);
+    EXPECT_EQ(Read.Unread[0].Text, Unread);
+    for (const fs::directory_entry& Entry : fs::directory_iterator(Folder))
+        EXPECT_EQ(Entry.path().filename().string().find(".damaged-"), std::string::npos) << "nothing kept aside";
 }
 
 // The sheet lists the plan as recording this board will leave it: its earlier record replaced

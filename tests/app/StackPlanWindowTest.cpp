@@ -197,16 +197,32 @@ INSTANTIATE_TEST_SUITE_P(Labels, RefusedLabelTest, testing::ValuesIn(RefusedLabe
 
 TEST_F(StackPlanWindowTest, ADamagedPlanIsSaidInTheWindow)
 {
-    std::ofstream(Plan) << "KT settings stack plan, format 1\n[KT-SOLAN 1]\ninterrupt = 16\n";
+    std::ofstream(Plan) << "KT settings stack plan, format 0\n[KT-SOLAN 1]\ninterrupt = 16\n";
     TStackPlanForm* Window = Open();
     ASSERT_NE(Window, nullptr);
     const std::string Note = Window->NoteLabel->Caption();
-    EXPECT_EQ(Note.rfind("The stack plan " + Plan + " is damaged: line 3: \"16\" is not an interrupt from 1 to 15, nor "
-                         "none. It is kept as " + Plan + ".damaged-",
+    EXPECT_EQ(Note.rfind("The stack plan " + Plan + " is damaged: line 1: there is no plan of format 0. It is kept as " +
+                             Plan + ".damaged-",
                          0),
               0u)
         << Note;
     EXPECT_EQ(Window->BoardList->Items()->Count(), 0);
+}
+
+// A block the program cannot read is told, and the plan's other boards are listed as ever.
+TEST_F(StackPlanWindowTest, ABlockThatCouldNotBeReadIsSaidAndTheOthersListed)
+{
+    std::ofstream(Plan) << "KT settings stack plan, format 1\n[KT-SOLAN 1]\ninterrupt = 16\n\n[KT-VARNE 2]\n"
+                           "program = KT-VARNE Settings\nports = 300-303\ninterrupt = 5\nrecorded = 2026-12-18 10:04\n";
+    TStackPlanForm* Window = Open();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->NoteLabel->Caption(),
+              "One block of the stack plan " + Plan +
+                  " could not be read, and what it takes is unknown: the block \"KT-SOLAN 1\", line 3: \"16\" is not "
+                  "an interrupt from 1 to 15, nor none.");
+    ASSERT_EQ(Window->BoardList->Items()->Count(), 1);
+    EXPECT_EQ((*Window->BoardList->Items())[0].rfind("KT-VARNE 2: ", 0), 0u);
+    EXPECT_EQ(PlanLabels(), std::vector<std::string>{"KT-VARNE 2"}) << "not moved aside";
 }
 
 TEST_F(StackPlanWindowTest, ARecordThatFailedIsToldAndThePlanKept)

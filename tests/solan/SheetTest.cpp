@@ -341,7 +341,11 @@ TEST_P(SolanSheetCommandLine, WritesTheRangeOrStopsWithoutWriting)
     const TScratchFolder Scratch("solan-cli");
     const std::string& Folder = Scratch.Path();
     const std::string File = Folder + "/sheet.pdf";
-    const TCommandResult Result = RunCommand({SOLAN_PROGRAM, "--sheet", File, "--range", GetParam().Value}, NoDisplay);
+    // Against no kernel files and with a plan of the test's own, so that no run meets another's
+    // record or this computer's devices.
+    const TCommandResult Result =
+        RunCommand({SOLAN_PROGRAM, "--sheet", File, "--range", GetParam().Value}, NoDisplay,
+                   {"KT_SETTINGS_SYSTEM_ROOT=" + Folder + "/no-kernel-files", "XDG_DATA_HOME=" + Folder + "/data"});
     EXPECT_EQ(Result.ExitCode, GetParam().ExitCode) << Result.Errors;
     if (GetParam().ExitCode == 0) {
         const TPdfFacts Pdf = ReadPdf(File);
@@ -396,4 +400,26 @@ TEST(SolanSheetPlan, FromAShellTheBoardIsRecordedAsFromTheWindow)
     Plan = ReadStackPlan(Folder + "/data/kt-settings/stack-plan");
     ASSERT_EQ(Plan.Boards.size(), 1u);
     EXPECT_EQ(Plan.Boards[0].Label, "KT-SOLAN 1");
+}
+
+// The card's range meeting a board of the plan is a collision a script can tell: the sheet and
+// the record are written, the collision said in a line and the run ends with its own code.
+TEST(SolanSheetPlan, ACardRangeThatCollidesIsToldWithItsOwnExitCode)
+{
+    const TScratchFolder Scratch("solan-cli");
+    const std::string& Folder = Scratch.Path();
+    ASSERT_TRUE(RecordStackBoard(Folder + "/plan", {"KT-VARNE Settings", "Relays", 0x310, 0x313, 0, "2026-12-18 10:04"})
+                    .Done);
+    const std::vector<std::string> Modern = {"KT_SETTINGS_SYSTEM_ROOT=" + std::string(RESOURCE_FIXTURES) + "/modern"};
+    TCommandResult Result =
+        RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/sheet.pdf", "--stack", Folder + "/plan"}, NoDisplay, Modern);
+    EXPECT_EQ(Result.ExitCode, 4) << Result.Errors;
+    EXPECT_EQ(Result.Errors, "Card Address: 300-31F collides with board \"Relays\" of the stack plan (310-313)\n");
+    EXPECT_TRUE(fs::exists(Folder + "/sheet.pdf"));
+    EXPECT_EQ(ReadStackPlan(Folder + "/plan").Boards.size(), 2u) << "the card recorded all the same";
+
+    Result = RunCommand({SOLAN_PROGRAM, "--sheet", Folder + "/sheet.pdf", "--stack", Folder + "/another-plan"}, NoDisplay,
+                        Modern);
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Errors;
+    EXPECT_EQ(Result.Errors, "");
 }

@@ -22,6 +22,9 @@ Disk="$Scratch/disk"
 mkdir "$Disk"
 trap 'umount "$Disk" 2>/dev/null || true; rm -rf "$Scratch"' EXIT
 export XDG_DATA_HOME="$Scratch/data"
+# Checked against no kernel files, the standard table alone, so that no device of this computer
+# turns a good run into a collision's exit code.
+export KT_SETTINGS_SYSTEM_ROOT="$Scratch/no-kernel-files"
 Block=4096
 Faults=0
 
@@ -79,8 +82,9 @@ try_case "a block short, large plan" "$Scratch/large" 1 rw "No space left on dev
 
 # With room, the same run records the board beside the others.
 mount_disk "$Scratch/large" 3 rw
+# Its interrupt meets the other boards', which the run tells as a collision (exit 4).
 "$VARNE" --sheet "$Scratch/sheet.pdf" --stack "$Disk/plan" --label "Right relay" --address 320 2>"$Scratch/err" ||
-    fail "with room: not recorded: $(cat "$Scratch/err")"
+    [[ $? == 4 ]] || fail "with room: not recorded: $(cat "$Scratch/err")"
 grep -q '^\[Right relay\]$' "$Disk/plan" || fail "with room: the board is not in the plan"
 [[ $(grep -c '^\[' "$Disk/plan") == 81 ]] || fail "with room: $(grep -c '^\[' "$Disk/plan") boards, not 81"
 

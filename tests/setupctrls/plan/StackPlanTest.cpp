@@ -137,11 +137,10 @@ struct TBadPlanCase : TNamedRow {
 const std::string TenThousand(10000, 'x');
 
 const TBadPlanCase BadPlanCases[] = {
-    {"damaged file", "KT settings stack plan, format 1\n[KT-SOLAN 1]\nprogram = KT-SOLAN Settings\nports = 3G0-31F\n",
-     dkAsItIs, "KT-VARNE 1", true,
-     "is damaged: line 4: \"3G0-31F\" is not a range of ports such as 300-31F (hexadecimal). It is kept as ", true},
-    {"damaged, a board missing a fact", "KT settings stack plan, format 1\n[A]\nprogram = P\nports = 300-303\n\n[B]\n",
-     dkAsItIs, "KT-VARNE 1", true, "line 6: the board \"A\" has no interrupt line", true},
+    {"damaged first line", "KT settings stack plan, format 1a\n[KT-SOLAN 1]\nprogram = KT-SOLAN Settings\n", dkAsItIs,
+     "KT-VARNE 1", true, "is damaged: line 1: the format is not a number. It is kept as ", true},
+    {"a format that never was", "KT settings stack plan, format 0\n[A]\nprogram = P\nports = 300-303\n\n[B]\n",
+     dkAsItIs, "KT-VARNE 1", true, "line 1: there is no plan of format 0", true},
     {"foreign file", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n", dkAsItIs, "KT-VARNE 1", true,
      "is not a stack plan: its first line is not \"KT settings stack plan, format 1\". It is kept as ", true},
     {"empty file", "", dkAsItIs, "KT-VARNE 1", true, "", false},
@@ -225,14 +224,14 @@ INSTANTIATE_TEST_SUITE_P(EveryBadPlan, BadPlanTest, testing::ValuesIn(BadPlanCas
 // nothing only tells.
 TEST_F(StackPlanTest, ReadingKeepsADamagedPlanAsideOnce)
 {
-    std::ofstream(Plan) << "KT settings stack plan, format 1\nports = 300-303\n";
+    std::ofstream(Plan) << "KT settings stack plan, format 0\nports = 300-303\n";
     const TStackPlan Peeked = PeekStackPlan(Plan);
     EXPECT_EQ(Peeked.State, plDamaged);
-    EXPECT_EQ(Peeked.Problem, "The stack plan " + Plan + " is damaged: line 2: a fact before any board's label.");
+    EXPECT_EQ(Peeked.Problem, "The stack plan " + Plan + " is damaged: line 1: there is no plan of format 0.");
     EXPECT_EQ(Names(), std::vector<std::string>{"stack-plan"});
     const TStackPlan First = ReadStackPlan(Plan);
     EXPECT_EQ(First.State, plDamaged);
-    EXPECT_EQ(First.Problem.rfind("The stack plan " + Plan + " is damaged: line 2: a fact before any board's label. "
+    EXPECT_EQ(First.Problem.rfind("The stack plan " + Plan + " is damaged: line 1: there is no plan of format 0. "
                                   "It is kept as " + Plan + ".damaged-",
                                   0),
               0u)
@@ -243,6 +242,74 @@ TEST_F(StackPlanTest, ReadingKeepsADamagedPlanAsideOnce)
     std::ofstream(Plan) << "not a plan";
     EXPECT_EQ(ReadStackPlan(Plan).State, plDamaged);
     EXPECT_EQ(Names().size(), 2u) << "the first kept file stays";
+}
+
+namespace {
+
+std::string BlockText(const std::string& Label, const std::string& Ports)
+{
+    return "[" + Label + "]\nprogram = KT-VARNE Settings\nports = " + Ports + "\ninterrupt = 5\nrecorded = 2026-12-18 10:04\n";
+}
+
+// A record another program's older version wrote, a comment and a blank line inside it.
+const std::string OlderRecord = "[KT-SOLAN 2]\r\nprogram = KT-SOLAN Settings\r\nports = FFFFFFF0-F\r\n\r\n"
+                                "# written by hand\r\ninterrupt = none\r\n";
+
+}  // namespace
+
+// One bad block costs that block alone: the other boards still count, the block is told by its
+// label and its line, and every change writes it back as it stood, in its place among the boards.
+TEST_F(StackPlanTest, AnUnreadBlockCostsItselfAloneAndKeepsItsPlace)
+{
+    std::ofstream(Plan, std::ios::binary) << "KT settings stack plan, format 1\n\n" + BlockText("A", "300-303") + "\n" +
+                                                 OlderRecord + "\n" + BlockText("C", "340-343");
+    const TStackPlan Read = ReadStackPlan(Plan);
+    EXPECT_EQ(Read.State, plRead);
+    EXPECT_EQ(LabelsOf(Read.Boards), (std::vector<std::string>{"A", "C"}));
+    ASSERT_EQ(Read.Unread.size(), 1u);
+    EXPECT_EQ(Read.Unread[0].Text, OlderRecord);
+    EXPECT_EQ(Read.Problem, "One block of the stack plan " + Plan +
+                                " could not be read, and what it takes is unknown: the block \"KT-SOLAN 2\", line 11: "
+                                "\"FFFFFFF0-F\" is not a range of ports such as 300-31F (hexadecimal).");
+    EXPECT_EQ(Names(), std::vector<std::string>{"stack-plan"}) << "never moved aside";
+    EXPECT_EQ(OtherBoardsOfPlan(Read, "").size(), 2u);
+
+    const auto OlderStandsBetween = [this](const std::string& Before, const std::string& After) {
+        const std::string Text = Contents(Plan);
+        const std::size_t At = Text.find("\n" + OlderRecord);
+        return At != std::string::npos && (Before.empty() || Text.find("[" + Before + "]") < At) &&
+               (After.empty() || Text.find("[" + After + "]") > At);
+    };
+    const TPlanChange Added = RecordStackBoard(Plan, Board("D", 0x360, 0x363, 7));
+    EXPECT_TRUE(Added.Done);
+    EXPECT_EQ(Added.Said, Read.Problem);
+    EXPECT_TRUE(OlderStandsBetween("A", "C")) << Contents(Plan);
+    ASSERT_TRUE(RecordStackBoard(Plan, Board("A", 0x200, 0x203, 5)).Done);
+    EXPECT_TRUE(OlderStandsBetween("A", "C")) << "A record replaced in place: " << Contents(Plan);
+    ASSERT_TRUE(RecordStackBoard(Plan, Board("A2", 0x200, 0x203, 5), {"A", true}).Done);
+    EXPECT_TRUE(OlderStandsBetween("A2", "C")) << "A record renamed in place: " << Contents(Plan);
+    ASSERT_TRUE(RemoveStackBoard(Plan, "A2").Done);
+    EXPECT_TRUE(OlderStandsBetween("", "C")) << Contents(Plan);
+
+    const TStackPlan After = ReadStackPlan(Plan);
+    EXPECT_EQ(LabelsOf(After.Boards), (std::vector<std::string>{"C", "D"}));
+    ASSERT_EQ(After.Unread.size(), 1u);
+    EXPECT_EQ(After.Unread[0].Text, OlderRecord);
+    EXPECT_EQ(After.Unread[0].Place, 0u);
+}
+
+// Two bad blocks are counted, the first told; one without a label is told by its line.
+TEST(UnreadBlocks, AreCountedAndTheFirstIsTold)
+{
+    const TPlanText Read = ReadPlanText("KT settings stack plan, format 1\nports = 300-303\n\n" + BlockText("A", "300-303") +
+                                        "[B]\n" + BlockText("A", "310-313"));
+    EXPECT_EQ(LabelsOf(Read.Boards), std::vector<std::string>{"A"});
+    ASSERT_EQ(Read.Unread.size(), 3u);
+    EXPECT_EQ(Read.Unread[0].Text, "ports = 300-303\n");
+    EXPECT_EQ(UnreadBlocksText(Read.Unread, "the stack plan"),
+              "3 blocks of the stack plan could not be read, and what they take is unknown; the first, the block at "
+              "line 2: a fact before any board's label.");
+    EXPECT_EQ(UnreadBlocksText({}, "the stack plan"), "");
 }
 
 TEST_F(StackPlanTest, ARecordReplacesItsOwnLabelInItsPlace)
@@ -445,41 +512,46 @@ struct TPlanTextCase : TNamedRow {
     std::string Text;
     TPlanTextState State;
     std::size_t Boards;
+    std::size_t Unread;
+    // The file's fault, or the first unread block's with its line.
     std::string Fault;
 };
 
 const std::string Block = "[A]\nprogram = P\nports = 300-303\ninterrupt = 5\nrecorded = today\n";
 
-// What a person's editor may do to the file is read; what leaves a fact in doubt is not.
+// What a person's editor may do to the file is read; what leaves a fact in doubt is not, and
+// costs its block alone.
 const TPlanTextCase PlanTextCases[] = {
-    {"as written", "KT settings stack plan, format 1\n" + Block, ptRead, 1, ""},
+    {"as written", "KT settings stack plan, format 1\n" + Block, ptRead, 1, 0, ""},
     {"Windows line ends and a byte order mark", "\xef\xbb\xbfKT settings stack plan, format 1\r\n[A]\r\nprogram = P\r\n"
-     "ports = 300-303\r\ninterrupt = none\r\nrecorded = today\r\n", ptRead, 1, ""},
+     "ports = 300-303\r\ninterrupt = none\r\nrecorded = today\r\n", ptRead, 1, 0, ""},
     {"comments, blank lines and spaces", "KT settings stack plan, format 1\n# mine\n\n  [A]  \n program=P\n"
-     "ports =300-303 \n\ninterrupt= 5\nrecorded = today", ptRead, 1, ""},
-    {"only white space", " \n\r\n", ptRead, 0, ""},
-    {"a label twice", "KT settings stack plan, format 1\n" + Block + Block, ptDamaged, 0,
+     "ports =300-303 \n\ninterrupt= 5\nrecorded = today", ptRead, 1, 0, ""},
+    {"only white space", " \n\r\n", ptRead, 0, 0, ""},
+    {"a label twice", "KT settings stack plan, format 1\n" + Block + Block, ptRead, 1, 1,
      "line 7: the label \"A\" is given twice"},
-    {"a fact twice", "KT settings stack plan, format 1\n" + Block + "ports = 300-303\n", ptDamaged, 0,
+    {"a fact twice", "KT settings stack plan, format 1\n" + Block + "ports = 300-303\n", ptRead, 0, 1,
      "line 7: the board's ports is given twice"},
-    {"an unknown fact", "KT settings stack plan, format 1\n[A]\ncolour = red\n", ptDamaged, 0,
+    {"an unknown fact", "KT settings stack plan, format 1\n[A]\ncolour = red\n", ptRead, 0, 1,
      "line 3: \"colour\" is not a fact of a board; a board has program, ports, interrupt and recorded"},
-    {"ports the wrong way round", "KT settings stack plan, format 1\n[A]\nports = 303-300\n", ptDamaged, 0,
+    {"ports the wrong way round", "KT settings stack plan, format 1\n[A]\nports = 303-300\n", ptRead, 0, 1,
      "line 3: \"303-300\" is not a range of ports"},
-    {"ports beyond the ISA space", "KT settings stack plan, format 1\n[A]\nports = 300-10000\n", ptDamaged, 0,
+    {"ports beyond the ISA space", "KT settings stack plan, format 1\n[A]\nports = 300-10000\n", ptRead, 0, 1,
      "is not a range of ports"},
-    {"interrupt 16", "KT settings stack plan, format 1\n[A]\ninterrupt = 16\n", ptDamaged, 0,
+    {"interrupt 16", "KT settings stack plan, format 1\n[A]\ninterrupt = 16\n", ptRead, 0, 1,
      "line 3: \"16\" is not an interrupt from 1 to 15, nor none"},
-    {"a label without its bracket", "KT settings stack plan, format 1\n[A\n", ptDamaged, 0,
+    {"a label without its bracket", "KT settings stack plan, format 1\n[A\n", ptRead, 0, 1,
      "line 2: a board's label ends with ]"},
-    {"an unfinished last board", "KT settings stack plan, format 1\n[A]\nprogram = P\n", ptDamaged, 0,
-     "line 3: the board \"A\" has no ports line"},
-    {"a format that never was", "KT settings stack plan, format 0\n", ptDamaged, 0,
+    {"an unfinished last board", "KT settings stack plan, format 1\n[A]\nprogram = P\n", ptRead, 0, 1,
+     "line 2: the board \"A\" has no ports line"},
+    {"a fact before any label", "KT settings stack plan, format 1\nports = 300-303\n" + Block, ptRead, 1, 1,
+     "line 2: a fact before any board's label"},
+    {"a format that never was", "KT settings stack plan, format 0\n", ptDamaged, 0, 0,
      "line 1: there is no plan of format 0"},
-    {"another file", "[A]\nprogram = P\n", ptForeign, 0, "its first line is not"},
+    {"another file", "[A]\nprogram = P\n", ptForeign, 0, 0, "its first line is not"},
     {"a long line is quoted by its start", "KT settings stack plan, format 1\n[A]\nports = " + std::string(900000, '3') + "\n",
-     ptDamaged, 0, ("line 3: \"" + std::string(80, '3') + "\xe2\x80\xa6\" is not a range of ports")},
-    {"an emoji in a label", "KT settings stack plan, format 1\n[Relay \xf0\x9f\x94\x8c]\n", ptDamaged, 0,
+     ptRead, 0, 1, ("line 3: \"" + std::string(80, '3') + "\xe2\x80\xa6\" is not a range of ports")},
+    {"an emoji in a label", "KT settings stack plan, format 1\n[Relay \xf0\x9f\x94\x8c]\n", ptRead, 0, 1,
      "line 2: the label holds a character the sheet's fonts cannot draw (U+1F50C)"},
 };
 
@@ -492,10 +564,13 @@ TEST_P(PlanTextTest, ReadsWhatAPersonsEditorLeavesAndNothingInDoubt)
     const TPlanText Read = ReadPlanText(GetParam().Text);
     EXPECT_EQ(Read.State, GetParam().State);
     EXPECT_EQ(Read.Boards.size(), GetParam().Boards);
-    EXPECT_NE(Read.Fault.find(GetParam().Fault), std::string::npos) << Read.Fault;
+    ASSERT_EQ(Read.Unread.size(), GetParam().Unread);
+    const std::string Fault =
+        Read.Unread.empty() ? Read.Fault : "line " + std::to_string(Read.Unread[0].Line) + ": " + Read.Unread[0].Fault;
+    EXPECT_NE(Fault.find(GetParam().Fault), std::string::npos) << Fault;
     if (GetParam().Fault.empty())
-        EXPECT_EQ(Read.Fault, "");
-    EXPECT_LE(Read.Fault.size(), 200u) << "a fault is told in a line";
+        EXPECT_EQ(Fault, "");
+    EXPECT_LE(Fault.size(), 200u) << "a fault is told in a line";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PlanTextTest, testing::ValuesIn(PlanTextCases), RowName);

@@ -22,6 +22,9 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 Scratch=$(mktemp -d)
 # Each sheet written records its board in the user's stack plan; this run keeps its own.
 export XDG_DATA_HOME="$Scratch/data"
+# Checked against no kernel files, the standard table alone, so that no device of this computer
+# turns a good run into a collision's exit code.
+export KT_SETTINGS_SYSTEM_ROOT="$Scratch/no-kernel-files"
 Disk="$Scratch/disk"
 mkdir "$Disk"
 trap 'umount "$Disk" 2>/dev/null || true; rm -rf "$Scratch"' EXIT
