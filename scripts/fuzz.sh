@@ -20,6 +20,7 @@ targets=(
     "jpeg_fuzz jpeg 1"
     "rich_text_fuzz rich_text 1"
     "kernel_files_fuzz kernel_files 1"
+    "plan_text_fuzz plan_text 1"
 )
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON >/dev/null
