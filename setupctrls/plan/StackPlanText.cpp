@@ -439,7 +439,8 @@ TPlanText ReadPlanText(std::string_view Text)
     // An editor may have put the UTF-8 byte order mark in front.
     if (Text.substr(0, 3) == "\xEF\xBB\xBF")
         Text.remove_prefix(3);
-    if (Trimmed(Text).find_first_not_of("\r\n") == std::string_view::npos)
+    // Blank lines an editor left, each with its own spaces, are still nothing written.
+    if (Text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return Plan;
 
     auto Fail = [&Plan](TPlanTextState State, int Line, const std::string& Fault) {

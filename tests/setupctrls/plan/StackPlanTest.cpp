@@ -528,6 +528,7 @@ const TPlanTextCase PlanTextCases[] = {
     {"comments, blank lines and spaces", "KT settings stack plan, format 1\n# mine\n\n  [A]  \n program=P\n"
      "ports =300-303 \n\ninterrupt= 5\nrecorded = today", ptRead, 1, 0, ""},
     {"only white space", " \n\r\n", ptRead, 0, 0, ""},
+    {"white space on every line", "\n \n\t\r\n", ptRead, 0, 0, ""},
     {"a label twice", "KT settings stack plan, format 1\n" + Block + Block, ptRead, 1, 1,
      "line 7: the label \"A\" is given twice"},
     {"a fact twice", "KT settings stack plan, format 1\n" + Block + "ports = 300-303\n", ptRead, 0, 1,
