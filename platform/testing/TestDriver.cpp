@@ -309,13 +309,24 @@ void TTestDriver::PressKey(int QtKey)
     Pump();
 }
 
-void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifiers)
+namespace {
+
+// The modifier keys a test holds, as the toolkit's events carry them.
+Qt::KeyboardModifiers HeldModifiers(unsigned Modifiers)
 {
     Qt::KeyboardModifiers Held;
     Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
     Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
     Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
     Held.setFlag(Qt::KeypadModifier, Modifiers & kmKeypad);
+    return Held;
+}
+
+}  // namespace
+
+void TTestDriver::PressKey(int QtKey, const std::string& Text, unsigned Modifiers)
+{
+    const Qt::KeyboardModifiers Held = HeldModifiers(Modifiers);
     if (QWidget* Focus = QApplication::focusWidget())
         QTest::sendKeyEvent(QTest::Click, Focus, Qt::Key(QtKey), ToQString(Text), Held);
     Pump();
@@ -345,10 +356,7 @@ void TTestDriver::DropText(TWinControl* Control, TPoint Client, const std::strin
 
 void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)
 {
-    Qt::KeyboardModifiers Held;
-    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
-    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
-    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
+    const Qt::KeyboardModifiers Held = HeldModifiers(Modifiers);
     if (QWidget* Active = QApplication::activeWindow())
         QTest::keyClick(Active->windowHandle(), Qt::Key(QtKey), Held);
     Pump();
@@ -356,11 +364,7 @@ void TTestDriver::PressShortCut(int QtKey, unsigned Modifiers)
 
 void TTestDriver::PressShortCut(int QtKey, const std::string& Text, unsigned Modifiers)
 {
-    Qt::KeyboardModifiers Held;
-    Held.setFlag(Qt::ShiftModifier, Modifiers & kmShift);
-    Held.setFlag(Qt::ControlModifier, Modifiers & kmControl);
-    Held.setFlag(Qt::AltModifier, Modifiers & kmAlt);
-    Held.setFlag(Qt::KeypadModifier, Modifiers & kmKeypad);
+    const Qt::KeyboardModifiers Held = HeldModifiers(Modifiers);
     if (QWidget* Active = QApplication::activeWindow()) {
         QTest::sendKeyEvent(QTest::Press, Active->windowHandle(), Qt::Key(QtKey), ToQString(Text), Held);
         QTest::sendKeyEvent(QTest::Release, Active->windowHandle(), Qt::Key(QtKey), ToQString(Text), Held);
